@@ -1,0 +1,43 @@
+// The table of GDI objects: stock and created brushes and pens, and the
+// device contexts that BeginPaint hands out. Handles are small integers that
+// are looked up on every use, so a stale or made-up handle is refused rather
+// than followed.
+#pragma once
+
+#include <windows.h>
+#include <winlayer/surface.h>
+
+#include <cstddef>
+
+namespace winlayer::gdi {
+
+enum class ObjectKind { Brush, Pen, DeviceContext };
+
+struct GdiObject {
+    ObjectKind kind;
+    bool stock = false;
+    bool deletePending = false;  // DeleteObject came while it was selected
+    int selections = 0;          // device contexts it is selected into
+    COLORREF colour = 0;
+    bool invisible = false;  // NULL_BRUSH, NULL_PEN, PS_NULL
+    int width = 1;           // pens
+    // Device contexts:
+    HWND window = nullptr;
+    PixelRect clip;
+    HGDIOBJ brush = nullptr;
+    HGDIOBJ pen = nullptr;
+};
+
+GdiObject* Find(HGDIOBJ handle);
+GdiObject* FindOfKind(HGDIOBJ handle, ObjectKind kind);
+
+// A device context drawing on the window's back buffer, clipped to `clip`,
+// with WHITE_BRUSH and BLACK_PEN selected.
+HDC CreatePaintContext(HWND window, const PixelRect& clip);
+// Deselects its objects (freeing those whose deletion waited) and frees it.
+void ReleasePaintContext(HDC dc);
+
+size_t LiveObjectCount();
+void ResetObjects();
+
+}  // namespace winlayer::gdi

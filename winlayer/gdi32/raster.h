@@ -1,0 +1,46 @@
+// Rasterising of Rectangle and Ellipse into a surface. Boxes arrive as given
+// (they may be inverted or reach near the ends of the 32-bit range); the
+// corners are put in order, the work is clipped to the clip rectangle before
+// any pixel is visited, and all arithmetic is 64-bit, so the cost follows the
+// clipped area, never the size of the box.
+//
+// Geometry: a box covers its left and top edge but not its right and bottom
+// edge. A solid pen of width w is centred on the figure's outline (the path
+// through the outermost covered pixels), reaching about w/2 on either side;
+// the brush fills what lies inside the pen. Without a pen the brush fills the
+// whole figure. Empty boxes (zero width or height) draw nothing.
+#pragma once
+
+#include <winlayer/surface.h>
+
+#include <cstdint>
+#include <optional>
+
+namespace winlayer {
+
+struct BoxCorners {
+    int64_t left, top, right, bottom;
+};
+
+struct Outline {
+    int32_t width;
+    uint32_t colour;
+};
+
+struct ShapeStyle {
+    std::optional<Outline> pen;
+    std::optional<uint32_t> fill;
+};
+
+void RasterRectangle(Surface& surface, const PixelRect& clip, BoxCorners box, const ShapeStyle& style);
+void RasterEllipse(Surface& surface, const PixelRect& clip, BoxCorners box, const ShapeStyle& style);
+
+// COLORREF (0x00BBGGRR) to surface pixel (0x00RRGGBB) and back.
+inline uint32_t PixelFromColorref(uint32_t colorref) {
+    return ((colorref & 0xFF) << 16) | (colorref & 0xFF00) | ((colorref >> 16) & 0xFF);
+}
+inline uint32_t ColorrefFromPixel(uint32_t pixel) {
+    return PixelFromColorref(pixel);
+}
+
+}  // namespace winlayer

@@ -1,0 +1,141 @@
+#include <winlayer/surface.h>
+
+#include <algorithm>
+#include <new>
+
+namespace winlayer {
+
+namespace {
+constexpr size_t kMaxListedRects = 16;
+constexpr uint32_t kWhite = 0x00FFFFFF;
+}  // namespace
+
+PixelRect Intersect(const PixelRect& a, const PixelRect& b) {
+    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+            std::min(a.bottom, b.bottom)};
+}
+
+PixelRect Union(const PixelRect& a, const PixelRect& b) {
+    if (a.Empty()) {
+        return b;
+    }
+    if (b.Empty()) {
+        return a;
+    }
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+            std::max(a.bottom, b.bottom)};
+}
+
+void RectList::Add(const PixelRect& rect) {
+    if (rect.Empty()) {
+        return;
+    }
+    PixelRect merged = rect;
+    for (size_t i = 0; i < rects_.size();) {
+        const PixelRect& listed = rects_[i];
+        const PixelRect both = Union(listed, merged);
+        const bool overlaps = !Intersect(listed, merged).Empty();
+        if (overlaps && both.Area() <= listed.Area() + merged.Area()) {
+            merged = both;
+            rects_.erase(rects_.begin() + static_cast<std::ptrdiff_t>(i));
+            i = 0;
+        } else {
+            ++i;
+        }
+    }
+    rects_.push_back(merged);
+    if (rects_.size() > kMaxListedRects) {
+        PixelRect bounds;
+        for (const PixelRect& r : rects_) {
+            bounds = Union(bounds, r);
+        }
+        rects_.assign(1, bounds);
+    }
+}
+
+void Surface::Resize(int32_t width, int32_t height) {
+    width = std::max(width, 0);
+    height = std::max(height, 0);
+    if (width == width_ && height == height_) {
+        return;
+    }
+    std::unique_ptr<uint32_t[]> resized;
+    const int64_t count = int64_t(width) * height;
+    if (count > 0 && count <= kMaxPixels) {
+        resized.reset(new (std::nothrow) uint32_t[static_cast<size_t>(count)]);
+    }
+    if (resized) {
+        std::fill_n(resized.get(), count, kWhite);
+        if (pixels_) {
+            const int32_t keepWidth = std::min(width, width_);
+            const int32_t keepHeight = std::min(height, height_);
+            for (int32_t y = 0; y < keepHeight; ++y) {
+                std::copy_n(Row(y), keepWidth, resized.get() + int64_t(y) * width);
+            }
+        }
+    }
+    pixels_ = std::move(resized);
+    width_ = width;
+    height_ = height;
+    uniformColour_.reset();
+    drawnSinceUniform_.Clear();
+    DamageAll();
+}
+
+std::optional<uint32_t> Surface::Pixel(int32_t x, int32_t y) const {
+    if (!pixels_ || x < 0 || y < 0 || x >= width_ || y >= height_) {
+        return std::nullopt;
+    }
+    return Row(y)[x];
+}
+
+void Surface::Fill(const PixelRect& rect, uint32_t colour) {
+    const PixelRect clipped = Intersect(rect, Bounds());
+    if (!pixels_ || clipped.Empty()) {
+        return;
+    }
+    const bool wholeSurface = clipped.Area() == Bounds().Area();
+    if (wholeSurface && uniformColour_ == colour) {
+        for (const PixelRect& drawn : drawnSinceUniform_.Rects()) {
+            FillUnchecked(drawn, colour);
+            damage_.Add(drawn);
+        }
+        drawnSinceUniform_.Clear();
+        return;
+    }
+    FillUnchecked(clipped, colour);
+    if (wholeSurface) {
+        uniformColour_ = colour;
+        drawnSinceUniform_.Clear();
+    } else {
+        drawnSinceUniform_.Add(clipped);
+    }
+    damage_.Add(clipped);
+}
+
+void Surface::FillUnchecked(const PixelRect& rect, uint32_t colour) {
+    for (int32_t y = rect.top; y < rect.bottom; ++y) {
+        FillSpan(y, rect.left, rect.right, colour);
+    }
+}
+
+void Surface::FillSpan(int32_t y, int32_t x0, int32_t x1, uint32_t colour) {
+    std::fill(pixels_.get() + int64_t(y) * width_ + x0, pixels_.get() + int64_t(y) * width_ + x1, colour);
+}
+
+void Surface::NoteDrawn(const PixelRect& bounds) {
+    const PixelRect clipped = Intersect(bounds, Bounds());
+    if (clipped.Empty()) {
+        return;
+    }
+    drawnSinceUniform_.Add(clipped);
+    damage_.Add(clipped);
+}
+
+void Surface::DamageAll() {
+    damage_.Clear();
+    damage_.Add(Bounds());
+}
+
+}  // namespace winlayer
+

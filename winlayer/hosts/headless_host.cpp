@@ -1,0 +1,218 @@
+#include <winlayer/headless.h>
+#include <winlayer/surface.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+namespace winlayer::headless {
+
+namespace {
+int32_t ClampSize(int32_t value) {
+    return std::clamp(value, 0, 65535);
+}
+}  // namespace
+
+HeadlessHost& Start(Options options) {
+    auto host = std::make_unique<HeadlessHost>(options);
+    HeadlessHost& reference = *host;
+    InstallHost(std::move(host));
+    return reference;
+}
+
+void HeadlessHost::Schedule(uint64_t at, std::function<void(std::vector<HostEvent>&)> fire) {
+    script_.emplace(at, Entry{std::move(fire)});
+}
+
+void HeadlessHost::Input(uint64_t at, HostEvent event) {
+    Schedule(at, [this, event](std::vector<HostEvent>& events) mutable {
+        event.window = Newest();
+        if (event.window != 0) {
+            events.push_back(event);
+        }
+    });
+}
+
+void HeadlessHost::KeyDown(uint64_t at, uint32_t virtualKey, bool repeat) {
+    HostEvent event{HostEvent::Kind::KeyDown};
+    event.virtualKey = virtualKey;
+    event.repeat = repeat;
+    Input(at, event);
+}
+
+void HeadlessHost::KeyUp(uint64_t at, uint32_t virtualKey) {
+    HostEvent event{HostEvent::Kind::KeyUp};
+    event.virtualKey = virtualKey;
+    Input(at, event);
+}
+
+void HeadlessHost::Click(uint64_t at, int32_t x, int32_t y) {
+    HostEvent down{HostEvent::Kind::ButtonDown};
+    down.x = x;
+    down.y = y;
+    Input(at, down);
+    HostEvent up = down;
+    up.kind = HostEvent::Kind::ButtonUp;
+    Input(at, up);
+}
+
+void HeadlessHost::Resize(uint64_t at, int32_t width, int32_t height) {
+    Schedule(at, [this, width, height](std::vector<HostEvent>& events) {
+        const HostWindow window = Newest();
+        if (window == 0) {
+            return;
+        }
+        NativeWindow& native = windows_[window];
+        native.normal = {ClampSize(width), ClampSize(height)};
+        if (native.state == ShowState::Normal) {
+            HostEvent event{HostEvent::Kind::Resized, window};
+            event.size = native.normal;
+            events.push_back(event);
+        }
+    });
+}
+
+void HeadlessHost::Minimize(uint64_t at) {
+    Schedule(at, [this](std::vector<HostEvent>& events) {
+        if (const HostWindow window = Newest()) {
+            windows_[window].state = ShowState::Minimized;
+            events.push_back(HostEvent{HostEvent::Kind::Minimized, window});
+        }
+    });
+}
+
+void HeadlessHost::Maximize(uint64_t at) {
+    Schedule(at, [this](std::vector<HostEvent>& events) {
+        if (const HostWindow window = Newest()) {
+            windows_[window].state = ShowState::Maximized;
+            HostEvent event{HostEvent::Kind::Maximized, window};
+            event.size = options_.maximizedClient;
+            events.push_back(event);
+        }
+    });
+}
+
+void HeadlessHost::Restore(uint64_t at) {
+    Schedule(at, [this](std::vector<HostEvent>& events) {
+        if (const HostWindow window = Newest()) {
+            windows_[window].state = ShowState::Normal;
+            HostEvent event{HostEvent::Kind::Restored, window};
+            event.size = windows_[window].normal;
+            events.push_back(event);
+        }
+    });
+}
+
+void HeadlessHost::Expose(uint64_t at) {
+    Schedule(at, [this](std::vector<HostEvent>& events) {
+        if (const HostWindow window = Newest()) {
+            events.push_back(HostEvent{HostEvent::Kind::Exposed, window});
+        }
+    });
+}
+
+void HeadlessHost::Close(uint64_t at) {
+    Schedule(at, [this](std::vector<HostEvent>& events) {
+        if (const HostWindow window = Newest()) {
+            events.push_back(HostEvent{HostEvent::Kind::CloseRequested, window});
+        }
+    });
+}
+
+void HeadlessHost::Run(uint64_t at, std::function<void()> action) {
+    Schedule(at, [action = std::move(action)](std::vector<HostEvent>&) { action(); });
+}
+
+std::string HeadlessHost::Title(HostWindow window) const {
+    const auto found = windows_.find(window);
+    return found == windows_.end() ? std::string() : found->second.title;
+}
+
+HostWindow HeadlessHost::Newest() const {
+    return windows_.empty() ? 0 : windows_.rbegin()->first;
+}
+
+HostWindow HeadlessHost::OpenWindow(const char* title, int32_t width, int32_t height, bool) {
+    const HostWindow id = nextWindow_++;
+    NativeWindow native;
+    native.title = title;
+    native.normal = {width < 0 ? options_.defaultClient.width : ClampSize(width),
+                     height < 0 ? options_.defaultClient.height : ClampSize(height)};
+    windows_.emplace(id, native);
+    return id;
+}
+
+ClientSize HeadlessHost::Show(HostWindow window, ShowState state) {
+    const auto found = windows_.find(window);
+    if (found == windows_.end()) {
+        return {};
+    }
+    found->second.state = state;
+    switch (state) {
+    case ShowState::Minimized:
+        return {};
+    case ShowState::Maximized:
+        return options_.maximizedClient;
+    default:
+        return found->second.normal;
+    }
+}
+
+void HeadlessHost::CloseWindow(HostWindow window) {
+    windows_.erase(window);
+}
+
+void HeadlessHost::Present(HostWindow, const Surface&, std::span<const PixelRect> changed) {
+    ++presentations_;
+    for (const PixelRect& rect : changed) {
+        presentedPixels_ += static_cast<uint64_t>(rect.Area());
+    }
+}
+
+bool HeadlessHost::FireDue(std::vector<HostEvent>& events) {
+    bool fired = false;
+    while (!script_.empty() && script_.begin()->first <= now_) {
+        Entry entry = std::move(script_.begin()->second);
+        script_.erase(script_.begin());
+        entry.fire(events);
+        fired = true;
+    }
+    return fired;
+}
+
+void HeadlessHost::CloseAll(std::vector<HostEvent>& events) {
+    closeRequested_ = true;
+    for (const auto& [window, native] : windows_) {
+        events.push_back(HostEvent{HostEvent::Kind::CloseRequested, window});
+    }
+}
+
+void HeadlessHost::WaitForEvents(std::optional<uint64_t> deadlineMs, std::vector<HostEvent>& events) {
+    if (FireDue(events) || (deadlineMs && *deadlineMs <= now_)) {
+        return;
+    }
+    std::optional<uint64_t> next = deadlineMs;
+    if (!script_.empty()) {
+        next = next ? std::min(*next, script_.begin()->first) : script_.begin()->first;
+    }
+    if (!next || *next > options_.closeAfterMs) {
+        if (!closeRequested_) {
+            now_ = std::max(now_, next ? options_.closeAfterMs : now_);
+            CloseAll(events);
+            return;
+        }
+        if (!next) {
+            // Nothing can ever happen again: stop instead of hanging.
+            std::fprintf(stderr, "headless host: the program ignored the close request and waits for nothing\n");
+            std::exit(3);
+        }
+    }
+    now_ = *next;
+    FireDue(events);
+}
+
+void HeadlessHost::ShowMessageBox(const char* caption, const char* text, unsigned type) {
+    messageBoxes_.push_back(MessageBoxRecord{caption, text, type});
+}
+
+}  // namespace winlayer::headless

@@ -1,0 +1,291 @@
+// SDL2 host: the layer's windows as real desktop windows.
+//
+// Supports: titled windows, resizable or not, 800 x 600 by default; showing
+// normal, minimised and maximised; key presses and auto-repeats as
+// WM_KEYDOWN/WM_KEYUP with virtual-key codes (letters, digits, arrows,
+// navigation, function and modifier keys, space, return, escape, tab,
+// backspace); the left button and mouse motion in client coordinates; size
+// changes, minimise, maximise, restore and exposure; the window manager's
+// close button and SIGINT/SIGTERM as close requests; message boxes.
+// Presentation copies only the changed rectangles of the back buffer into
+// SDL's window surface, which is shared memory (framebuffer acceleration is
+// turned off), and pushes just those rectangles to the screen.
+// Does not support: keys without a virtual-key code here (they are dropped),
+// other mouse buttons, the mouse wheel, text input, high-DPI scaling.
+// A display that goes away ends the process with a non-zero status (Xlib's
+// fatal-error path), never a hang.
+#include <winlayer/sdl2_host.h>
+#include <winlayer/surface.h>
+
+#include <windows.h>
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+
+namespace winlayer {
+
+namespace {
+
+constexpr int kDefaultWidth = 800;
+constexpr int kDefaultHeight = 600;
+
+uint32_t VirtualKey(SDL_Keycode key) {
+    if (key >= SDLK_a && key <= SDLK_z) {
+        return static_cast<uint32_t>('A' + (key - SDLK_a));
+    }
+    if (key >= SDLK_0 && key <= SDLK_9) {
+        return static_cast<uint32_t>('0' + (key - SDLK_0));
+    }
+    if (key >= SDLK_F1 && key <= SDLK_F12) {
+        return static_cast<uint32_t>(VK_F1 + (key - SDLK_F1));
+    }
+    static const std::map<SDL_Keycode, uint32_t> keys = {
+        {SDLK_LEFT, VK_LEFT},       {SDLK_RIGHT, VK_RIGHT},     {SDLK_UP, VK_UP},          {SDLK_DOWN, VK_DOWN},
+        {SDLK_SPACE, VK_SPACE},     {SDLK_RETURN, VK_RETURN},   {SDLK_KP_ENTER, VK_RETURN}, {SDLK_ESCAPE, VK_ESCAPE},
+        {SDLK_TAB, VK_TAB},         {SDLK_BACKSPACE, VK_BACK},  {SDLK_HOME, VK_HOME},      {SDLK_END, VK_END},
+        {SDLK_PAGEUP, VK_PRIOR},    {SDLK_PAGEDOWN, VK_NEXT},   {SDLK_INSERT, VK_INSERT},  {SDLK_DELETE, VK_DELETE},
+        {SDLK_LSHIFT, VK_SHIFT},    {SDLK_RSHIFT, VK_SHIFT},    {SDLK_LCTRL, VK_CONTROL},  {SDLK_RCTRL, VK_CONTROL},
+        {SDLK_LALT, VK_MENU},       {SDLK_RALT, VK_MENU},       {SDLK_PAUSE, VK_PAUSE},    {SDLK_CAPSLOCK, VK_CAPITAL},
+    };
+    const auto found = keys.find(key);
+    return found == keys.end() ? 0 : found->second;
+}
+
+class Sdl2Host final : public Host {
+public:
+    ~Sdl2Host() override {
+        for (const auto& [id, window] : windows_) {
+            SDL_DestroyWindow(window);
+        }
+        SDL_Quit();
+    }
+
+    uint64_t NowMs() override { return SDL_GetTicks64(); }
+
+    HostWindow OpenWindow(const char* title, int32_t width, int32_t height, bool resizable) override {
+        const Uint32 flags = SDL_WINDOW_HIDDEN | (resizable ? SDL_WINDOW_RESIZABLE : 0);
+        SDL_Window* window = SDL_CreateWindow(title, SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                                              width < 0 ? kDefaultWidth : std::max(width, 1),
+                                              height < 0 ? kDefaultHeight : std::max(height, 1), flags);
+        if (window == nullptr) {
+            return 0;
+        }
+        const HostWindow id = SDL_GetWindowID(window);
+        windows_[id] = window;
+        return id;
+    }
+
+    ClientSize Show(HostWindow id, ShowState state) override {
+        SDL_Window* window = Find(id);
+        if (window == nullptr) {
+            return {};
+        }
+        switch (state) {
+        case ShowState::Hidden:
+            SDL_HideWindow(window);
+            break;
+        case ShowState::Normal:
+            SDL_ShowWindow(window);
+            SDL_RestoreWindow(window);
+            break;
+        case ShowState::Minimized:
+            SDL_ShowWindow(window);
+            SDL_MinimizeWindow(window);
+            break;
+        case ShowState::Maximized:
+            SDL_ShowWindow(window);
+            SDL_MaximizeWindow(window);
+            break;
+        }
+        return SizeOf(window);
+    }
+
+    void CloseWindow(HostWindow id) override {
+        if (SDL_Window* window = Find(id)) {
+            SDL_DestroyWindow(window);
+            windows_.erase(id);
+        }
+    }
+
+    void Present(HostWindow id, const Surface& backBuffer, std::span<const PixelRect> changed) override {
+        SDL_Window* window = Find(id);
+        SDL_Surface* screen = window != nullptr ? SDL_GetWindowSurface(window) : nullptr;
+        if (screen == nullptr || !backBuffer.HasPixels()) {
+            return;
+        }
+        const PixelRect limit = Intersect(backBuffer.Bounds(), PixelRect{0, 0, screen->w, screen->h});
+        rects_.clear();
+        for (const PixelRect& rect : changed) {
+            const PixelRect part = Intersect(rect, limit);
+            if (!part.Empty()) {
+                Copy(backBuffer, screen, part);
+                rects_.push_back(SDL_Rect{part.left, part.top, part.right - part.left, part.bottom - part.top});
+            }
+        }
+        if (!rects_.empty()) {
+            SDL_UpdateWindowSurfaceRects(window, rects_.data(), static_cast<int>(rects_.size()));
+        }
+    }
+
+    void WaitForEvents(std::optional<uint64_t> deadlineMs, std::vector<HostEvent>& events) override {
+        int timeout = -1;
+        if (deadlineMs) {
+            const uint64_t now = NowMs();
+            timeout = *deadlineMs <= now ? 0 : static_cast<int>(std::min<uint64_t>(*deadlineMs - now, 1u << 30));
+        }
+        SDL_Event event;
+        if (SDL_WaitEventTimeout(&event, timeout) == 0) {
+            return;
+        }
+        do {
+            Translate(event, events);
+        } while (SDL_PollEvent(&event) != 0);
+    }
+
+    void ShowMessageBox(const char* caption, const char* text, unsigned type) override {
+        Uint32 flags = SDL_MESSAGEBOX_INFORMATION;
+        if ((type & 0xF0) == MB_ICONERROR) {
+            flags = SDL_MESSAGEBOX_ERROR;
+        } else if ((type & 0xF0) == MB_ICONWARNING) {
+            flags = SDL_MESSAGEBOX_WARNING;
+        }
+        SDL_ShowSimpleMessageBox(flags, caption, text, nullptr);
+    }
+
+private:
+    SDL_Window* Find(HostWindow id) const {
+        const auto found = windows_.find(id);
+        return found == windows_.end() ? nullptr : found->second;
+    }
+
+    static ClientSize SizeOf(SDL_Window* window) {
+        ClientSize size;
+        SDL_GetWindowSize(window, &size.width, &size.height);
+        return size;
+    }
+
+    static void Copy(const Surface& from, SDL_Surface* to, const PixelRect& rect) {
+        const size_t bytes = static_cast<size_t>(rect.right - rect.left) * 4;
+        const bool sameLayout = to->format->format == SDL_PIXELFORMAT_RGB888 ||
+                                to->format->format == SDL_PIXELFORMAT_ARGB8888;
+        if (sameLayout) {
+            auto* base = static_cast<uint8_t*>(to->pixels);
+            for (int32_t y = rect.top; y < rect.bottom; ++y) {
+                std::memcpy(base + static_cast<size_t>(y) * static_cast<size_t>(to->pitch) +
+                                static_cast<size_t>(rect.left) * 4,
+                            from.Row(y) + rect.left, bytes);
+            }
+            return;
+        }
+        SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(
+            const_cast<uint32_t*>(from.Row(0)), from.Width(), from.Height(), 32, from.Width() * 4,
+            SDL_PIXELFORMAT_RGB888);
+        if (source != nullptr) {
+            SDL_Rect area{rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
+            SDL_Rect target = area;
+            SDL_BlitSurface(source, &area, to, &target);
+            SDL_FreeSurface(source);
+        }
+    }
+
+    void Translate(const SDL_Event& event, std::vector<HostEvent>& events) {
+        switch (event.type) {
+        case SDL_QUIT:
+            for (const auto& [id, window] : windows_) {
+                events.push_back(HostEvent{HostEvent::Kind::CloseRequested, id});
+            }
+            break;
+        case SDL_WINDOWEVENT:
+            TranslateWindowEvent(event.window, events);
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            if (const uint32_t key = VirtualKey(event.key.keysym.sym)) {
+                HostEvent out{event.type == SDL_KEYDOWN ? HostEvent::Kind::KeyDown : HostEvent::Kind::KeyUp,
+                              event.key.windowID};
+                out.virtualKey = key;
+                out.scanCode = static_cast<uint32_t>(event.key.keysym.scancode);
+                out.repeat = event.key.repeat != 0;
+                events.push_back(out);
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT) {
+                HostEvent out{event.type == SDL_MOUSEBUTTONDOWN ? HostEvent::Kind::ButtonDown
+                                                                : HostEvent::Kind::ButtonUp,
+                              event.button.windowID};
+                out.x = event.button.x;
+                out.y = event.button.y;
+                events.push_back(out);
+            }
+            break;
+        case SDL_MOUSEMOTION: {
+            HostEvent out{HostEvent::Kind::MouseMove, event.motion.windowID};
+            out.x = event.motion.x;
+            out.y = event.motion.y;
+            events.push_back(out);
+            break;
+        }
+        default:
+            break;
+        }
+    }
+
+    void TranslateWindowEvent(const SDL_WindowEvent& event, std::vector<HostEvent>& events) {
+        SDL_Window* window = Find(event.windowID);
+        if (window == nullptr) {
+            return;
+        }
+        HostEvent out{HostEvent::Kind::Exposed, event.windowID};
+        switch (event.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            out.kind = HostEvent::Kind::Resized;
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            out.kind = HostEvent::Kind::Minimized;
+            break;
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            out.kind = HostEvent::Kind::Maximized;
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+            out.kind = HostEvent::Kind::Restored;
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+            out.kind = HostEvent::Kind::Exposed;
+            break;
+        case SDL_WINDOWEVENT_CLOSE:
+            out.kind = HostEvent::Kind::CloseRequested;
+            break;
+        default:
+            return;
+        }
+        out.size = SizeOf(window);
+        events.push_back(out);
+    }
+
+    std::map<HostWindow, SDL_Window*> windows_;
+    std::vector<SDL_Rect> rects_;
+};
+
+}  // namespace
+
+std::unique_ptr<Host> OpenSdl2Host(std::string& error) {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        const char* display = std::getenv("DISPLAY");
+        error = display != nullptr && display[0] != '\0'
+                    ? std::string("cannot open display \"") + display + "\": " + SDL_GetError()
+                    : std::string("cannot open a display: DISPLAY is not set (") + SDL_GetError() + ")";
+        return nullptr;
+    }
+    return std::make_unique<Sdl2Host>();
+}
+
+}  // namespace winlayer

@@ -1,0 +1,98 @@
+// The headless host: windows without a screen, for tests and benchmarks.
+//
+// Supports: any number of windows with client sizes up to 65535 x 65535; a
+// virtual clock that starts at 0 and jumps straight to the next thing due
+// (waiting costs no real time); scripted input at given virtual times (keys,
+// clicks, resizes, minimise, maximise, restore, exposure, close) and scripted
+// actions; recorded message boxes and presentations. Pixels are read from
+// the windows' back buffers.
+// Does not support: real displays or real time. When the script has run out
+// and nothing else is due, or the virtual clock passes `closeAfterMs`, it asks
+// every window to close, so a program under it always comes to an end.
+#pragma once
+
+#include <winlayer/host.h>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace winlayer::headless {
+
+struct Options {
+    ClientSize defaultClient{800, 600};
+    ClientSize maximizedClient{1920, 1080};
+    uint64_t closeAfterMs = 10 * 60 * 1000;
+};
+
+struct MessageBoxRecord {
+    std::string caption;
+    std::string text;
+    unsigned type;
+};
+
+class HeadlessHost final : public Host {
+public:
+    explicit HeadlessHost(Options options) : options_(options) {}
+
+    // The script. Times are virtual milliseconds; entries due at the same time
+    // keep the order in which they were added. Input goes to the newest open
+    // window.
+    void KeyDown(uint64_t at, uint32_t virtualKey, bool repeat = false);
+    void KeyUp(uint64_t at, uint32_t virtualKey);
+    void Click(uint64_t at, int32_t x, int32_t y);
+    void Resize(uint64_t at, int32_t width, int32_t height);
+    void Minimize(uint64_t at);
+    void Maximize(uint64_t at);
+    void Restore(uint64_t at);
+    void Expose(uint64_t at);
+    void Close(uint64_t at);
+    void Run(uint64_t at, std::function<void()> action);
+
+    const std::vector<MessageBoxRecord>& MessageBoxes() const { return messageBoxes_; }
+    uint64_t Presentations() const { return presentations_; }
+    uint64_t PresentedPixels() const { return presentedPixels_; }
+    size_t OpenWindowCount() const { return windows_.size(); }
+    std::string Title(HostWindow window) const;
+
+    uint64_t NowMs() override { return now_; }
+    HostWindow OpenWindow(const char* title, int32_t width, int32_t height, bool resizable) override;
+    ClientSize Show(HostWindow window, ShowState state) override;
+    void CloseWindow(HostWindow window) override;
+    void Present(HostWindow window, const Surface& backBuffer, std::span<const PixelRect> changed) override;
+    void WaitForEvents(std::optional<uint64_t> deadlineMs, std::vector<HostEvent>& events) override;
+    void ShowMessageBox(const char* caption, const char* text, unsigned type) override;
+
+private:
+    struct NativeWindow {
+        std::string title;
+        ClientSize normal;
+        ShowState state = ShowState::Hidden;
+    };
+    struct Entry {
+        std::function<void(std::vector<HostEvent>&)> fire;
+    };
+
+    void Schedule(uint64_t at, std::function<void(std::vector<HostEvent>&)> fire);
+    void Input(uint64_t at, HostEvent event);
+    HostWindow Newest() const;
+    bool FireDue(std::vector<HostEvent>& events);
+    void CloseAll(std::vector<HostEvent>& events);
+
+    Options options_;
+    uint64_t now_ = 0;
+    std::multimap<uint64_t, Entry> script_;
+    std::map<HostWindow, NativeWindow> windows_;
+    HostWindow nextWindow_ = 1;
+    bool closeRequested_ = false;
+    std::vector<MessageBoxRecord> messageBoxes_;
+    uint64_t presentations_ = 0;
+    uint64_t presentedPixels_ = 0;
+};
+
+// Installs a new headless host for a fresh layer and returns it for scripting.
+HeadlessHost& Start(Options options = {});
+
+}  // namespace winlayer::headless

@@ -1,0 +1,81 @@
+// The seam between winlayer's USER32/GDI32 and the thing that really shows
+// windows: a host opens native windows, shows what the layer drew, tells the
+// time and reports input. One host is installed per process.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace winlayer {
+
+class Surface;
+struct PixelRect;
+
+using HostWindow = uint32_t;
+
+enum class ShowState { Hidden, Normal, Minimized, Maximized };
+
+struct ClientSize {
+    int32_t width = 0;
+    int32_t height = 0;
+};
+
+struct HostEvent {
+    enum class Kind {
+        KeyDown,
+        KeyUp,
+        ButtonDown,
+        ButtonUp,
+        MouseMove,
+        Resized,
+        Minimized,
+        Restored,
+        Maximized,
+        Exposed,
+        CloseRequested,
+    };
+    Kind kind;
+    HostWindow window = 0;
+    uint32_t virtualKey = 0;
+    uint32_t scanCode = 0;
+    bool repeat = false;
+    int32_t x = 0;
+    int32_t y = 0;
+    ClientSize size;
+};
+
+class Host {
+public:
+    virtual ~Host() = default;
+
+    // Monotonic milliseconds.
+    virtual uint64_t NowMs() = 0;
+
+    // Opens a hidden native window; width and height of -1 ask for the
+    // host's default client size. Returns 0 when no window can be opened.
+    virtual HostWindow OpenWindow(const char* title, int32_t width, int32_t height, bool resizable) = 0;
+    // Shows, hides, minimises or maximises; returns the client size now.
+    virtual ClientSize Show(HostWindow window, ShowState state) = 0;
+    virtual void CloseWindow(HostWindow window) = 0;
+
+    // Puts the given rectangles of the window's back buffer on screen.
+    virtual void Present(HostWindow window, const Surface& backBuffer, std::span<const PixelRect> changed) = 0;
+
+    // Appends the events that arrive until the deadline (none: no limit);
+    // returns as soon as at least one event is there. A deadline in the past
+    // only collects what is already waiting.
+    virtual void WaitForEvents(std::optional<uint64_t> deadlineMs, std::vector<HostEvent>& events) = 0;
+
+    virtual void ShowMessageBox(const char* caption, const char* text, unsigned type) = 0;
+};
+
+// Installs the process's host and starts the layer afresh: no classes, no
+// windows, no timers, no drawing objects but the stock ones.
+void InstallHost(std::unique_ptr<Host> host);
+// Removes the host and everything the layer held.
+void ShutDownLayer();
+
+}  // namespace winlayer

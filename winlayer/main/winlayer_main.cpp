@@ -1,0 +1,32 @@
+// The GUI start-up on Linux: opens the SDL2 host, calls the program's
+// WinMain as the platform does (no previous instance, an empty command line,
+// SW_SHOWDEFAULT) and ends the process with its result.
+#include <windows.h>
+#include <winlayer/sdl2_host.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace {
+const char* ProgramName(const char* path) {
+    const char* slash = std::strrchr(path, '/');
+    return slash != nullptr ? slash + 1 : path;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    (void)argc;
+    std::string error;
+    std::unique_ptr<winlayer::Host> host = winlayer::OpenSdl2Host(error);
+    if (host == nullptr) {
+        std::fprintf(stderr, "%s: %s\n", ProgramName(argv[0]), error.c_str());
+        return 1;
+    }
+    winlayer::InstallHost(std::move(host));
+    static char commandLine[] = "";
+    const HINSTANCE instance = reinterpret_cast<HINSTANCE>(static_cast<uintptr_t>(0x400000));
+    const int result = WinMain(instance, nullptr, commandLine, SW_SHOWDEFAULT);
+    winlayer::ShutDownLayer();
+    return result;
+}

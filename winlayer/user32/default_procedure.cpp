@@ -1,0 +1,44 @@
+// DefWindowProcA: erasing with the class brush, painting that only validates,
+// and closing that destroys the window; every other message gives 0.
+#include <windows.h>
+
+#include "../gdi32/objects.h"
+#include "window_table.h"
+
+namespace {
+
+LRESULT EraseBackground(HWND hWnd, HDC dc) {
+    const winlayer::Window* window = winlayer::FindWindowRecord(hWnd);
+    if (window == nullptr || window->background == nullptr) {
+        return 0;
+    }
+    const winlayer::gdi::GdiObject* context = winlayer::gdi::FindOfKind(dc, winlayer::gdi::ObjectKind::DeviceContext);
+    if (context == nullptr) {
+        return 0;
+    }
+    const RECT area{context->clip.left, context->clip.top, context->clip.right, context->clip.bottom};
+    FillRect(dc, &area, window->background);
+    return 1;
+}
+
+}  // namespace
+
+LRESULT WINAPI DefWindowProcA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
+    (void)lParam;
+    switch (Msg) {
+    case WM_ERASEBKGND:
+        return EraseBackground(hWnd, reinterpret_cast<HDC>(wParam));
+    case WM_PAINT: {
+        PAINTSTRUCT paint;
+        if (BeginPaint(hWnd, &paint) != nullptr) {
+            EndPaint(hWnd, &paint);
+        }
+        return 0;
+    }
+    case WM_CLOSE:
+        DestroyWindow(hWnd);
+        return 0;
+    default:
+        return 0;
+    }
+}

@@ -1,0 +1,11 @@
+// Turns host events into messages: input is queued in arrival order, size
+// changes and close requests are sent at once, exposure invalidates.
+#pragma once
+
+#include <winlayer/host.h>
+
+namespace winlayer {
+
+void ApplyHostEvent(const HostEvent& event);
+
+}  // namespace winlayer

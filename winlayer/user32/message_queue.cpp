@@ -1,0 +1,159 @@
+// PostMessageA, PostQuitMessage and the message loop's GetMessageA,
+// TranslateMessage and DispatchMessageA.
+//
+// GetMessageA takes, in this order: posted and input messages; WM_QUIT once
+// PostQuitMessage was called; WM_PAINT for a window whose update region is
+// not empty; WM_TIMER for a due timer. Otherwise it waits on the host, without
+// spinning, until input arrives or the next timer is due.
+#include "message_queue.h"
+
+#include "../core/host_access.h"
+#include "host_events.h"
+#include "painting.h"
+#include "timers.h"
+#include "window_table.h"
+
+#include <algorithm>
+#include <deque>
+#include <vector>
+
+namespace winlayer {
+
+namespace {
+
+struct MessageQueue {
+    std::deque<MSG> posted;
+    bool quitPending = false;
+    int quitCode = 0;
+    std::vector<HostEvent> events;
+};
+
+MessageQueue& Queue() {
+    static MessageQueue queue;
+    return queue;
+}
+
+bool InRange(UINT message, UINT low, UINT high) {
+    return (low == 0 && high == 0) || (message >= low && message <= high);
+}
+
+bool Matches(const MSG& msg, HWND filter, UINT low, UINT high) {
+    return (filter == nullptr || msg.hwnd == filter) && InRange(msg.message, low, high);
+}
+
+void Collect(std::optional<uint64_t> deadline) {
+    MessageQueue& queue = Queue();
+    queue.events.clear();
+    CurrentHost().WaitForEvents(deadline, queue.events);
+    const std::vector<HostEvent> events = std::move(queue.events);
+    for (const HostEvent& event : events) {
+        ApplyHostEvent(event);
+    }
+}
+
+MSG Stamped(MSG msg) {
+    msg.time = static_cast<DWORD>(CurrentHost().NowMs());
+    return msg;
+}
+
+}  // namespace
+
+void Post(const MSG& msg) {
+    auto& posted = Queue().posted;
+    if (msg.message == WM_MOUSEMOVE && !posted.empty() && posted.back().message == WM_MOUSEMOVE &&
+        posted.back().hwnd == msg.hwnd) {
+        posted.back() = msg;
+        return;
+    }
+    posted.push_back(msg);
+}
+
+void DropWindowMessages(HWND window) {
+    std::erase_if(Queue().posted, [=](const MSG& msg) { return msg.hwnd == window; });
+}
+
+void ResetQueue() {
+    Queue() = MessageQueue{};
+}
+
+}  // namespace winlayer
+
+BOOL WINAPI PostMessageA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
+    if (hWnd != nullptr && winlayer::FindWindowRecord(hWnd) == nullptr) {
+        return FALSE;
+    }
+    MSG msg{};
+    msg.hwnd = hWnd;
+    msg.message = Msg;
+    msg.wParam = wParam;
+    msg.lParam = lParam;
+    winlayer::Post(winlayer::HasHost() ? winlayer::Stamped(msg) : msg);
+    return TRUE;
+}
+
+void WINAPI PostQuitMessage(int nExitCode) {
+    winlayer::Queue().quitPending = true;
+    winlayer::Queue().quitCode = nExitCode;
+}
+
+BOOL WINAPI GetMessageA(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFilterMax) {
+    using namespace winlayer;
+    if (lpMsg == nullptr || (hWnd != nullptr && FindWindowRecord(hWnd) == nullptr) || !HasHost()) {
+        return -1;
+    }
+    MessageQueue& queue = Queue();
+    Collect(CurrentHost().NowMs());
+    for (;;) {
+        const auto posted = std::find_if(queue.posted.begin(), queue.posted.end(), [&](const MSG& msg) {
+            return Matches(msg, hWnd, wMsgFilterMin, wMsgFilterMax);
+        });
+        if (posted != queue.posted.end()) {
+            *lpMsg = *posted;
+            queue.posted.erase(posted);
+            return lpMsg->message == WM_QUIT ? FALSE : TRUE;
+        }
+        if (queue.quitPending) {
+            queue.quitPending = false;
+            *lpMsg = Stamped(MSG{nullptr, WM_QUIT, static_cast<WPARAM>(queue.quitCode), 0, 0, {}});
+            return FALSE;
+        }
+        if (InRange(WM_PAINT, wMsgFilterMin, wMsgFilterMax)) {
+            if (const HWND window = WindowNeedingPaint(hWnd)) {
+                *lpMsg = Stamped(MSG{window, WM_PAINT, 0, 0, 0, {}});
+                return TRUE;
+            }
+        }
+        if (InRange(WM_TIMER, wMsgFilterMin, wMsgFilterMax)) {
+            if (const auto timer = TakeDueTimer(hWnd, CurrentHost().NowMs())) {
+                *lpMsg = *timer;
+                return TRUE;
+            }
+        }
+        Collect(NextTimerDeadline());
+    }
+}
+
+BOOL WINAPI TranslateMessage(const MSG* lpMsg) {
+    // No WM_CHAR is generated; key messages still report that they were seen.
+    return lpMsg != nullptr && (lpMsg->message == WM_KEYDOWN || lpMsg->message == WM_KEYUP) ? TRUE : FALSE;
+}
+
+LRESULT WINAPI DispatchMessageA(const MSG* lpMsg) {
+    if (lpMsg == nullptr) {
+        return 0;
+    }
+    if (lpMsg->message == WM_TIMER && lpMsg->lParam != 0) {
+        // Only a callback that a running timer registered is called; any
+        // other pointer in a WM_TIMER is not followed.
+        const auto callback = reinterpret_cast<TIMERPROC>(lpMsg->lParam);
+        if (winlayer::IsTimerCallback(lpMsg->hwnd, lpMsg->wParam, callback)) {
+            callback(lpMsg->hwnd, WM_TIMER, lpMsg->wParam, lpMsg->time);
+        }
+        return 0;
+    }
+    return winlayer::CallProcedure(lpMsg->hwnd, lpMsg->message, lpMsg->wParam, lpMsg->lParam);
+}
+
+DWORD WINAPI GetTickCount(void) {
+    return winlayer::HasHost() ? static_cast<DWORD>(winlayer::CurrentHost().NowMs()) : 0;
+}

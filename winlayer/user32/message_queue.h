@@ -1,0 +1,15 @@
+// The thread's message queue: posted and input messages in arrival order,
+// and the quit flag that PostQuitMessage raises.
+#pragma once
+
+#include <windows.h>
+
+namespace winlayer {
+
+// Queues a message; consecutive WM_MOUSEMOVEs for one window merge into the
+// latest, as the platform coalesces them.
+void Post(const MSG& msg);
+void DropWindowMessages(HWND window);
+void ResetQueue();
+
+}  // namespace winlayer

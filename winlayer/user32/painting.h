@@ -1,0 +1,16 @@
+// Update regions. Each window keeps the bounding box of what is invalid and
+// whether it must be erased; the region is always clipped to the client area.
+#pragma once
+
+#include <windows.h>
+#include <winlayer/surface.h>
+
+namespace winlayer {
+
+struct Window;
+
+void Invalidate(Window& window, const PixelRect& area, bool erase);
+// A window (matching the filter, if any) whose update region is not empty.
+HWND WindowNeedingPaint(HWND filter);
+
+}  // namespace winlayer
