@@ -74,10 +74,14 @@ void Surface::Resize(int32_t width, int32_t height) {
             }
         }
     }
+    const bool blank = pixels_ == nullptr;
     pixels_ = std::move(resized);
     width_ = width;
     height_ = height;
     uniformColour_.reset();
+    if (blank) {
+        uniformColour_ = kWhite;
+    }
     drawnSinceUniform_.Clear();
     DamageAll();
 }

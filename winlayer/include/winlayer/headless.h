@@ -50,6 +50,8 @@ public:
     void Expose(uint64_t at);
     void Close(uint64_t at);
     void Run(uint64_t at, std::function<void()> action);
+    // Moves the clock on now, as if the program had been busy that long.
+    void Stall(uint64_t ms) { now_ += ms; }
 
     const std::vector<MessageBoxRecord>& MessageBoxes() const { return messageBoxes_; }
     uint64_t Presentations() const { return presentations_; }

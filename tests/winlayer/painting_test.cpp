@@ -1,0 +1,123 @@
+#include "layer_fixture.h"
+
+namespace {
+
+using PaintingTest = LayerTest;
+
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+
+struct PaintSeen {
+    BOOL fErase;
+    RECT rcPaint;
+    COLORREF pixelInside;
+};
+
+class PaintRecorder {
+public:
+    explicit PaintRecorder(LayerTest::Handler& handler, LRESULT eraseAnswer = -1) {
+        handler = [this, eraseAnswer](HWND hwnd, UINT message, WPARAM wParam, LPARAM) -> std::optional<LRESULT> {
+            if (message == WM_ERASEBKGND) {
+                eraseDc = reinterpret_cast<HDC>(wParam);
+                if (eraseAnswer >= 0) {
+                    return eraseAnswer;
+                }
+            }
+            if (message == WM_PAINT) {
+                PAINTSTRUCT ps;
+                const HDC dc = BeginPaint(hwnd, &ps);
+                EXPECT_EQ(eraseDc == nullptr || eraseDc == dc, true) << "erase uses the paint's context";
+                paints.push_back({ps.fErase, ps.rcPaint, GetPixel(dc, ps.rcPaint.left, ps.rcPaint.top)});
+                // Fills far beyond the paint: the context's clip keeps it in.
+                const RECT everything{-1000, -1000, 10000, 10000};
+                FillRect(dc, &everything, static_cast<HBRUSH>(GetStockObject(paints.size() == 1 ? BLACK_BRUSH : GRAY_BRUSH)));
+                EndPaint(hwnd, &ps);
+                eraseDc = nullptr;
+                return 0;
+            }
+            return std::nullopt;
+        };
+    }
+    std::vector<PaintSeen> paints;
+    HDC eraseDc = nullptr;
+};
+
+TEST_F(PaintingTest, EraseComesInsideBeginPaintAndFEraseTellsWhetherItHappened) {
+    struct Case {
+        LRESULT eraseAnswer;
+        BOOL eraseRequested;
+        BOOL expectedFErase;
+        COLORREF expectedPixel;
+    };
+    const Case cases[] = {
+        {-1, TRUE, FALSE, kWhite},        // the default procedure fills with the class brush
+        {0, TRUE, TRUE, RGB(0, 0, 0)},    // the procedure did not erase
+        {1, TRUE, FALSE, RGB(0, 0, 0)},   // the procedure says it erased
+        {-1, FALSE, FALSE, RGB(0, 0, 0)}, // no erase asked for
+    };
+    for (const Case& c : cases) {
+        winlayer::ShutDownLayer();
+        host = &winlayer::headless::Start();
+        log.clear();
+        PaintRecorder recorder(handler, c.eraseAnswer);
+        const HWND hwnd = CreateTestWindow();
+        ShowWindow(hwnd, SW_SHOW);
+        UpdateWindow(hwnd);  // first paint: fills black
+        const RECT part{10, 20, 30, 40};
+        InvalidateRect(hwnd, &part, c.eraseRequested);
+        UpdateWindow(hwnd);
+        ASSERT_EQ(recorder.paints.size(), 2u);
+        const PaintSeen& seen = recorder.paints[1];
+        EXPECT_EQ(seen.fErase, c.expectedFErase) << c.eraseAnswer << " " << c.eraseRequested;
+        EXPECT_EQ(seen.rcPaint.left, 10);
+        EXPECT_EQ(seen.rcPaint.bottom, 40);
+        EXPECT_EQ(seen.pixelInside, c.expectedPixel) << c.eraseAnswer << " " << c.eraseRequested;
+        EXPECT_EQ(Messages({WM_ERASEBKGND}).size(), c.eraseRequested ? 2u : 1u);
+    }
+}
+
+TEST_F(PaintingTest, InvalidationsUniteClipToTheClientAndBeginPaintValidates) {
+    PaintRecorder recorder(handler);
+    const HWND hwnd = CreateTestWindow(CS_HREDRAW | CS_VREDRAW, 100, 80);
+    ShowWindow(hwnd, SW_SHOW);
+    UpdateWindow(hwnd);
+    const RECT a{-50, 5, 10, 10};
+    const RECT b{60, 70, 500, 500};
+    InvalidateRect(hwnd, &a, FALSE);
+    InvalidateRect(hwnd, &b, FALSE);
+    MSG msg;
+    ASSERT_EQ(GetMessageA(&msg, nullptr, 0, 0), TRUE);
+    ASSERT_EQ(msg.message, static_cast<UINT>(WM_PAINT));
+    DispatchMessageA(&msg);
+    const RECT& paint = recorder.paints.back().rcPaint;
+    EXPECT_EQ(paint.left, 0);
+    EXPECT_EQ(paint.top, 5);
+    EXPECT_EQ(paint.right, 100);
+    EXPECT_EQ(paint.bottom, 80);
+    EXPECT_EQ(winlayer::WindowPixel(hwnd, 50, 2), RGB(0, 0, 0)) << "outside the second paint's clip";
+    EXPECT_EQ(winlayer::WindowPixel(hwnd, 50, 50), RGB(128, 128, 128));
+    const RECT nothing{200, 200, 300, 300};
+    InvalidateRect(hwnd, &nothing, TRUE);
+    host->Close(10);
+    RunLoop();
+    EXPECT_EQ(recorder.paints.size(), 2u) << "validated, and an area outside the client adds nothing";
+}
+
+TEST_F(PaintingTest, DefaultPaintValidatesAndPresentsOnlyWhatChanged) {
+    const HWND hwnd = CreateTestWindow(CS_HREDRAW | CS_VREDRAW, 400, 300);
+    ShowWindow(hwnd, SW_SHOW);
+    UpdateWindow(hwnd);
+    EXPECT_EQ(host->Presentations(), 1u);
+    EXPECT_EQ(host->PresentedPixels(), 400u * 300u);
+    // Erasing an already white area again changes nothing on screen.
+    InvalidateRect(hwnd, nullptr, TRUE);
+    UpdateWindow(hwnd);
+    EXPECT_EQ(host->PresentedPixels(), 400u * 300u);
+    MSG msg;
+    host->Close(5);
+    while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
+        DispatchMessageA(&msg);
+    }
+    EXPECT_EQ(Messages({WM_PAINT}).size(), 2u);
+}
+
+}  // namespace

@@ -1,0 +1,110 @@
+#include "layer_fixture.h"
+
+namespace {
+
+using QueueTest = LayerTest;
+
+TEST_F(QueueTest, PostedBeforeQuitBeforePaintBeforeTimer) {
+    const HWND hwnd = CreateTestWindow();
+    ShowWindow(hwnd, SW_SHOW);
+    SetTimer(hwnd, 1, 10, nullptr);
+    host->Run(20, [&] {
+        InvalidateRect(hwnd, nullptr, FALSE);
+        PostQuitMessage(5);
+        PostMessageA(hwnd, WM_USER, 1, 0);
+        PostMessageA(hwnd, WM_USER, 2, 0);
+    });
+    MSG msg;
+    // The paint of the first showing comes first, then the timer falls due.
+    std::vector<UINT> order;
+    BOOL result;
+    while ((result = GetMessageA(&msg, nullptr, 0, 0)) != 0) {
+        order.push_back(msg.message);
+        if (msg.message == WM_USER) {
+            EXPECT_EQ(msg.wParam, order.size() == 3 ? 1u : 2u);
+        }
+        DispatchMessageA(&msg);
+    }
+    EXPECT_EQ(msg.wParam, 5u);
+    EXPECT_EQ(order, (std::vector<UINT>{WM_PAINT, WM_TIMER, WM_USER, WM_USER}));
+    // After the quit: the pending paint, then the due timer.
+    ASSERT_EQ(GetMessageA(&msg, nullptr, 0, 0), TRUE);
+    EXPECT_EQ(msg.message, static_cast<UINT>(WM_PAINT));
+    DispatchMessageA(&msg);
+    ASSERT_EQ(GetMessageA(&msg, nullptr, 0, 0), TRUE);
+    EXPECT_EQ(msg.message, static_cast<UINT>(WM_TIMER));
+}
+
+TEST_F(QueueTest, TimerTicksOncePerPeriodAndAStallMergesIntoOneTick) {
+    const HWND hwnd = CreateTestWindow();
+    SetTimer(hwnd, 3, 10, nullptr);
+    std::vector<uint64_t> ticks;
+    handler = [&](HWND, UINT message, WPARAM wParam, LPARAM) -> std::optional<LRESULT> {
+        if (message == WM_TIMER) {
+            EXPECT_EQ(wParam, 3u);
+            ticks.push_back(GetTickCount());
+        }
+        return std::nullopt;
+    };
+    host->Close(1005);
+    RunLoop();
+    EXPECT_EQ(ticks.size(), 100u) << "a 10 ms timer in one second";
+    EXPECT_EQ(ticks.front(), 10u);
+    EXPECT_EQ(ticks.back(), 1000u);
+
+}
+
+TEST_F(QueueTest, AStallGivesOneMergedTickAndTheGridCarriesOn) {
+    const HWND hwnd = CreateTestWindow();
+    SetTimer(hwnd, 3, 10, nullptr);
+    std::vector<uint64_t> ticks;
+    handler = [&](HWND, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+        if (message == WM_TIMER) {
+            ticks.push_back(GetTickCount());
+        }
+        return std::nullopt;
+    };
+    host->Run(25, [&] { host->Stall(100); });
+    host->Close(155);
+    RunLoop();
+    EXPECT_EQ(ticks, (std::vector<uint64_t>{10, 20, 125, 130, 140, 150}));
+}
+
+TEST_F(QueueTest, KillTimerDropsThePendingTickAndSetTimerRestarts) {
+    const HWND hwnd = CreateTestWindow();
+    SetTimer(hwnd, 1, 10, nullptr);
+    host->Run(25, [&] {
+        EXPECT_TRUE(KillTimer(hwnd, 1));
+        EXPECT_FALSE(KillTimer(hwnd, 1));
+    });
+    host->Run(30, [&] { SetTimer(hwnd, 1, 50, nullptr); });
+    host->Close(200);
+    std::vector<uint64_t> ticks;
+    handler = [&](HWND, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+        if (message == WM_TIMER) {
+            ticks.push_back(GetTickCount());
+        }
+        return std::nullopt;
+    };
+    RunLoop();
+    EXPECT_EQ(ticks, (std::vector<uint64_t>{10, 20, 80, 130, 180}));
+}
+
+TEST_F(QueueTest, DispatchCallsOnlyRegisteredTimerCallbacks) {
+    const HWND hwnd = CreateTestWindow();
+    static int calls = 0;
+    calls = 0;
+    const TIMERPROC callback = [](HWND, UINT, UINT_PTR, DWORD) { ++calls; };
+    SetTimer(hwnd, 9, 10, callback);
+    MSG msg;
+    ASSERT_EQ(GetMessageA(&msg, nullptr, WM_TIMER, WM_TIMER), TRUE);
+    EXPECT_EQ(msg.lParam, reinterpret_cast<LPARAM>(callback));
+    DispatchMessageA(&msg);
+    EXPECT_EQ(calls, 1);
+    msg.lParam = 0x1234;  // not a callback any timer registered
+    DispatchMessageA(&msg);
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(Messages({WM_TIMER}).empty()) << "callback timers bypass the procedure";
+}
+
+}  // namespace

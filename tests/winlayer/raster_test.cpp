@@ -1,0 +1,165 @@
+// The rasteriser on a bare surface: shapes, colours, inverted boxes, clipping.
+#include "winlayer/gdi32/raster.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <string>
+
+namespace {
+
+using winlayer::BoxCorners;
+using winlayer::PixelRect;
+using winlayer::ShapeStyle;
+using winlayer::Surface;
+
+constexpr uint32_t kWhite = 0xFFFFFF, kRed = 0xFF0000, kGreen = 0x00FF00;
+
+Surface Blank(int w, int h) {
+    Surface s;
+    s.Resize(w, h);
+    return s;
+}
+
+ShapeStyle Styled(int penWidth) {
+    return ShapeStyle{winlayer::Outline{penWidth, kGreen}, kRed};
+}
+
+std::string Picture(const Surface& s) {
+    std::string out;
+    for (int y = 0; y < s.Height(); ++y) {
+        for (int x = 0; x < s.Width(); ++x) {
+            const uint32_t p = *s.Pixel(x, y);
+            out += p == kWhite ? '.' : p == kRed ? 'r' : p == kGreen ? 'g' : '?';
+        }
+        out += '\n';
+    }
+    return out;
+}
+
+using Raster = void (*)(Surface&, const PixelRect&, BoxCorners, const ShapeStyle&);
+
+TEST(Raster, InvertedBoxesDrawTheSamePixels) {
+    for (Raster raster : {Raster(winlayer::RasterEllipse), Raster(winlayer::RasterRectangle)}) {
+        for (int pen : {1, 4}) {
+            Surface ordered = Blank(64, 48), flippedX = Blank(64, 48), flippedBoth = Blank(64, 48);
+            raster(ordered, ordered.Bounds(), {10, 8, 50, 40}, Styled(pen));
+            raster(flippedX, flippedX.Bounds(), {50, 8, 10, 40}, Styled(pen));
+            raster(flippedBoth, flippedBoth.Bounds(), {50, 40, 10, 8}, Styled(pen));
+            EXPECT_EQ(Picture(ordered), Picture(flippedX));
+            EXPECT_EQ(Picture(ordered), Picture(flippedBoth));
+        }
+    }
+}
+
+TEST(Raster, ThinRectangleCoversTheBoxLessItsRightAndBottomEdge) {
+    Surface s = Blank(8, 6);
+    winlayer::RasterRectangle(s, s.Bounds(), {1, 1, 6, 5}, Styled(1));
+    EXPECT_EQ(Picture(s),
+              "........\n"
+              ".ggggg..\n"
+              ".grrrg..\n"
+              ".grrrg..\n"
+              ".ggggg..\n"
+              "........\n");
+}
+
+TEST(Raster, WidePenIsCentredOnTheOutline) {
+    Surface s = Blank(16, 12);
+    winlayer::RasterRectangle(s, s.Bounds(), {4, 4, 12, 8}, Styled(4));
+    // The 1-pixel outline would run through columns 4 and 11, rows 4 and 7; a
+    // 4-pixel pen reaches two pixels out and one in beyond that line.
+    EXPECT_EQ(Picture(s),
+              "................\n"
+              "................\n"
+              "..ggggggggggg...\n"
+              "..ggggggggggg...\n"
+              "..ggggggggggg...\n"
+              "..ggggggggggg...\n"
+              "..ggggggggggg...\n"
+              "..ggggggggggg...\n"
+              "..ggggggggggg...\n"
+              "................\n"
+              "................\n"
+              "................\n");
+}
+
+TEST(Raster, EllipseOutlineAndFillSitWhereExpected) {
+    // A circle of radius 40 with a 4-pixel pen, as the ball is drawn.
+    Surface s = Blank(200, 200);
+    winlayer::RasterEllipse(s, s.Bounds(), {60, 60, 140, 140}, Styled(4));
+    EXPECT_EQ(*s.Pixel(100, 100), kRed) << "centre";
+    EXPECT_EQ(*s.Pixel(100, 61), kGreen) << "top edge";
+    EXPECT_EQ(*s.Pixel(61, 100), kGreen) << "left edge";
+    EXPECT_EQ(*s.Pixel(138, 100), kGreen) << "right edge";
+    EXPECT_EQ(*s.Pixel(100, 66), kRed) << "just inside the pen";
+    EXPECT_EQ(*s.Pixel(100, 56), kWhite) << "beyond the pen";
+    EXPECT_EQ(*s.Pixel(62, 62), kWhite) << "box corner lies outside the circle";
+    // Symmetric about the centre.
+    for (int y = 50; y < 150; ++y) {
+        for (int x = 50; x < 100; ++x) {
+            ASSERT_EQ(*s.Pixel(x, y), *s.Pixel(199 - x, y)) << x << "," << y;
+        }
+    }
+}
+
+TEST(Raster, StylesWithoutPenOrBrush) {
+    Surface s = Blank(10, 10);
+    winlayer::RasterRectangle(s, s.Bounds(), {2, 2, 8, 8}, ShapeStyle{std::nullopt, kRed});
+    EXPECT_EQ(*s.Pixel(2, 2), kRed);
+    EXPECT_EQ(*s.Pixel(7, 7), kRed);
+    EXPECT_EQ(*s.Pixel(8, 8), kWhite);
+    Surface hollow = Blank(10, 10);
+    winlayer::RasterRectangle(hollow, hollow.Bounds(), {2, 2, 8, 8}, ShapeStyle{winlayer::Outline{1, kGreen}, std::nullopt});
+    EXPECT_EQ(*hollow.Pixel(2, 2), kGreen);
+    EXPECT_EQ(*hollow.Pixel(4, 4), kWhite);
+    Surface empty = Blank(10, 10);
+    winlayer::RasterEllipse(empty, empty.Bounds(), {5, 5, 5, 9}, Styled(4));
+    EXPECT_EQ(Picture(empty), Picture(Blank(10, 10))) << "zero-width box";
+}
+
+TEST(Raster, ClipsToTheClipRectangle) {
+    Surface s = Blank(20, 20);
+    winlayer::RasterRectangle(s, PixelRect{5, 5, 10, 10}, {0, 0, 20, 20}, ShapeStyle{std::nullopt, kRed});
+    EXPECT_EQ(*s.Pixel(5, 5), kRed);
+    EXPECT_EQ(*s.Pixel(9, 9), kRed);
+    EXPECT_EQ(*s.Pixel(4, 5), kWhite);
+    EXPECT_EQ(*s.Pixel(10, 9), kWhite);
+}
+
+TEST(Raster, HugeBoxesNearTheEndsOfTheRangeClipWithoutOverflow) {
+    // Boxes reaching near +-2^31 cover the window exactly as their middle does.
+    Surface rect = Blank(100, 80);
+    winlayer::RasterRectangle(rect, rect.Bounds(), {INT_MIN, INT_MIN, INT_MAX, INT_MAX}, Styled(4));
+    EXPECT_EQ(*rect.Pixel(0, 0), kRed);
+    EXPECT_EQ(*rect.Pixel(99, 79), kRed);
+
+    Surface ellipse = Blank(100, 80);
+    winlayer::RasterEllipse(ellipse, ellipse.Bounds(), {INT_MIN + 1, INT_MIN + 1, INT_MAX, INT_MAX}, Styled(4));
+    EXPECT_EQ(*ellipse.Pixel(50, 40), kRed) << "inside a circle of radius 2^31 around the origin";
+
+    Surface edge = Blank(100, 80);
+    // A circle of radius ~2^31 whose left edge passes through x = 50.
+    const int64_t r = int64_t(1) << 30;
+    winlayer::RasterEllipse(edge, edge.Bounds(), {50, 40 - r, 50 + 2 * r, 40 + r}, Styled(4));
+    EXPECT_EQ(*edge.Pixel(45, 40), kWhite);
+    EXPECT_EQ(*edge.Pixel(50, 40), kGreen);
+    EXPECT_EQ(*edge.Pixel(60, 40), kRed);
+}
+
+TEST(Surface, RefillingAUniformSurfaceTouchesOnlyWhatWasDrawn) {
+    Surface s = Blank(300, 200);
+    s.ClearDamage();
+    s.Fill(s.Bounds(), kWhite);
+    EXPECT_TRUE(s.Damage().empty()) << "already white";
+    winlayer::RasterEllipse(s, s.Bounds(), {10, 10, 50, 50}, Styled(4));
+    s.ClearDamage();
+    s.Fill(s.Bounds(), kWhite);
+    ASSERT_EQ(s.Damage().size(), 1u);
+    EXPECT_LE(s.Damage()[0].Area(), 50 * 50);
+    EXPECT_EQ(*s.Pixel(30, 30), kWhite);
+    s.Fill(s.Bounds(), kRed);
+    EXPECT_EQ(*s.Pixel(299, 199), kRed) << "a new colour fills everything";
+}
+
+}  // namespace

@@ -1,0 +1,142 @@
+#include "layer_fixture.h"
+
+namespace {
+
+using WindowTest = LayerTest;
+
+TEST_F(WindowTest, RegisterClassRefusesDuplicatesAndIncompleteClasses) {
+    WNDCLASSA wc{};
+    wc.lpfnWndProc = DefWindowProcA;
+    wc.lpszClassName = "Once";
+    EXPECT_NE(RegisterClassA(&wc), 0);
+    EXPECT_EQ(RegisterClassA(&wc), 0) << "same name";
+    wc.lpszClassName = "ONCE";
+    EXPECT_EQ(RegisterClassA(&wc), 0) << "class names ignore case";
+    wc.lpszClassName = "";
+    EXPECT_EQ(RegisterClassA(&wc), 0);
+    wc.lpszClassName = nullptr;
+    EXPECT_EQ(RegisterClassA(&wc), 0);
+    wc.lpszClassName = "NoProcedure";
+    wc.lpfnWndProc = nullptr;
+    EXPECT_EQ(RegisterClassA(&wc), 0);
+    EXPECT_EQ(CreateWindowExA(0, "Unknown", "", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr), nullptr);
+}
+
+TEST_F(WindowTest, CreationSendsCreateAndMinusOneDestroysTheWindow) {
+    handler = [](HWND, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+        if (message == WM_CREATE) {
+            return -1;
+        }
+        return std::nullopt;
+    };
+    EXPECT_EQ(CreateTestWindow(), nullptr);
+    EXPECT_EQ(Messages({WM_CREATE, WM_DESTROY}), (std::vector<UINT>{WM_CREATE, WM_DESTROY}));
+    EXPECT_EQ(host->OpenWindowCount(), 0u);
+}
+
+TEST_F(WindowTest, FirstShowSendsSizeAndInvalidatesAndUpdateWindowPaintsAtOnce) {
+    const HWND hwnd = CreateTestWindow(CS_HREDRAW | CS_VREDRAW, 320, 200);
+    ASSERT_NE(hwnd, nullptr);
+    EXPECT_EQ(Messages(), (std::vector<UINT>{WM_CREATE}));
+    EXPECT_EQ(ShowWindow(hwnd, SW_SHOWNORMAL), FALSE) << "was hidden";
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_EQ(log[1].message, static_cast<UINT>(WM_SIZE));
+    EXPECT_EQ(log[1].wParam, static_cast<WPARAM>(SIZE_RESTORED));
+    EXPECT_EQ(log[1].lParam, MAKELPARAM(320, 200));
+    UpdateWindow(hwnd);
+    EXPECT_EQ(Messages(), (std::vector<UINT>{WM_CREATE, WM_SIZE, WM_PAINT, WM_ERASEBKGND}));
+    UpdateWindow(hwnd);
+    EXPECT_EQ(log.size(), 4u) << "nothing left to paint";
+    RECT client;
+    GetClientRect(hwnd, &client);
+    EXPECT_EQ(client.right, 320);
+    EXPECT_EQ(client.bottom, 200);
+}
+
+TEST_F(WindowTest, ShownMinimisedOrMaximisedReportsThatState) {
+    struct Case {
+        int command;
+        WPARAM type;
+        LPARAM size;
+    };
+    for (const Case& c : {Case{SW_SHOWMINIMIZED, SIZE_MINIMIZED, MAKELPARAM(0, 0)},
+                          Case{SW_SHOWMAXIMIZED, SIZE_MAXIMIZED, MAKELPARAM(1920, 1080)}}) {
+        winlayer::ShutDownLayer();
+        host = &winlayer::headless::Start();
+        log.clear();
+        const HWND hwnd = CreateTestWindow();
+        ShowWindow(hwnd, c.command);
+        ASSERT_EQ(Messages({WM_SIZE}).size(), 1u);
+        EXPECT_EQ(log.back().wParam, c.type);
+        EXPECT_EQ(log.back().lParam, c.size);
+    }
+}
+
+TEST_F(WindowTest, CloseThroughTheDefaultProcedureDestroysAndKillsTimers) {
+    const HWND hwnd = CreateTestWindow();
+    ShowWindow(hwnd, SW_SHOW);
+    SetTimer(hwnd, 7, 10, nullptr);
+    host->Close(50);
+    EXPECT_EQ(RunLoop(), 0);
+    EXPECT_FALSE(IsWindow(hwnd));
+    EXPECT_EQ(winlayer::TimerCount(hwnd), 0u);
+    const auto order = Messages({WM_CLOSE, WM_DESTROY});
+    EXPECT_EQ(order, (std::vector<UINT>{WM_CLOSE, WM_DESTROY}));
+    EXPECT_EQ(DestroyWindow(hwnd), FALSE) << "a dead handle";
+    MSG msg;
+    EXPECT_EQ(GetMessageA(&msg, hwnd, 0, 0), -1) << "invalid window handle";
+}
+
+TEST_F(WindowTest, HostSizeChangesReachTheProcedureOnceEach) {
+    const HWND hwnd = CreateTestWindow();
+    ShowWindow(hwnd, SW_SHOW);
+    host->Resize(10, 400, 300);
+    host->Resize(20, 400, 300);
+    host->Minimize(30);
+    host->Restore(40);
+    host->Resize(50, 1, 1);
+    host->Close(60);
+    RunLoop();
+    std::vector<std::pair<WPARAM, LPARAM>> sizes;
+    for (const Recorded& r : log) {
+        if (r.message == WM_SIZE) {
+            sizes.emplace_back(r.wParam, r.lParam);
+        }
+    }
+    const std::vector<std::pair<WPARAM, LPARAM>> expected = {
+        {SIZE_RESTORED, MAKELPARAM(320, 200)}, {SIZE_RESTORED, MAKELPARAM(400, 300)},
+        {SIZE_MINIMIZED, MAKELPARAM(0, 0)},    {SIZE_RESTORED, MAKELPARAM(400, 300)},
+        {SIZE_RESTORED, MAKELPARAM(1, 1)},
+    };
+    EXPECT_EQ(sizes, expected);
+}
+
+TEST_F(WindowTest, InputArrivesInOrderWithClientCoordinatesAndKeyData) {
+    const HWND hwnd = CreateTestWindow();
+    ShowWindow(hwnd, SW_SHOW);
+    host->KeyDown(10, VK_RIGHT);
+    host->KeyDown(10, VK_RIGHT, true);
+    host->Click(10, 65535, 7);
+    host->KeyUp(10, VK_RIGHT);
+    host->Close(20);
+    RunLoop();
+    std::vector<Recorded> input;
+    for (const Recorded& r : log) {
+        if (r.message == WM_KEYDOWN || r.message == WM_KEYUP || r.message == WM_LBUTTONDOWN ||
+            r.message == WM_LBUTTONUP) {
+            input.push_back(r);
+        }
+    }
+    ASSERT_EQ(input.size(), 5u);
+    EXPECT_EQ(input[0].message, static_cast<UINT>(WM_KEYDOWN));
+    EXPECT_EQ(input[0].wParam, static_cast<WPARAM>(VK_RIGHT));
+    EXPECT_EQ(input[0].lParam & (1 << 30), 0) << "first press";
+    EXPECT_NE(input[1].lParam & (1 << 30), 0) << "auto-repeat";
+    EXPECT_EQ(input[2].message, static_cast<UINT>(WM_LBUTTONDOWN));
+    EXPECT_EQ(LOWORD(input[2].lParam), 65535);
+    EXPECT_EQ(HIWORD(input[2].lParam), 7);
+    EXPECT_EQ(input[3].message, static_cast<UINT>(WM_LBUTTONUP));
+    EXPECT_EQ(input[4].message, static_cast<UINT>(WM_KEYUP));
+}
+
+}  // namespace
