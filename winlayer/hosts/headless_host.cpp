@@ -133,6 +133,9 @@ HostWindow HeadlessHost::Newest() const {
 }
 
 HostWindow HeadlessHost::OpenWindow(const char* title, int32_t width, int32_t height, bool) {
+    if (options_.refuseWindows) {
+        return 0;
+    }
     const HostWindow id = nextWindow_++;
     NativeWindow native;
     native.title = title;

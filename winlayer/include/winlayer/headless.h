@@ -25,6 +25,7 @@ struct Options {
     ClientSize defaultClient{800, 600};
     ClientSize maximizedClient{1920, 1080};
     uint64_t closeAfterMs = 10 * 60 * 1000;
+    bool refuseWindows = false;  // OpenWindow fails, as with no display
 };
 
 struct MessageBoxRecord {
