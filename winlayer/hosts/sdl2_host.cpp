@@ -272,17 +272,42 @@ private:
     std::vector<SDL_Rect> rects_;
 };
 
+// Desktop video drivers only: SDL's console drivers (KMS/DRM and the like)
+// would take over the screen instead of opening a window. A driver named in
+// SDL_VIDEODRIVER is used as asked.
+bool StartVideo(std::string& reason) {
+    const char* chosen = std::getenv("SDL_VIDEODRIVER");
+    if (chosen != nullptr && chosen[0] != '\0') {
+        const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+        reason = SDL_GetError();
+        return started;
+    }
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+        return true;
+    }
+    reason = SDL_GetError();
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if (wayland != nullptr && wayland[0] != '\0') {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "wayland");
+        return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::unique_ptr<Host> OpenSdl2Host(std::string& error) {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    std::string reason;
+    if (SDL_Init(SDL_INIT_EVENTS) != 0 || !StartVideo(reason)) {
         const char* display = std::getenv("DISPLAY");
         error = display != nullptr && display[0] != '\0'
-                    ? std::string("cannot open display \"") + display + "\": " + SDL_GetError()
-                    : std::string("cannot open a display: DISPLAY is not set (") + SDL_GetError() + ")";
+                    ? std::string("cannot open display \"") + display + "\" (" + reason + ")"
+                    : std::string("cannot open a display: DISPLAY is not set (") + reason + ")";
+        SDL_Quit();
         return nullptr;
     }
     return std::make_unique<Sdl2Host>();

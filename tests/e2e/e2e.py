@@ -1,0 +1,164 @@
+#!/usr/bin/env python3
+"""End-to-end test of the real program in a private X session with a window
+manager, driven with real key presses and clicks and judged from
+screenshots.
+
+    e2e.py PROGRAM [ARG...]      the window, its scene, keys, clicks, resize, close
+    e2e.py --no-display PROGRAM  without a display: a clear error, non-zero exit
+"""
+
+import os
+import subprocess
+import sys
+import time
+
+from scene_view import GREEN, RED, colour_at, view
+from xsession import XSession
+
+TITLE = "Pelloma Showcase"
+failures = []
+
+
+def check(condition, what):
+    print(("ok   " if condition else "FAIL ") + what, flush=True)
+    if not condition:
+        failures.append(what)
+
+
+def near(value, expected, tolerance):
+    return abs(value - expected) <= tolerance
+
+
+def settled_view(session, window, want=lambda ball: True, tries=60):
+    """A view in which the ball is clear of the paddle's band and of the
+    edges, so that both can be measured; and which satisfies `want`."""
+    last = None
+    for _ in range(tries):
+        shot = session.screenshot(window)
+        width, height, _ = shot
+        ball, paddle, other = view(shot)
+        last = (shot, ball, paddle, other)
+        clear = ball.found and ball.bottom < height - 36 and ball.left > 0 and ball.top > 0 and \
+            ball.right < width - 1
+        if clear and want(ball):
+            return last
+        time.sleep(0.07)
+    return last
+
+
+def farthest_corner(shot, ball):
+    width, height, _ = shot
+    corners = [(2, 2), (width - 3, 2), (2, height - 3), (width - 3, height - 3)]
+    if not ball.found:
+        return corners[0]
+    bx, by = ball.centre
+    return max(corners, key=lambda c: (c[0] - bx) ** 2 + (c[1] - by) ** 2)
+
+
+def test_window(session, program, window_timeout):
+    started = time.monotonic()
+    process = subprocess.Popen(program, env=session.env, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+    window = session.find_window(TITLE, window_timeout)
+    check(window is not None, f"a window titled '{TITLE}' appears")
+    if window is None:
+        process.kill()
+        print(process.communicate()[1].decode(errors="replace"))
+        return
+    print(f"     window after {time.monotonic() - started:.2f} s", flush=True)
+    check(session.window_name(window) == TITLE, "the title is exact")
+    session.activate(window)
+    time.sleep(0.3)
+
+    shot, ball, paddle, other = settled_view(session, window)
+    width, height, _ = shot
+    print(f"     client {width}x{height}, ball {ball}, paddle {paddle}, other pixels {other}", flush=True)
+    check(other == 0, "only white, red and green pixels in the client area")
+    check(near(ball.width, 84, 6) and near(ball.height, 84, 6), "the ball has radius 40 with its outline")
+    check(near(paddle.width, 124, 4) and near(paddle.height, 24, 4), "the paddle is 120 x 20 with its outline")
+    check(near(paddle.centre[0], width // 2, 2) and near(paddle.centre[1], height - 20, 2),
+          "the paddle sits in the middle, 20 pixels above the bottom")
+    check(colour_at(shot, paddle.centre[0], paddle.centre[1]) == RED, "the paddle is filled red")
+    check(colour_at(shot, paddle.left + 1, paddle.centre[1]) == GREEN, "the paddle is outlined green")
+    bx, by = ball.centre
+    check(colour_at(shot, bx, by) == RED, "the ball is filled red")
+    check(colour_at(shot, ball.left + 1, by) == GREEN, "the ball is outlined green")
+
+    start_x = paddle.centre[0]
+    session.keys(window, *(["Right"] * 10))
+    time.sleep(0.3)
+    _, _, paddle, _ = settled_view(session, window)
+    check(paddle.centre[0] - start_x == 50, f"ten Right presses move the paddle 50 pixels ({paddle.centre[0] - start_x})")
+    session.keys(window, "Up", "Down", "space", "a", "Return", "Escape")
+    time.sleep(0.3)
+    _, _, after, _ = settled_view(session, window)
+    check(after.centre[0] == paddle.centre[0], "other keys leave the paddle alone")
+    session.keys(window, *(["Left"] * 200), delay_ms=2)
+    time.sleep(0.5)
+    _, _, paddle, _ = settled_view(session, window)
+    check(paddle.centre[0] == 60, f"Left stops with the paddle's centre 60 pixels from the side ({paddle.centre[0]})")
+
+    session.resize(window, 600, 400)
+    shot = session.screenshot(window)
+    ball, paddle, _ = view(shot)
+    width, height, _ = shot
+    check((width, height) == (600, 400), f"the window takes the new size ({width}x{height})")
+    bx, by = ball.centre
+    dx, dy = abs(bx - width // 2), abs(by - height // 2)
+    check(near(dx, dy, 4) and dx < 40,
+          f"resizing re-centres the ball ({ball.centre} in {width}x{height})")
+    check(near(paddle.centre[0], width // 2, 2) and near(paddle.centre[1], height - 20, 2),
+          f"resizing puts the paddle back in the middle ({paddle.centre})")
+
+    _, ball, _, _ = settled_view(session, window)
+    session.click(window, *ball.centre)
+    time.sleep(0.2)
+    _, ball, _, _ = settled_view(session, window, want=lambda b: b.width > 150)
+    check(near(ball.width, 204, 8), f"a click inside the ball makes its radius 100 ({ball.width})")
+    for expected, what in ((104, "a click outside shrinks it to radius 50"),
+                           (0, "another makes radius 0: at most a dot"),
+                           (104, "and another radius -50, drawn as radius 50")):
+        shot, ball, _, _ = settled_view(session, window, tries=1)
+        session.click(window, *farthest_corner(shot, ball))
+        time.sleep(0.2)
+        if expected:
+            _, ball, _, _ = settled_view(session, window)
+            check(near(ball.width, expected, 6), f"{what} ({ball.width})")
+        else:
+            _, ball, _, _ = settled_view(session, window, tries=1)
+            check(not ball.found or ball.width <= 8, f"{what} ({ball})")
+
+    session.close_through_window_manager(window)
+    try:
+        code = process.wait(timeout=10)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        code = None
+    check(code == 0, f"closing through the window manager ends the program with exit code 0 ({code})")
+
+
+def test_no_display(program):
+    env = dict(os.environ, DISPLAY=":9999")
+    result = subprocess.run(program, env=env, capture_output=True, text=True, timeout=30)
+    print("     stderr: " + result.stderr.strip())
+    check(result.returncode != 0, "without a display the program exits non-zero")
+    check(":9999" in result.stderr, "and says which display it could not open")
+
+
+def main():
+    args = sys.argv[1:]
+    if args and args[0] == "--no-display":
+        test_no_display(args[1:])
+    else:
+        wine = os.path.basename(args[0]) == "wine"
+        session = XSession()
+        try:
+            test_window(session, args, window_timeout=90 if wine else 10)
+        finally:
+            session.close()
+    passed = "FAILED" if failures else "passed"
+    print(f"e2e {passed}: {len(failures)} failure(s)")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

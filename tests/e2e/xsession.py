@@ -1,0 +1,109 @@
+"""A private X session for end-to-end tests: Xvfb, the openbox window
+manager, and the means to drive and watch a program as a person would
+(xdotool for keys, clicks and closing, ImageMagick for screenshots)."""
+
+import os
+import subprocess
+import time
+
+
+class XSession:
+    def __init__(self, width=1280, height=1024):
+        read_end, write_end = os.pipe()
+        self.xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24", "-nolisten", "tcp"],
+            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        with os.fdopen(read_end) as pipe:
+            number = pipe.readline().strip()
+        if not number:
+            raise RuntimeError("Xvfb did not start")
+        self.display = ":" + number
+        self.env = dict(os.environ, DISPLAY=self.display)
+        self.wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self._wait_for_window_manager()
+
+    def _wait_for_window_manager(self):
+        deadline = time.monotonic() + 10
+        while time.monotonic() < deadline:
+            probe = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env,
+                                   capture_output=True, text=True)
+            if "window id" in probe.stdout:
+                return
+            time.sleep(0.05)
+        raise RuntimeError("openbox did not start")
+
+    def run(self, *args, check=True):
+        return subprocess.run(list(args), env=self.env, capture_output=True, text=True, check=check)
+
+    def find_window(self, title, timeout):
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            found = self.run("xdotool", "search", "--onlyvisible", "--name", f"^{title}$", check=False)
+            ids = found.stdout.split()
+            if ids:
+                return ids[-1]
+            time.sleep(0.02)
+        return None
+
+    def window_name(self, window):
+        return self.run("xdotool", "getwindowname", window).stdout.strip()
+
+    def activate(self, window):
+        self.run("xdotool", "windowactivate", "--sync", window, check=False)
+        self.run("xdotool", "windowfocus", "--sync", window, check=False)
+
+    def keys(self, window, *names, delay_ms=12):
+        self.run("xdotool", "key", "--delay", str(delay_ms), *names)
+
+    def click(self, window, x, y):
+        self.run("xdotool", "mousemove", "--window", window, str(x), str(y), "click", "1")
+
+    def close_through_window_manager(self, window):
+        self.activate(window)
+        self.run("xdotool", "key", "alt+F4")
+
+    def resize(self, window, width, height):
+        self.run("xdotool", "windowsize", "--sync", window, str(width), str(height), check=False)
+
+    def minimize(self, window):
+        self.run("xdotool", "windowminimize", "--sync", window, check=False)
+
+    def screenshot(self, window):
+        """The window's pixels as (width, height, rows of (r, g, b))."""
+        data = subprocess.run(["import", "-window", window, "-depth", "8", "ppm:-"], env=self.env, capture_output=True,
+                              check=True).stdout
+        return parse_ppm(data)
+
+    def close(self):
+        for process in (self.wm, self.xvfb):
+            process.terminate()
+        for process in (self.wm, self.xvfb):
+            try:
+                process.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                process.kill()
+
+
+def parse_ppm(data):
+    fields = []
+    position = 0
+    while len(fields) < 4:
+        while data[position:position + 1].isspace():
+            position += 1
+        if data[position:position + 1] == b"#":
+            position = data.index(b"\n", position)
+            continue
+        end = position
+        while not data[end:end + 1].isspace():
+            end += 1
+        fields.append(data[position:end])
+        position = end
+    position += 1
+    if fields[0] != b"P6" or fields[3] != b"255":
+        raise ValueError("not an 8-bit PPM")
+    width, height = int(fields[1]), int(fields[2])
+    pixels = data[position:position + width * height * 3]
+    rows = [pixels[y * width * 3:(y + 1) * width * 3] for y in range(height)]
+    return width, height, rows
