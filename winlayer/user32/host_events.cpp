@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "../core/host_access.h"
 #include "message_queue.h"
 #include "painting.h"
 #include "sizing.h"
@@ -74,8 +75,11 @@ void ApplyHostEvent(const HostEvent& event) {
         ApplyClientSize(handle, event.size, SIZE_MAXIMIZED);
         break;
     case HostEvent::Kind::Exposed:
+        // The back buffer still holds the window's pixels: the screen gets
+        // them again without a repaint, as on a compositing desktop.
         window->backBuffer.DamageAll();
-        Invalidate(*window, window->backBuffer.Bounds(), true);
+        CurrentHost().Present(window->hostWindow, window->backBuffer, window->backBuffer.Damage());
+        window->backBuffer.ClearDamage();
         break;
     case HostEvent::Kind::CloseRequested:
         SendMessageA(handle, WM_CLOSE, 0, 0);
