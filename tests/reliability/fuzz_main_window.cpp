@@ -1,0 +1,64 @@
+// libFuzzer target: random message sequences, with random wParam and
+// lParam, sent to MainWndProc on the headless host. Each input is a series
+// of 10-byte records: a message selector (2 bytes) and wParam and lParam
+// (4 bytes each). A window closed by the sequence is created again.
+#include <windows.h>
+#include <winlayer/diagnostics.h>
+#include <winlayer/headless.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+#include "shell/main_window.h"
+
+namespace {
+
+const UINT kMessages[] = {WM_CREATE,  WM_SIZE,        WM_KEYDOWN, WM_LBUTTONDOWN, WM_TIMER, WM_PAINT,
+                          WM_DESTROY, WM_ERASEBKGND,  WM_CLOSE,   WM_KEYUP,       WM_MOUSEMOVE, WM_USER};
+
+HWND EnsureWindow() {
+    static HWND window = nullptr;
+    if (window != nullptr && IsWindow(window)) {
+        return window;
+    }
+    static bool started = false;
+    if (!started) {
+        winlayer::headless::Start();
+        WNDCLASSA wc{};
+        wc.style = CS_HREDRAW | CS_VREDRAW;
+        wc.lpfnWndProc = MainWndProc;
+        wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+        wc.lpszClassName = "PellomaFuzz";
+        RegisterClassA(&wc);
+        started = true;
+    }
+    window = CreateWindowExA(0, "PellomaFuzz", "fuzz", WS_OVERLAPPEDWINDOW, 0, 0, 320, 240, nullptr, nullptr,
+                             nullptr, nullptr);
+    ShowWindow(window, SW_SHOWNORMAL);
+    return window;
+}
+
+template <typename T>
+T Read(const uint8_t* data) {
+    T value;
+    std::memcpy(&value, data, sizeof value);
+    return value;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    for (size_t at = 0; at + 10 <= size; at += 10) {
+        const HWND window = EnsureWindow();
+        const uint16_t selector = Read<uint16_t>(data + at);
+        const UINT message = selector < 0xF000 ? kMessages[selector % std::size(kMessages)] : selector & 0x0FFF;
+        const auto wParam = static_cast<WPARAM>(Read<uint32_t>(data + at + 2));
+        const auto lParam = static_cast<LPARAM>(Read<int32_t>(data + at + 6));
+        MainWndProc(window, message, wParam, lParam);
+        if (winlayer::LiveGdiObjectCount() != 0 && message == WM_PAINT) {
+            __builtin_trap();  // a paint left a drawing object alive
+        }
+    }
+    return 0;
+}
