@@ -11,9 +11,12 @@
 namespace winlayer {
 
 namespace {
+// Never destroyed at exit: when the display dies, Xlib ends the process
+// from inside a call, and tearing the host down then would call into the
+// dead connection again. A normal end removes the host with ShutDownLayer.
 std::unique_ptr<Host>& InstalledHost() {
-    static std::unique_ptr<Host> host;
-    return host;
+    static auto* host = new std::unique_ptr<Host>();
+    return *host;
 }
 
 void ResetModules() {
