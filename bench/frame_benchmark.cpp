@@ -6,7 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "shell/main_window.h"
+#include "tests/support/main_window_on_host.h"
 
 namespace {
 
@@ -14,16 +14,7 @@ void Frame(benchmark::State& state) {
     const auto width = static_cast<int32_t>(state.range(0));
     const auto height = static_cast<int32_t>(state.range(1));
     winlayer::headless::HeadlessHost& host = winlayer::headless::Start();
-    WNDCLASSA wc{};
-    wc.style = CS_HREDRAW | CS_VREDRAW;
-    wc.lpfnWndProc = MainWndProc;
-    wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
-    wc.lpszClassName = "PellomaBench";
-    RegisterClassA(&wc);
-    const HWND hwnd = CreateWindowExA(0, "PellomaBench", "bench", WS_OVERLAPPEDWINDOW, 0, 0, width, height, nullptr,
-                                      nullptr, nullptr, nullptr);
-    ShowWindow(hwnd, SW_SHOWNORMAL);
-    UpdateWindow(hwnd);
+    UpdateWindow(CreateMainWindowForTest("PellomaBench", width, height));
     const uint64_t pixelsBefore = host.PresentedPixels();
     MSG msg;
     for (auto _ : state) {

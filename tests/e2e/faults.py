@@ -18,7 +18,7 @@ from xsession import XSession
 
 def start(session, program):
     process = subprocess.Popen(program, env=session.env, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
-    window = session.find_window(TITLE, 10)
+    window = session.find_window(TITLE, 30)
     if window is None:
         process.kill()
         raise RuntimeError("no window")

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "shell/main_window.h"
+#include "tests/support/main_window_on_host.h"
 
 namespace {
 
@@ -25,17 +25,9 @@ HWND EnsureWindow() {
     static bool started = false;
     if (!started) {
         winlayer::headless::Start();
-        WNDCLASSA wc{};
-        wc.style = CS_HREDRAW | CS_VREDRAW;
-        wc.lpfnWndProc = MainWndProc;
-        wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
-        wc.lpszClassName = "PellomaFuzz";
-        RegisterClassA(&wc);
         started = true;
     }
-    window = CreateWindowExA(0, "PellomaFuzz", "fuzz", WS_OVERLAPPEDWINDOW, 0, 0, 320, 240, nullptr, nullptr,
-                             nullptr, nullptr);
-    ShowWindow(window, SW_SHOWNORMAL);
+    window = CreateMainWindowForTest("PellomaFuzz", 320, 240);
     return window;
 }
 
