@@ -78,7 +78,7 @@ class Program:
         self.window = session.find_window(TITLE, 120)
         self.first_frame = None
         while self.window and self.first_frame is None and time.monotonic() - self.started < 120:
-            _, ball, paddle, _ = self.screenshot_view()
+            _, _, paddle, _ = self.screenshot_view()
             if paddle.found:
                 self.first_frame = time.monotonic() - self.started
         self.server_pid = None
@@ -102,17 +102,18 @@ class Program:
         return sum(rss_mb(p) for p in self.pids())
 
     def screenshot_view(self):
-        """A screenshot in which the ball is clear of the paddle's band, so
-        that its centre can be read, and the moment it was taken."""
-        for _ in range(40):
-            moment = time.monotonic()
-            shot = self.session.screenshot(self.window)
-            moment = (moment + time.monotonic()) / 2
-            ball, paddle, _ = view(shot)
-            if ball.found and ball.bottom < shot[1] - 36:
-                break
-            time.sleep(0.05)
-        return shot, ball, paddle, moment
+        """A screenshot, the ball's centre in it, and the moment it was
+        taken. The ball's top (its radius 40 and 2 pixels of outline above
+        the centre) never reaches the paddle's band, and any set of its rows
+        is symmetric about its centre, so the centre reads right even when
+        the ball passes through the paddle. One screenshot only: each one
+        costs the X server time that the program may wait for."""
+        moment = time.monotonic()
+        shot = self.session.screenshot(self.window)
+        moment = (moment + time.monotonic()) / 2
+        ball, paddle, _ = view(shot)
+        centre = ((ball.left + ball.right + 1) // 2, ball.top + 42) if ball.found else None
+        return shot, centre, paddle, moment
 
     def stop(self):
         self.session.close_through_window_manager(self.window)
@@ -126,11 +127,11 @@ def measure(session, program, size, seconds):
     width, height = size
     program.session.resize(program.window, width, height)
     time.sleep(0.25)  # let the program take the new size
-    shot, ball, _, t0 = program.screenshot_view()
+    shot, centre, _, t0 = program.screenshot_view()
     if (shot[0], shot[1]) != size:
         raise RuntimeError(f"window is {shot[0]}x{shot[1]}, not {width}x{height}")
     paths = [ball_path(width, height, dx, dy, 200 * int(seconds + 5)) for dx in (2, -2) for dy in (2, -2)]
-    starts = [(paints_to(path, ball.centre), path) for path in paths]
+    starts = [(paints_to(path, centre), path) for path in paths] if centre else []
     n0, path = min(((n, p) for n, p in starts if n is not None), default=(None, None), key=lambda s: s[0])
     # CPU is read between the screenshots, so their own cost is left out.
     time.sleep(0.2)
@@ -138,10 +139,10 @@ def measure(session, program, size, seconds):
     time.sleep(seconds)
     c1, cpu1, x1 = time.monotonic(), program.cpu(), cpu_seconds(session.xvfb.pid)
     time.sleep(0.2)
-    _, ball, _, t1 = program.screenshot_view()
-    n1 = paints_to(path, ball.centre, n0) if path else None
+    _, centre1, _, t1 = program.screenshot_view()
+    n1 = paints_to(path, centre1, n0) if path and centre1 else None
     if n0 is None or n1 is None:
-        raise RuntimeError(f"could not follow the ball at {width}x{height} (seen at {ball.centre})")
+        raise RuntimeError(f"could not follow the ball at {width}x{height} (seen at {centre}, then {centre1})")
     fps = (n1 - n0) / (t1 - t0)
     paints = fps * (c1 - c0)
     return {
@@ -217,7 +218,10 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("linux")
     parser.add_argument("windows")
-    parser.add_argument("--seconds", type=float, default=4.0)
+    # Each screenshot of a large window keeps the X server busy for tens of
+    # milliseconds, and a program that waits for the server loses a tick or
+    # two then; a long interval keeps that cost of measuring small.
+    parser.add_argument("--seconds", type=float, default=10.0)
     parser.add_argument("--runs", type=int, default=3)
     parser.add_argument("--out", default=os.path.join(os.path.dirname(__file__), "..", "docs"))
     args = parser.parse_args()
