@@ -1,7 +1,9 @@
 #include <winlayer/surface.h>
 
+#include <sys/mman.h>
+
 #include <algorithm>
-#include <new>
+#include <cstdlib>
 
 namespace winlayer {
 
@@ -53,16 +55,35 @@ void RectList::Add(const PixelRect& rect) {
     }
 }
 
+void Surface::FreePixels::operator()(uint32_t* pixels) const {
+    std::free(pixels);
+}
+
+namespace {
+// The buffer sits on 2 MB boundaries and asks for huge pages: a frame touches
+// a few rows in many places, and with small pages each row is a TLB miss.
+uint32_t* AllocatePixels(int64_t count) {
+    constexpr size_t kHugePage = size_t(2) << 20;
+    const size_t bytes = (static_cast<size_t>(count) * sizeof(uint32_t) + kHugePage - 1) / kHugePage * kHugePage;
+    void* memory = nullptr;
+    if (posix_memalign(&memory, kHugePage, bytes) != 0) {
+        return nullptr;
+    }
+    madvise(memory, bytes, MADV_HUGEPAGE);
+    return static_cast<uint32_t*>(memory);
+}
+}  // namespace
+
 void Surface::Resize(int32_t width, int32_t height) {
     width = std::max(width, 0);
     height = std::max(height, 0);
     if (width == width_ && height == height_) {
         return;
     }
-    std::unique_ptr<uint32_t[]> resized;
+    std::unique_ptr<uint32_t[], FreePixels> resized;
     const int64_t count = int64_t(width) * height;
     if (count > 0 && count <= kMaxPixels) {
-        resized.reset(new (std::nothrow) uint32_t[static_cast<size_t>(count)]);
+        resized.reset(AllocatePixels(count));
     }
     if (resized) {
         std::fill_n(resized.get(), count, kWhite);

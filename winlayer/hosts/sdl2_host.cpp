@@ -20,6 +20,9 @@
 #include <windows.h>
 
 #include <SDL.h>
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
+#include <poll.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -76,6 +79,13 @@ public:
         }
         const HostWindow id = SDL_GetWindowID(window);
         windows_[id] = window;
+        if (display_ == nullptr) {
+            SDL_SysWMinfo info;
+            SDL_VERSION(&info.version);
+            if (SDL_GetWindowWMInfo(window, &info) == SDL_TRUE && info.subsystem == SDL_SYSWM_X11) {
+                display_ = info.info.x11.display;
+            }
+        }
         return id;
     }
 
@@ -137,13 +147,23 @@ public:
             const uint64_t now = NowMs();
             timeout = *deadlineMs <= now ? 0 : static_cast<int>(std::min<uint64_t>(*deadlineMs - now, 1u << 30));
         }
-        SDL_Event event;
-        if (SDL_WaitEventTimeout(&event, timeout) == 0) {
+        if (display_ == nullptr) {
+            WaitThroughSdl(timeout, events);
             return;
         }
-        do {
-            Translate(event, events);
-        } while (SDL_PollEvent(&event) != 0);
+        // On X11, wait on the connection itself: SDL's own wait asks the
+        // server again and again, which costs more than the whole frame.
+        if (!Drain(events) && timeout != 0 && XEventsQueued(display_, QueuedAlready) == 0) {
+            XFlush(display_);
+            pollfd connection{ConnectionNumber(display_), POLLIN, 0};
+            // A signal that lands just before the wait is seen within 100 ms.
+            const int limit = timeout < 0 || timeout > 100 ? 100 : timeout;
+            if (poll(&connection, 1, limit) == 0) {
+                return;
+            }
+        }
+        SDL_PumpEvents();
+        Drain(events);
     }
 
     void ShowMessageBox(const char* caption, const char* text, unsigned type) override {
@@ -157,6 +177,27 @@ public:
     }
 
 private:
+    // Translates what SDL has already queued; false when there was nothing.
+    bool Drain(std::vector<HostEvent>& events) {
+        SDL_Event event;
+        bool any = false;
+        while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
+            Translate(event, events);
+            any = true;
+        }
+        return any;
+    }
+
+    void WaitThroughSdl(int timeout, std::vector<HostEvent>& events) {
+        SDL_Event event;
+        if (SDL_WaitEventTimeout(&event, timeout) == 0) {
+            return;
+        }
+        Translate(event, events);
+        SDL_PumpEvents();
+        Drain(events);
+    }
+
     SDL_Window* Find(HostWindow id) const {
         const auto found = windows_.find(id);
         return found == windows_.end() ? nullptr : found->second;
@@ -270,6 +311,7 @@ private:
 
     std::map<HostWindow, SDL_Window*> windows_;
     std::vector<SDL_Rect> rects_;
+    Display* display_ = nullptr;  // the X11 connection, when SDL runs on X11
 };
 
 // Desktop video drivers only: SDL's console drivers (KMS/DRM and the like)

@@ -26,6 +26,7 @@ struct MessageQueue {
     bool quitPending = false;
     int quitCode = 0;
     std::vector<HostEvent> events;
+    std::optional<uint64_t> lastCollected;  // host time of the last look at the host's events
 };
 
 MessageQueue& Queue() {
@@ -45,6 +46,7 @@ void Collect(std::optional<uint64_t> deadline) {
     MessageQueue& queue = Queue();
     queue.events.clear();
     CurrentHost().WaitForEvents(deadline, queue.events);
+    queue.lastCollected = CurrentHost().NowMs();
     const std::vector<HostEvent> events = std::move(queue.events);
     for (const HostEvent& event : events) {
         ApplyHostEvent(event);
@@ -102,7 +104,12 @@ BOOL WINAPI GetMessageA(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFil
         return -1;
     }
     MessageQueue& queue = Queue();
-    Collect(CurrentHost().NowMs());
+    // Look at the host's input first, but at most once per millisecond: the
+    // messages of one frame (tick, then paint) need not ask the display
+    // server each time.
+    if (queue.lastCollected != CurrentHost().NowMs()) {
+        Collect(CurrentHost().NowMs());
+    }
     for (;;) {
         const auto posted = std::find_if(queue.posted.begin(), queue.posted.end(), [&](const MSG& msg) {
             return Matches(msg, hWnd, wMsgFilterMin, wMsgFilterMax);

@@ -73,7 +73,10 @@ private:
 
     int32_t width_ = 0;
     int32_t height_ = 0;
-    std::unique_ptr<uint32_t[]> pixels_;
+    struct FreePixels {
+        void operator()(uint32_t* pixels) const;
+    };
+    std::unique_ptr<uint32_t[], FreePixels> pixels_;
     std::optional<uint32_t> uniformColour_;
     RectList drawnSinceUniform_;
     RectList damage_;
