@@ -9,8 +9,8 @@ Paints per second are counted from outside, the same way for both builds:
 the window is resized, which puts the ball back in the centre; two
 screenshots some seconds apart show where the ball is, and replaying the
 ball's rules from the centre tells how many paints it took to get there.
-CPU time comes from /proc (the program, plus wineserver for Wine, and the X
-server), resident memory from VmRSS."""
+CPU time comes from /proc/PID/schedstat (the program, plus wineserver for
+Wine, and the X server), resident memory from VmRSS."""
 
 import argparse
 import os
@@ -26,13 +26,13 @@ from xsession import XSession  # noqa: E402
 
 TITLE = "Pelloma Showcase"
 SIZES = [(800, 600), (1280, 800), (1800, 1100)]
-TICKS = os.sysconf("SC_CLK_TCK")
 
 
 def cpu_seconds(pid):
-    with open(f"/proc/{pid}/stat") as f:
-        fields = f.read().rsplit(")", 1)[1].split()
-    return (int(fields[11]) + int(fields[12])) / TICKS
+    """Time on a CPU, from the scheduler's own account (nanoseconds), which
+    is exact where the tick-sampled user and system times are not."""
+    with open(f"/proc/{pid}/schedstat") as f:
+        return int(f.read().split()[0]) / 1e9
 
 
 def rss_mb(pid):
@@ -257,7 +257,7 @@ def main():
                 f"Command: `{command}`\n\nMachine: {machine}\n\n{table}\n\n"
                 "Paints per second are counted from outside for both builds: a resize re-centres the ball, "
                 "and replaying the ball's rules from the centre to where two screenshots show it tells how "
-                "many paints happened between them. CPU is user + system time from /proc (Wine: the "
+                "many paints happened between them. CPU is time on a CPU from /proc/PID/schedstat (Wine: the "
                 "program and wineserver); memory is VmRSS (Wine: both processes).\n\n"
                 "![CPU per paint against window area](performance-plot.svg)\n")
 

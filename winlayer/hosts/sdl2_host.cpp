@@ -5,11 +5,14 @@
 // WM_KEYDOWN/WM_KEYUP with virtual-key codes (letters, digits, arrows,
 // navigation, function and modifier keys, space, return, escape, tab,
 // backspace); the left button and mouse motion in client coordinates; size
-// changes, minimise, maximise, restore and exposure; the window manager's
-// close button and SIGINT/SIGTERM as close requests; message boxes.
+// changes, minimise, maximise and restore; exposure (the back buffer is shown
+// again); the window manager's close button and SIGINT/SIGTERM as close
+// requests; message boxes. Video drivers: x11, or wayland when X11 is not
+// there, or whatever SDL_VIDEODRIVER names.
 // Presentation copies only the changed rectangles of the back buffer into
 // SDL's window surface, which is shared memory (framebuffer acceleration is
-// turned off), and pushes just those rectangles to the screen.
+// turned off), and pushes just those rectangles to the screen. On X11 the
+// host sleeps in poll() on the display connection between events.
 // Does not support: keys without a virtual-key code here (they are dropped),
 // other mouse buttons, the mouse wheel, text input, high-DPI scaling.
 // A display that goes away ends the process with a non-zero status (Xlib's
