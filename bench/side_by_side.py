@@ -89,8 +89,10 @@ class Program:
     def pids(self):
         pids = [self.process.pid]
         if self.wine:
+            # Wine's processes for the program; this script names pelloma.exe
+            # in its own command line, so it leaves itself out.
             found = subprocess.run(["pgrep", "-f", "pelloma.exe"], capture_output=True, text=True)
-            pids = [int(p) for p in found.stdout.split()]
+            pids = [int(p) for p in found.stdout.split() if int(p) != os.getpid()]
             if self.server_pid:
                 pids.append(self.server_pid)
         return pids
