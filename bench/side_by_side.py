@@ -78,9 +78,9 @@ class Program:
         self.window = session.find_window(TITLE, 120)
         self.first_frame = None
         while self.window and self.first_frame is None and time.monotonic() - self.started < 120:
-            _, _, paddle, _ = self.screenshot_view()
+            _, _, paddle, moment = self.screenshot_view()
             if paddle.found:
-                self.first_frame = time.monotonic() - self.started
+                self.first_frame = moment - self.started
         self.server_pid = None
         if wine:
             found = subprocess.run(["pgrep", "-n", "wineserver"], capture_output=True, text=True)

@@ -31,7 +31,7 @@ ensure_packages() {
     as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
-BUILD_PACKAGES=(cmake make g++ pkg-config libsdl2-dev)
+BUILD_PACKAGES=(cmake make g++ libsdl2-dev libx11-dev)
 TEST_PACKAGES=(libgtest-dev googletest libbenchmark-dev python3
     g++-mingw-w64-i686-posix gcc-mingw-w64-i686-posix binutils-mingw-w64-i686
     wine wine32:i386
