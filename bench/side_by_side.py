@@ -181,6 +181,19 @@ def median_runs(command, wine, seconds, runs):
     return merged, statistics.median(r[1] for r in collected)
 
 
+def cpu_model():
+    with open("/proc/cpuinfo") as f:
+        for line in f:
+            if line.startswith("model name"):
+                return line.split(":", 1)[1].strip()
+    return platform.processor() or "unknown CPU"
+
+
+def memory_gb():
+    with open("/proc/meminfo") as f:
+        return int(f.readline().split()[1]) / 1024 / 1024
+
+
 def plot_svg(linux, wine, path):
     areas = [w * h for w, h in SIZES]
     top = max(max(r[s]["cpu_ms"] for s in SIZES) for r in (linux, wine)) * 1.15
@@ -250,7 +263,7 @@ def main():
 
     os.makedirs(args.out, exist_ok=True)
     plot_svg(linux, wine, os.path.join(args.out, "performance-plot.svg"))
-    machine = f"{platform.node()}: {os.cpu_count()} CPUs, {platform.platform()}"
+    machine = f"{cpu_model()}, {os.cpu_count()} CPUs, {memory_gb():.0f} GB, {platform.platform()}"
     command = "bench/side_by_side.py " + " ".join(sys.argv[1:])
     with open(os.path.join(args.out, "performance.md"), "w") as f:
         f.write("# Performance\n\nThe Linux build and the Windows build under Wine, measured side by side in one "
