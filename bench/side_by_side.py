@@ -159,15 +159,13 @@ def run_build(command, wine, seconds):
     session = XSession(1920, 1200)
     try:
         if wine:
-            subprocess.run(["wineserver", "-p"], env=session.env)
+            session.fresh_wine_server()
         program = Program(session, command, wine)
         if program.window is None:
             raise RuntimeError(f"no window from {command}")
         results = {size: measure(session, program, size, seconds) for size in SIZES}
         first = program.first_frame
         program.stop()
-        if wine:
-            subprocess.run(["wineserver", "-k"], env=session.env)
         return results, first
     finally:
         session.close()

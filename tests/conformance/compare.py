@@ -28,6 +28,7 @@ def main():
     session = XSession()
     try:
         ours, our_code = run(session, [linux_probe])
+        session.fresh_wine_server()
         theirs, their_code = run(session, [wine, windows_probe])
     finally:
         session.close()

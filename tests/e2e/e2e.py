@@ -152,6 +152,8 @@ def main():
         wine = os.path.basename(args[0]) == "wine"
         session = XSession()
         try:
+            if wine:
+                session.fresh_wine_server()
             test_window(session, args, window_timeout=90 if wine else 10)
         finally:
             session.close()

@@ -76,6 +76,12 @@ class XSession:
                               check=True).stdout
         return parse_ppm(data)
 
+    def fresh_wine_server(self):
+        """Ends a running wineserver, so that the next Wine program starts one
+        (and its desktop process) on this session's display."""
+        subprocess.run(["wineserver", "-k"], env=self.env, capture_output=True)
+        subprocess.run(["wineserver", "-w"], env=self.env, capture_output=True)
+
     def close(self):
         for process in (self.wm, self.xvfb):
             process.terminate()
