@@ -86,6 +86,33 @@ void DrawSamples(HDC dc) {
     }
     Say("pixel outside the client is invalid", GetPixel(dc, -5, -5) == CLR_INVALID);
 
+    // Where each shape's outline and fill begin and end along its middle row
+    // and column.
+    struct Scan {
+        const char* name;
+        int fixed;
+        bool row;
+        int from, to;
+    };
+    const Scan scans[] = {
+        {"ellipse row 50", 50, true, 0, 110},     {"ellipse column 60", 60, false, 0, 90},
+        {"rectangle row 50", 50, true, 110, 210}, {"rectangle column 160", 160, false, 0, 90},
+    };
+    for (const Scan& scan : scans) {
+        int firstGreen = -1, lastGreen = -1, firstRed = -1, lastRed = -1;
+        for (int i = scan.from; i < scan.to; ++i) {
+            const COLORREF c = scan.row ? GetPixel(dc, i, scan.fixed) : GetPixel(dc, scan.fixed, i);
+            if (c == RGB(0, 255, 0)) {
+                firstGreen = firstGreen < 0 ? i : firstGreen;
+                lastGreen = i;
+            } else if (c == RGB(255, 0, 0)) {
+                firstRed = firstRed < 0 ? i : firstRed;
+                lastRed = i;
+            }
+        }
+        std::printf("%s: outline %d..%d, fill %d..%d\n", scan.name, firstGreen, lastGreen, firstRed, lastRed);
+    }
+
     SelectObject(dc, oldBrush);
     SelectObject(dc, oldPen);
     Say("delete pen", DeleteObject(green) != 0);
@@ -249,26 +276,18 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     recording = false;
     seen.clear();
 
-    // A stall merges the ticks that fell due into one.
+    // A stall merges the ticks that fell due into one: the 30 ms after a
+    // 120 ms stall bring a few ticks, not the twelve that fell due.
     KillTimer(hwnd, 1);
     SetTimer(hwnd, 2, 10, nullptr);
     BusyWait(120);
-    int immediate = 0;
-    PostMessageA(hwnd, WM_USER + 1, 0, 0);
-    DWORD firstTick = 0, secondTick = 0;
-    while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
-        if (msg.message == WM_TIMER) {
-            if (firstTick == 0) {
-                firstTick = GetTickCount();
-                ++immediate;
-            } else {
-                secondTick = GetTickCount();
-                break;
-            }
-        }
+    const DWORD stallEnd = GetTickCount();
+    int afterStall = 0;
+    while (GetTickCount() - stallEnd < 30 && GetMessageA(&msg, nullptr, 0, 0) > 0) {
+        afterStall += msg.message == WM_TIMER ? 1 : 0;
     }
-    Say("ticks at once after a stall", immediate);
-    Say("next tick waits", secondTick - firstTick >= 3);
+    Say("ticks in the 30 ms after a stall, at most 7", afterStall <= 7);
+    std::fprintf(stderr, "ticks in the 30 ms after a 120 ms stall: %d\n", afterStall);
 
     // KillTimer drops a tick that is already due.
     BusyWait(30);

@@ -95,10 +95,17 @@ TEST(Raster, EllipseOutlineAndFillSitWhereExpected) {
     EXPECT_EQ(*s.Pixel(100, 66), kRed) << "just inside the pen";
     EXPECT_EQ(*s.Pixel(100, 56), kWhite) << "beyond the pen";
     EXPECT_EQ(*s.Pixel(62, 62), kWhite) << "box corner lies outside the circle";
-    // Symmetric about the centre.
+    // The pen reaches two pixels out on the left and top and one on the
+    // right and bottom, as a rectangle's does, and the figure is symmetric
+    // within those extents.
+    EXPECT_EQ(*s.Pixel(58, 99), kGreen);
+    EXPECT_EQ(*s.Pixel(57, 99), kWhite);
+    EXPECT_EQ(*s.Pixel(140, 99), kGreen);
+    EXPECT_EQ(*s.Pixel(141, 99), kWhite);
     for (int y = 50; y < 150; ++y) {
         for (int x = 50; x < 100; ++x) {
-            ASSERT_EQ(*s.Pixel(x, y), *s.Pixel(199 - x, y)) << x << "," << y;
+            ASSERT_EQ(*s.Pixel(x, y), *s.Pixel(198 - x, y)) << x << "," << y;
+            ASSERT_EQ(*s.Pixel(y, x), *s.Pixel(y, 198 - x)) << y << "," << x;
         }
     }
 }

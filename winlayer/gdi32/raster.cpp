@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace winlayer {
 
@@ -66,90 +67,90 @@ void PaintRow(SpanPainter& painter, int32_t y, Span outer, Span inner, const Sha
     }
 }
 
-int64_t FloorDiv2(int64_t v) {
-    return v >= 0 ? v / 2 : -((-v + 1) / 2);
+// The pixel boxes a figure covers: `outer` with its outline, `inner` what
+// the brush fills inside the pen. Both are inclusive and may be empty.
+struct FigureBoxes {
+    Span outerX, outerY, innerX, innerY;
+};
+
+FigureBoxes Boxes(const BoxCorners& box, const ShapeStyle& style) {
+    FigureBoxes boxes{{box.left, box.right - 1}, {box.top, box.bottom - 1}, {}, {}};
+    boxes.innerX = boxes.outerX;
+    boxes.innerY = boxes.outerY;
+    if (style.pen) {
+        const int64_t w = style.pen->width;
+        boxes.outerX = {box.left - w / 2, box.right - 1 - w / 2 + w - 1};
+        boxes.outerY = {box.top - w / 2, box.bottom - 1 - w / 2 + w - 1};
+        boxes.innerX = {boxes.outerX.first + w, box.right - 1 - w / 2 - 1};
+        boxes.innerY = {boxes.outerY.first + w, box.bottom - 1 - w / 2 - 1};
+    }
+    return boxes;
+}
+
+bool Drawable(const Surface& surface, const BoxCorners& box, const ShapeStyle& style) {
+    return surface.HasPixels() && box.left != box.right && box.top != box.bottom && (style.pen || style.fill);
+}
+
+// Columns on row y inside the ellipse inscribed in the pixel box of columns
+// x and rows `rows` (inclusive). Doubled coordinates keep the half-pixel
+// centres integral: pixel i has doubled centre 2i + 1.
+Span EllipseRow(const Span& x, const Span& rows, int64_t y) {
+    if (x.Empty() || rows.Empty() || y < rows.first || y > rows.last) {
+        return {};
+    }
+    const int64_t cx = x.first + x.last + 1;
+    const int64_t cy = rows.first + rows.last + 1;
+    const auto a = static_cast<double>(x.last - x.first + 1);
+    const auto b = static_cast<double>(rows.last - rows.first + 1);
+    const double t = static_cast<double>(2 * y + 1 - cy) / b;
+    const double half = a * std::sqrt(std::max(0.0, 1.0 - t * t));
+    const auto first = static_cast<int64_t>(std::ceil((static_cast<double>(cx) - half - 1) / 2));
+    const auto last = static_cast<int64_t>(std::floor((static_cast<double>(cx) + half - 1) / 2));
+    return {first, last};
+}
+
+// Paints the rows of the outer box that the clip keeps; `spans(y)` gives the
+// row's outer and inner spans.
+template <typename RowSpans>
+void RasterRows(Surface& surface, const PixelRect& clip, const FigureBoxes& boxes, const ShapeStyle& style,
+                RowSpans spans) {
+    SpanPainter painter(surface, clip);
+    const PixelRect& c = painter.Clip();
+    const int64_t y0 = std::max<int64_t>(boxes.outerY.first, c.top);
+    const int64_t y1 = std::min<int64_t>(boxes.outerY.last, c.bottom - 1);
+    for (int64_t y = y0; y <= y1; ++y) {
+        const auto [outer, inner] = spans(y);
+        if (!outer.Empty()) {
+            PaintRow(painter, static_cast<int32_t>(y), outer, inner, style);
+        }
+    }
 }
 
 }  // namespace
 
 void RasterRectangle(Surface& surface, const PixelRect& clip, BoxCorners box, const ShapeStyle& style) {
     box = Ordered(box);
-    if (!surface.HasPixels() || box.left == box.right || box.top == box.bottom) {
+    if (!Drawable(surface, box, style)) {
         return;
     }
-    SpanPainter painter(surface, clip);
-    const PixelRect& c = painter.Clip();
-    if (c.Empty()) {
-        return;
-    }
-    Span outerX{box.left, box.right - 1}, outerY{box.top, box.bottom - 1};
-    Span innerX = outerX, innerY = outerY;
-    if (style.pen) {
-        const int64_t w = style.pen->width;
-        outerX = {box.left - w / 2, box.right - 1 - w / 2 + w - 1};
-        outerY = {box.top - w / 2, box.bottom - 1 - w / 2 + w - 1};
-        innerX = {outerX.first + w, box.right - 1 - w / 2 - 1};
-        innerY = {outerY.first + w, box.bottom - 1 - w / 2 - 1};
-    } else if (!style.fill) {
-        return;
-    }
-    const int64_t y0 = std::max<int64_t>(outerY.first, c.top);
-    const int64_t y1 = std::min<int64_t>(outerY.last, c.bottom - 1);
-    for (int64_t y = y0; y <= y1; ++y) {
-        const bool innerRow = y >= innerY.first && y <= innerY.last;
-        PaintRow(painter, static_cast<int32_t>(y), outerX, innerRow ? innerX : Span{}, style);
-    }
+    const FigureBoxes boxes = Boxes(box, style);
+    RasterRows(surface, clip, boxes, style, [&](int64_t y) {
+        const bool innerRow = y >= boxes.innerY.first && y <= boxes.innerY.last;
+        return std::pair{boxes.outerX, innerRow ? boxes.innerX : Span{}};
+    });
 }
-
-namespace {
-
-// Columns on row centre `dy` (doubled coordinates, relative to the centre)
-// inside the ellipse of doubled radii a and b around doubled centre cx.
-Span EllipseRow(int64_t cx, double a, double b, int64_t dy) {
-    if (a <= 0 || b <= 0 || static_cast<double>(std::llabs(dy)) > b) {
-        return {};
-    }
-    const double t = static_cast<double>(dy) / b;
-    const double half = a * std::sqrt(std::max(0.0, 1.0 - t * t));
-    // A pixel x has doubled centre 2x + 1; keep those within `half` of cx.
-    const auto first = static_cast<int64_t>(std::ceil((static_cast<double>(cx) - half - 1) / 2));
-    const auto last = static_cast<int64_t>(std::floor((static_cast<double>(cx) + half - 1) / 2));
-    return {first, last};
-}
-
-}  // namespace
 
 void RasterEllipse(Surface& surface, const PixelRect& clip, BoxCorners box, const ShapeStyle& style) {
     box = Ordered(box);
-    if (!surface.HasPixels() || box.left == box.right || box.top == box.bottom || (!style.pen && !style.fill)) {
+    if (!Drawable(surface, box, style)) {
         return;
     }
-    SpanPainter painter(surface, clip);
-    const PixelRect& c = painter.Clip();
-    if (c.Empty()) {
-        return;
-    }
-    // Doubled coordinates keep the half-pixel centres integral.
-    const int64_t cx = box.left + box.right;
-    const int64_t cy = box.top + box.bottom;
-    const auto radiusX = static_cast<double>(box.right - box.left - 1);
-    const auto radiusY = static_cast<double>(box.bottom - box.top - 1);
-    const double w = style.pen ? style.pen->width : 1;
-    const double outerA = radiusX + w, outerB = radiusY + w;
-    const double innerA = style.pen ? radiusX - w : outerA;
-    const double innerB = style.pen ? radiusY - w : outerB;
-
-    const auto reach = static_cast<int64_t>(std::ceil(outerB));
-    const int64_t y0 = std::max<int64_t>(FloorDiv2(cy - reach - 1), c.top);
-    const int64_t y1 = std::min<int64_t>(FloorDiv2(cy + reach - 1) + 1, c.bottom - 1);
-    for (int64_t y = y0; y <= y1; ++y) {
-        const int64_t dy = 2 * y + 1 - cy;
-        const Span outer = EllipseRow(cx, outerA, outerB, dy);
-        if (outer.Empty()) {
-            continue;
-        }
-        PaintRow(painter, static_cast<int32_t>(y), outer, EllipseRow(cx, innerA, innerB, dy), style);
-    }
+    // The outline is the ring between the ellipses inscribed in the outer
+    // and the inner box, the boxes a rectangle's pen covers too.
+    const FigureBoxes boxes = Boxes(box, style);
+    RasterRows(surface, clip, boxes, style, [&](int64_t y) {
+        return std::pair{EllipseRow(boxes.outerX, boxes.outerY, y), EllipseRow(boxes.innerX, boxes.innerY, y)};
+    });
 }
 
 }  // namespace winlayer
