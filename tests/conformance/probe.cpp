@@ -61,6 +61,15 @@ void DrawSamples(HDC dc) {
     Rectangle(dc, 120, 20, 200, 80);
     Rectangle(dc, 200, 180, 120, 120);
     Rectangle(dc, INT_MIN / 2, 200, INT_MAX / 2, 260);
+    const HPEN thin = CreatePen(PS_SOLID, 1, RGB(0, 255, 0));
+    SelectObject(dc, thin);
+    Ellipse(dc, 230, 20, 300, 80);
+    Rectangle(dc, 310, 20, 380, 80);
+    SelectObject(dc, GetStockObject(NULL_PEN));
+    Ellipse(dc, 230, 100, 300, 160);
+    Rectangle(dc, 310, 100, 380, 160);
+    SelectObject(dc, green);
+    DeleteObject(thin);
     Ellipse(dc, -2000000000, 270, 2000000000, 1000000000);
 
     struct Point {
@@ -73,7 +82,7 @@ void DrawSamples(HDC dc) {
         {"rectangle centre", 160, 50},   {"rectangle left edge", 120, 50}, {"rectangle top edge", 160, 20},
         {"rectangle inside", 130, 30},   {"rectangle outside", 160, 12},  {"rectangle beyond right", 206, 50},
         {"huge rectangle", 300, 230},    {"huge rectangle edge", 300, 200}, {"huge ellipse", 300, 290},
-        {"background", 250, 100},
+        {"background", 250, 190},
     };
     for (const Point& p : points) {
         SayPixel(p.name, GetPixel(dc, p.x, p.y));
@@ -97,6 +106,10 @@ void DrawSamples(HDC dc) {
     const Scan scans[] = {
         {"ellipse row 50", 50, true, 0, 110},     {"ellipse column 60", 60, false, 0, 90},
         {"rectangle row 50", 50, true, 110, 210}, {"rectangle column 160", 160, false, 0, 90},
+        {"thin ellipse row 50", 50, true, 222, 305}, {"thin ellipse column 265", 265, false, 10, 90},
+        {"thin rectangle row 50", 50, true, 305, 390}, {"thin rectangle column 345", 345, false, 10, 90},
+        {"penless ellipse row 130", 130, true, 222, 305}, {"penless ellipse column 265", 265, false, 92, 170},
+        {"penless rectangle row 130", 130, true, 305, 390}, {"penless rectangle column 345", 345, false, 92, 170},
     };
     for (const Scan& scan : scans) {
         int firstGreen = -1, lastGreen = -1, firstRed = -1, lastRed = -1;

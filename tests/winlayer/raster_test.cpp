@@ -114,8 +114,9 @@ TEST(Raster, StylesWithoutPenOrBrush) {
     Surface s = Blank(10, 10);
     winlayer::RasterRectangle(s, s.Bounds(), {2, 2, 8, 8}, ShapeStyle{std::nullopt, kRed});
     EXPECT_EQ(*s.Pixel(2, 2), kRed);
-    EXPECT_EQ(*s.Pixel(7, 7), kRed);
-    EXPECT_EQ(*s.Pixel(8, 8), kWhite);
+    EXPECT_EQ(*s.Pixel(6, 6), kRed);
+    EXPECT_EQ(*s.Pixel(7, 7), kWhite) << "without a pen a rectangle stops a pixel short";
+    EXPECT_EQ(*s.Pixel(7, 2), kWhite);
     Surface hollow = Blank(10, 10);
     winlayer::RasterRectangle(hollow, hollow.Bounds(), {2, 2, 8, 8}, ShapeStyle{winlayer::Outline{1, kGreen}, std::nullopt});
     EXPECT_EQ(*hollow.Pixel(2, 2), kGreen);

@@ -133,7 +133,15 @@ void RasterRectangle(Surface& surface, const PixelRect& clip, BoxCorners box, co
     if (!Drawable(surface, box, style)) {
         return;
     }
-    const FigureBoxes boxes = Boxes(box, style);
+    FigureBoxes boxes = Boxes(box, style);
+    if (!style.pen) {
+        // Without a pen the platform fills one pixel less on the right and
+        // at the bottom.
+        --boxes.outerX.last;
+        --boxes.outerY.last;
+        boxes.innerX = boxes.outerX;
+        boxes.innerY = boxes.outerY;
+    }
     RasterRows(surface, clip, boxes, style, [&](int64_t y) {
         const bool innerRow = y >= boxes.innerY.first && y <= boxes.innerY.last;
         return std::pair{boxes.outerX, innerRow ? boxes.innerX : Span{}};

@@ -7,8 +7,11 @@
 // Geometry: a box covers its left and top edge but not its right and bottom
 // edge. A solid pen of width w is centred on the figure's outline (the path
 // through the outermost covered pixels), reaching about w/2 on either side;
-// the brush fills what lies inside the pen. Without a pen the brush fills the
-// whole figure. Empty boxes (zero width or height) draw nothing.
+// the brush fills what lies inside the pen. An ellipse's outline is the ring
+// between the ellipses inscribed in the pen's outer and inner boxes. Without
+// a pen the brush fills the whole ellipse, and a rectangle one pixel less on
+// the right and at the bottom. Empty boxes (zero width or height) draw
+// nothing.
 #pragma once
 
 #include <winlayer/surface.h>
