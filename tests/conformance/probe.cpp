@@ -70,6 +70,8 @@ void DrawSamples(HDC dc) {
     Rectangle(dc, 310, 100, 380, 160);
     SelectObject(dc, green);
     DeleteObject(thin);
+    Ellipse(dc, 10, 190, 10, 190);  // an empty box, as a ball of radius 0 draws
+    Rectangle(dc, 40, 190, 40, 190);
     Ellipse(dc, -2000000000, 270, 2000000000, 1000000000);
 
     struct Point {
@@ -94,6 +96,15 @@ void DrawSamples(HDC dc) {
         }
     }
     Say("pixel outside the client is invalid", GetPixel(dc, -5, -5) == CLR_INVALID);
+    for (int base : {10, 40}) {
+        int coloured = 0;
+        for (int y = 184; y < 197; ++y) {
+            for (int x = base - 6; x < base + 7; ++x) {
+                coloured += GetPixel(dc, x, y) != RGB(255, 255, 255) ? 1 : 0;
+            }
+        }
+        std::printf("%s of an empty box: %d pixels\n", base == 10 ? "ellipse" : "rectangle", coloured);
+    }
 
     // Where each shape's outline and fill begin and end along its middle row
     // and column.
