@@ -19,8 +19,6 @@ WPARAM eraseWParam = 0;
 LRESULT eraseAnswer = -1;  // -1: leave it to DefWindowProcA
 PAINTSTRUCT lastPaint;
 HDC lastPaintDc = nullptr;
-std::vector<COLORREF> samples;
-std::vector<std::string> sampleNames;
 
 void Say(const char* name, long long value) {
     std::printf("%s: %lld\n", name, value);
@@ -145,8 +143,7 @@ void DrawSamples(HDC dc) {
     Say("delete stock brush", DeleteObject(GetStockObject(WHITE_BRUSH)) != 0);
 }
 
-enum class Stage { Start, PaintProbe, Drawing, Running };
-Stage stage = Stage::Start;
+bool drawingSamples = false;  // the next paint draws and reports the sample shapes
 
 LRESULT CALLBACK ProbeProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (recording && Interesting(message)) {
@@ -164,7 +161,7 @@ LRESULT CALLBACK ProbeProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
         inBeginPaint = true;
         lastPaintDc = BeginPaint(hwnd, &lastPaint);
         inBeginPaint = false;
-        if (stage == Stage::Drawing) {
+        if (drawingSamples) {
             DrawSamples(lastPaintDc);
         }
         EndPaint(hwnd, &lastPaint);
@@ -191,8 +188,7 @@ void PrintSeen(const char* name) {
     seen.clear();
 }
 
-void Pump(HWND hwnd) {
-    (void)hwnd;
+void Pump() {
     MSG msg;
     PostMessageA(nullptr, WM_USER + 7, 0, 0);
     while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
@@ -232,9 +228,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     UpdateWindow(hwnd);
     PrintSeen("during update");
     recording = false;
-    Pump(hwnd);
+    Pump();
 
-    stage = Stage::PaintProbe;
     struct EraseCase {
         const char* name;
         BOOL erase;
@@ -265,10 +260,10 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
                 static_cast<long>(lastPaint.rcPaint.top), static_cast<long>(lastPaint.rcPaint.right),
                 static_cast<long>(lastPaint.rcPaint.bottom));
 
-    stage = Stage::Drawing;
+    drawingSamples = true;
     InvalidateRect(hwnd, nullptr, TRUE);
     UpdateWindow(hwnd);
-    stage = Stage::Running;
+    drawingSamples = false;
 
     // Priority: posted, then quit, then paint, then timer.
     SetTimer(hwnd, 1, 10, nullptr);

@@ -84,15 +84,15 @@ def test_window(session, program, window_timeout):
     check(colour_at(shot, ball.left + 1, by) == GREEN, "the ball is outlined green")
 
     start_x = paddle.centre[0]
-    session.keys(window, *(["Right"] * 10))
+    session.keys(*(["Right"] * 10))
     time.sleep(0.3)
     _, _, paddle, _ = settled_view(session, window)
     check(paddle.centre[0] - start_x == 50, f"ten Right presses move the paddle 50 pixels ({paddle.centre[0] - start_x})")
-    session.keys(window, "Up", "Down", "space", "a", "Return", "Escape")
+    session.keys("Up", "Down", "space", "a", "Return", "Escape")
     time.sleep(0.3)
     _, _, after, _ = settled_view(session, window)
     check(after.centre[0] == paddle.centre[0], "other keys leave the paddle alone")
-    session.keys(window, *(["Left"] * 200), delay_ms=2)
+    session.keys(*(["Left"] * 200), delay_ms=2)
     time.sleep(0.5)
     _, _, paddle, _ = settled_view(session, window)
     check(paddle.centre[0] == 60, f"Left stops with the paddle's centre 60 pixels from the side ({paddle.centre[0]})")

@@ -43,7 +43,7 @@ def burst_and_storm(session, program):
     time.sleep(0.3)
     _, _, paddle, _ = settled_view(session, window)
     before = paddle.centre[0]
-    session.keys(window, *(["Right"] * 150), delay_ms=0)
+    session.keys(*(["Right"] * 150), delay_ms=0)
     time.sleep(1.0)
     _, _, paddle, _ = settled_view(session, window)
     check(paddle.centre[0] - before == 750, f"150 Right presses at once move the paddle 750 pixels "

@@ -52,7 +52,7 @@ def main():
         window = session.find_window(TITLE, 60)
         check(window is not None, "the window appears under valgrind")
         if window is not None:
-            session.keys(window, "Right", "Left")
+            session.keys("Right", "Left")
             session.click(window, 20, 20)
             time.sleep(4)
             session.close_through_window_manager(window)

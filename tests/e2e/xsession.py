@@ -54,7 +54,8 @@ class XSession:
         self.run("xdotool", "windowactivate", "--sync", window, check=False)
         self.run("xdotool", "windowfocus", "--sync", window, check=False)
 
-    def keys(self, window, *names, delay_ms=12):
+    def keys(self, *names, delay_ms=12):
+        """Key presses to the focused window, as a keyboard sends them."""
         self.run("xdotool", "key", "--delay", str(delay_ms), *names)
 
     def click(self, window, x, y):

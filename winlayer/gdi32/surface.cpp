@@ -60,11 +60,16 @@ void Surface::FreePixels::operator()(uint32_t* pixels) const {
 }
 
 namespace {
-// The buffer sits on 2 MB boundaries and asks for huge pages: a frame touches
-// a few rows in many places, and with small pages each row is a TLB miss.
+// A buffer of a huge page or more sits on 2 MB boundaries and asks for huge
+// pages: a frame touches a few rows in many places, and with small pages each
+// row is a TLB miss. Smaller buffers are plain allocations.
 uint32_t* AllocatePixels(int64_t count) {
     constexpr size_t kHugePage = size_t(2) << 20;
-    const size_t bytes = (static_cast<size_t>(count) * sizeof(uint32_t) + kHugePage - 1) / kHugePage * kHugePage;
+    const size_t needed = static_cast<size_t>(count) * sizeof(uint32_t);
+    if (needed < kHugePage) {
+        return static_cast<uint32_t*>(std::malloc(needed));
+    }
+    const size_t bytes = (needed + kHugePage - 1) / kHugePage * kHugePage;
     void* memory = nullptr;
     if (posix_memalign(&memory, kHugePage, bytes) != 0) {
         return nullptr;
@@ -99,10 +104,7 @@ void Surface::Resize(int32_t width, int32_t height) {
     pixels_ = std::move(resized);
     width_ = width;
     height_ = height;
-    uniformColour_.reset();
-    if (blank) {
-        uniformColour_ = kWhite;
-    }
+    uniformColour_ = blank ? std::optional<uint32_t>(kWhite) : std::nullopt;
     drawnSinceUniform_.Clear();
     DamageAll();
 }

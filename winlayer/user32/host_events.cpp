@@ -2,7 +2,6 @@
 
 #include <windows.h>
 
-#include "../core/host_access.h"
 #include "message_queue.h"
 #include "painting.h"
 #include "sizing.h"
@@ -11,10 +10,6 @@
 namespace winlayer {
 
 namespace {
-
-void PostInput(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    PostMessageA(window, message, wParam, lParam);
-}
 
 LPARAM KeyData(const HostEvent& event, bool up) {
     // Repeat count 1, the scan code in bits 16-23, the previous key state in
@@ -43,19 +38,19 @@ void ApplyHostEvent(const HostEvent& event) {
     const HWND handle = window->handle;
     switch (event.kind) {
     case HostEvent::Kind::KeyDown:
-        PostInput(handle, WM_KEYDOWN, event.virtualKey, KeyData(event, false));
+        PostMessageA(handle, WM_KEYDOWN, event.virtualKey, KeyData(event, false));
         break;
     case HostEvent::Kind::KeyUp:
-        PostInput(handle, WM_KEYUP, event.virtualKey, KeyData(event, true));
+        PostMessageA(handle, WM_KEYUP, event.virtualKey, KeyData(event, true));
         break;
     case HostEvent::Kind::ButtonDown:
-        PostInput(handle, WM_LBUTTONDOWN, MK_LBUTTON, Point(event));
+        PostMessageA(handle, WM_LBUTTONDOWN, MK_LBUTTON, Point(event));
         break;
     case HostEvent::Kind::ButtonUp:
-        PostInput(handle, WM_LBUTTONUP, 0, Point(event));
+        PostMessageA(handle, WM_LBUTTONUP, 0, Point(event));
         break;
     case HostEvent::Kind::MouseMove:
-        PostInput(handle, WM_MOUSEMOVE, 0, Point(event));
+        PostMessageA(handle, WM_MOUSEMOVE, 0, Point(event));
         break;
     case HostEvent::Kind::Resized:
         if (window->show == ShowState::Normal || window->show == ShowState::Maximized) {
@@ -78,8 +73,7 @@ void ApplyHostEvent(const HostEvent& event) {
         // The back buffer still holds the window's pixels: the screen gets
         // them again without a repaint, as on a compositing desktop.
         window->backBuffer.DamageAll();
-        CurrentHost().Present(window->hostWindow, window->backBuffer, window->backBuffer.Damage());
-        window->backBuffer.ClearDamage();
+        PresentChanges(*window);
         break;
     case HostEvent::Kind::CloseRequested:
         SendMessageA(handle, WM_CLOSE, 0, 0);

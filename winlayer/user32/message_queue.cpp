@@ -25,7 +25,6 @@ struct MessageQueue {
     std::deque<MSG> posted;
     bool quitPending = false;
     int quitCode = 0;
-    std::vector<HostEvent> events;
     std::optional<uint64_t> lastCollected;  // host time of the last look at the host's events
 };
 
@@ -43,11 +42,9 @@ bool Matches(const MSG& msg, HWND filter, UINT low, UINT high) {
 }
 
 void Collect(std::optional<uint64_t> deadline) {
-    MessageQueue& queue = Queue();
-    queue.events.clear();
-    CurrentHost().WaitForEvents(deadline, queue.events);
-    queue.lastCollected = CurrentHost().NowMs();
-    const std::vector<HostEvent> events = std::move(queue.events);
+    std::vector<HostEvent> events;
+    CurrentHost().WaitForEvents(deadline, events);
+    Queue().lastCollected = CurrentHost().NowMs();
     for (const HostEvent& event : events) {
         ApplyHostEvent(event);
     }

@@ -26,6 +26,13 @@ HWND WindowNeedingPaint(HWND filter) {
     return nullptr;
 }
 
+void PresentChanges(Window& window) {
+    if (HasHost() && !window.backBuffer.Damage().empty()) {
+        CurrentHost().Present(window.hostWindow, window.backBuffer, window.backBuffer.Damage());
+    }
+    window.backBuffer.ClearDamage();
+}
+
 }  // namespace winlayer
 
 BOOL WINAPI InvalidateRect(HWND hWnd, const RECT* lpRect, BOOL bErase) {
@@ -90,9 +97,6 @@ BOOL WINAPI EndPaint(HWND hWnd, const PAINTSTRUCT* lpPaint) {
     if (window == nullptr) {
         return FALSE;
     }
-    if (winlayer::HasHost() && !window->backBuffer.Damage().empty()) {
-        winlayer::CurrentHost().Present(window->hostWindow, window->backBuffer, window->backBuffer.Damage());
-    }
-    window->backBuffer.ClearDamage();
+    winlayer::PresentChanges(*window);
     return TRUE;
 }

@@ -12,5 +12,7 @@ struct Window;
 void Invalidate(Window& window, const PixelRect& area, bool erase);
 // A window (matching the filter, if any) whose update region is not empty.
 HWND WindowNeedingPaint(HWND filter);
+// Puts what changed in the window's back buffer on screen.
+void PresentChanges(Window& window);
 
 }  // namespace winlayer
