@@ -3,7 +3,9 @@ manager, and the means to drive and watch a program as a person would
 (xdotool for keys, clicks and closing, ImageMagick for screenshots)."""
 
 import os
+import shutil
 import subprocess
+import tempfile
 import time
 
 
@@ -19,7 +21,10 @@ class XSession:
         if not number:
             raise RuntimeError("Xvfb did not start")
         self.display = ":" + number
-        self.env = dict(os.environ, DISPLAY=self.display)
+        # A Wine prefix of the session's own, so that ending its wineserver
+        # never touches another user's Wine programs.
+        self.wine_prefix = tempfile.mkdtemp(prefix="pelloma-wine-")
+        self.env = dict(os.environ, DISPLAY=self.display, WINEPREFIX=self.wine_prefix)
         self.wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self._wait_for_window_manager()
@@ -78,12 +83,18 @@ class XSession:
         return parse_ppm(data)
 
     def fresh_wine_server(self):
-        """Ends a running wineserver, so that the next Wine program starts one
-        (and its desktop process) on this session's display."""
+        """Ends the wineserver of this session's prefix, so that the next Wine
+        program starts one (and its desktop process) on this session's display."""
+        self._end_wine_server()
+
+    def _end_wine_server(self):
         subprocess.run(["wineserver", "-k"], env=self.env, capture_output=True)
         subprocess.run(["wineserver", "-w"], env=self.env, capture_output=True)
 
     def close(self):
+        if os.path.isdir(os.path.join(self.wine_prefix, "drive_c")):
+            self._end_wine_server()
+        shutil.rmtree(self.wine_prefix, ignore_errors=True)
         for process in (self.wm, self.xvfb):
             process.terminate()
         for process in (self.wm, self.xvfb):
