@@ -3,6 +3,8 @@
 // time and reports input. One host is installed per process.
 #pragma once
 
+#include <winlayer/physical_keys.h>
+
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -39,9 +41,15 @@ struct HostEvent {
     };
     Kind kind;
     HostWindow window = 0;
+    // Keys: the physical key, whether this press is an auto-repeat, whether
+    // NumLock is on, and the character the press types under the current
+    // keyboard layout (a Unicode code point; 0 when it types none).
+    PhysicalKey physicalKey = 0;
+    bool repeat = false;
+    bool numLock = false;
+    uint32_t character = 0;
     uint32_t virtualKey = 0;
     uint32_t scanCode = 0;
-    bool repeat = false;
     int32_t x = 0;
     int32_t y = 0;
     ClientSize size;
