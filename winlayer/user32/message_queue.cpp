@@ -1,5 +1,5 @@
-// PostMessageA, PostQuitMessage and the message loop's GetMessageA,
-// TranslateMessage and DispatchMessageA.
+// PostMessageA, PostQuitMessage and the message loop's GetMessageA and
+// DispatchMessageA.
 //
 // GetMessageA takes, in this order: posted and input messages; WM_QUIT once
 // PostQuitMessage was called; WM_PAINT for a window whose update region is
@@ -9,6 +9,7 @@
 
 #include "../core/host_access.h"
 #include "host_events.h"
+#include "key_state.h"
 #include "painting.h"
 #include "timers.h"
 #include "window_table.h"
@@ -67,6 +68,10 @@ void Post(const MSG& msg) {
     posted.push_back(msg);
 }
 
+void PostAhead(const MSG& msg) {
+    Queue().posted.push_front(msg);
+}
+
 void DropWindowMessages(HWND window) {
     std::erase_if(Queue().posted, [=](const MSG& msg) { return msg.hwnd == window; });
 }
@@ -114,6 +119,7 @@ BOOL WINAPI GetMessageA(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFil
         if (posted != queue.posted.end()) {
             *lpMsg = *posted;
             queue.posted.erase(posted);
+            NoteMessageRead(*lpMsg);
             return lpMsg->message == WM_QUIT ? FALSE : TRUE;
         }
         if (queue.quitPending) {
@@ -135,11 +141,6 @@ BOOL WINAPI GetMessageA(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFil
         }
         Collect(NextTimerDeadline());
     }
-}
-
-BOOL WINAPI TranslateMessage(const MSG* lpMsg) {
-    // No WM_CHAR is generated; key messages still report that they were seen.
-    return lpMsg != nullptr && (lpMsg->message == WM_KEYDOWN || lpMsg->message == WM_KEYUP) ? TRUE : FALSE;
 }
 
 LRESULT WINAPI DispatchMessageA(const MSG* lpMsg) {
