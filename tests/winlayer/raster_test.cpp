@@ -68,17 +68,18 @@ TEST(Raster, WidePenIsCentredOnTheOutline) {
     Surface s = Blank(16, 12);
     winlayer::RasterRectangle(s, s.Bounds(), {4, 4, 12, 8}, Styled(4));
     // The 1-pixel outline would run through columns 4 and 11, rows 4 and 7; a
-    // 4-pixel pen reaches two pixels out and one in beyond that line.
+    // 4-pixel pen reaches two pixels out and one in beyond that line, and
+    // being round it leaves out the outermost pixel of each corner.
     EXPECT_EQ(Picture(s),
               "................\n"
               "................\n"
+              "...ggggggggg....\n"
               "..ggggggggggg...\n"
               "..ggggggggggg...\n"
               "..ggggggggggg...\n"
               "..ggggggggggg...\n"
               "..ggggggggggg...\n"
-              "..ggggggggggg...\n"
-              "..ggggggggggg...\n"
+              "...ggggggggg....\n"
               "................\n"
               "................\n"
               "................\n");

@@ -87,6 +87,28 @@ FigureBoxes Boxes(const BoxCorners& box, const ShapeStyle& style) {
     return boxes;
 }
 
+// How many pixels a round pen of width w leaves out at each end of row k of
+// its disc, counted from the disc's nearer top or bottom edge. Widths up to
+// 10 are the discs the platform draws, read off its output; wider discs are
+// the pixels of a w x w box whose centres lie in the inscribed circle.
+int64_t DiscInset(int64_t w, int64_t k) {
+    static constexpr int8_t kMeasured[11][5] = {
+        {}, {}, {0}, {1}, {1, 0}, {1, 0}, {2, 1, 0}, {2, 1, 0}, {2, 1, 0, 0}, {3, 1, 1, 0}, {3, 2, 1, 0, 0},
+    };
+    if (w <= 10) {
+        return k < 5 ? kMeasured[w][k] : 0;
+    }
+    // Doubled coordinates from the disc's centre: pixel centres are integers
+    // of the parity of w + 1, inside when I^2 + J^2 <= w^2.
+    const int64_t j = 2 * k + 1 - w;
+    const int64_t room = w * w - j * j;
+    int64_t i = w - 1;
+    while (i > 0 && i * i > room) {
+        i -= 2;
+    }
+    return (w - 1 - i) / 2;
+}
+
 bool Drawable(const Surface& surface, const BoxCorners& box, const ShapeStyle& style) {
     return surface.HasPixels() && box.left != box.right && box.top != box.bottom && (style.pen || style.fill);
 }
@@ -142,9 +164,20 @@ void RasterRectangle(Surface& surface, const PixelRect& clip, BoxCorners box, co
         boxes.innerX = boxes.outerX;
         boxes.innerY = boxes.outerY;
     }
+    // A wide pen is round: its corners are the pen's disc around each corner
+    // of the outline, which leaves out a few pixels on the outer corners.
+    const int64_t w = style.pen ? style.pen->width : 1;
+    const int64_t outlineTop = box.top;
+    const int64_t outlineBottom = box.bottom - 1;
     RasterRows(surface, clip, boxes, style, [&](int64_t y) {
         const bool innerRow = y >= boxes.innerY.first && y <= boxes.innerY.last;
-        return std::pair{boxes.outerX, innerRow ? boxes.innerX : Span{}};
+        Span outer = boxes.outerX;
+        if (y < outlineTop || y > outlineBottom) {
+            const int64_t discRow = y < outlineTop ? y - (outlineTop - w / 2) : (outlineBottom + (w + 1) / 2 - 1) - y;
+            const int64_t inset = DiscInset(w, discRow);
+            outer = {outer.first + inset, outer.last - inset};
+        }
+        return std::pair{outer, innerRow ? boxes.innerX : Span{}};
     });
 }
 
