@@ -37,7 +37,7 @@ bool Resolve(HDC hdc, Target& target, GdiObject** dcOut = nullptr) {
 winlayer::ShapeStyle SelectedStyle(const GdiObject& dc) {
     winlayer::ShapeStyle style;
     if (const GdiObject* pen = FindOfKind(dc.pen, ObjectKind::Pen); pen != nullptr && !pen->invisible) {
-        style.pen = winlayer::Outline{pen->width, winlayer::PixelFromColorref(pen->colour)};
+        style.pen = winlayer::Outline{pen->width < 1 ? 1 : pen->width, winlayer::PixelFromColorref(pen->colour)};
     }
     if (const GdiObject* brush = FindOfKind(dc.brush, ObjectKind::Brush); brush != nullptr && !brush->invisible) {
         style.fill = winlayer::PixelFromColorref(brush->colour);
@@ -61,12 +61,14 @@ BOOL DrawShape(HDC hdc, int left, int top, int right, int bottom, Raster raster)
 int WINAPI FillRect(HDC hDC, const RECT* lprc, HBRUSH hbr) {
     Target target{};
     const GdiObject* brush = FindOfKind(hbr, ObjectKind::Brush);
-    if (lprc == nullptr || brush == nullptr || !Resolve(hDC, target)) {
+    const std::optional<COLORREF> systemColour = winlayer::gdi::SystemColourBrush(hbr);
+    if (lprc == nullptr || (brush == nullptr && !systemColour) || !Resolve(hDC, target)) {
         return 0;
     }
-    if (!brush->invisible) {
+    if (brush == nullptr || !brush->invisible) {
         const PixelRect area{lprc->left, lprc->top, lprc->right, lprc->bottom};
-        target.surface->Fill(Intersect(area, target.clip), winlayer::PixelFromColorref(brush->colour));
+        const COLORREF colour = brush != nullptr ? brush->colour : *systemColour;
+        target.surface->Fill(Intersect(area, target.clip), winlayer::PixelFromColorref(colour));
     }
     return 1;
 }

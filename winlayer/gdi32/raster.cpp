@@ -152,7 +152,9 @@ void RasterRows(Surface& surface, const PixelRect& clip, const FigureBoxes& boxe
 
 void RasterRectangle(Surface& surface, const PixelRect& clip, BoxCorners box, const ShapeStyle& style) {
     box = Ordered(box);
-    if (!Drawable(surface, box, style)) {
+    const bool singleThinPixel = box.right - box.left == 1 && box.bottom - box.top == 1 && style.pen &&
+                                 style.pen->width <= 1;
+    if (!Drawable(surface, box, style) || singleThinPixel) {
         return;
     }
     FigureBoxes boxes = Boxes(box, style);
