@@ -25,27 +25,40 @@ struct Span {
     bool Empty() const { return first > last; }
 };
 
+// The one clipping stage: every span of every shape is cut to each clip
+// rectangle (inside the surface) before it reaches the pixels.
 class SpanPainter {
 public:
-    SpanPainter(Surface& surface, const PixelRect& clip) : surface_(surface), clip_(Intersect(clip, surface.Bounds())) {}
+    SpanPainter(Surface& surface, ClipRects clip) : surface_(surface), clip_(clip) {
+        for (const PixelRect& rect : clip_.rects) {
+            bounds_ = Union(bounds_, Intersect(rect, surface.Bounds()));
+        }
+    }
 
-    const PixelRect& Clip() const { return clip_; }
+    // Bounds of everything the clip lets through.
+    const PixelRect& Bounds() const { return bounds_; }
 
     void Paint(int32_t y, Span span, uint32_t colour) {
-        const int64_t x0 = std::max<int64_t>(span.first, clip_.left);
-        const int64_t x1 = std::min<int64_t>(span.last + 1, clip_.right);
-        if (x0 >= x1) {
-            return;
+        for (const PixelRect& rect : clip_.rects) {
+            if (y < rect.top || y >= rect.bottom) {
+                continue;
+            }
+            const int64_t x0 = std::max<int64_t>({span.first, rect.left, bounds_.left});
+            const int64_t x1 = std::min<int64_t>({span.last + 1, rect.right, bounds_.right});
+            if (x0 >= x1) {
+                continue;
+            }
+            surface_.FillSpan(y, static_cast<int32_t>(x0), static_cast<int32_t>(x1), colour);
+            touched_ = Union(touched_, PixelRect{static_cast<int32_t>(x0), y, static_cast<int32_t>(x1), y + 1});
         }
-        surface_.FillSpan(y, static_cast<int32_t>(x0), static_cast<int32_t>(x1), colour);
-        touched_ = Union(touched_, PixelRect{static_cast<int32_t>(x0), y, static_cast<int32_t>(x1), y + 1});
     }
 
     ~SpanPainter() { surface_.NoteDrawn(touched_); }
 
 private:
     Surface& surface_;
-    PixelRect clip_;
+    ClipRects clip_;
+    PixelRect bounds_;
     PixelRect touched_;
 };
 
@@ -134,10 +147,10 @@ Span EllipseRow(const Span& x, const Span& rows, int64_t y) {
 // Paints the rows of the outer box that the clip keeps; `spans(y)` gives the
 // row's outer and inner spans.
 template <typename RowSpans>
-void RasterRows(Surface& surface, const PixelRect& clip, const FigureBoxes& boxes, const ShapeStyle& style,
+void RasterRows(Surface& surface, ClipRects clip, const FigureBoxes& boxes, const ShapeStyle& style,
                 RowSpans spans) {
     SpanPainter painter(surface, clip);
-    const PixelRect& c = painter.Clip();
+    const PixelRect& c = painter.Bounds();
     const int64_t y0 = std::max<int64_t>(boxes.outerY.first, c.top);
     const int64_t y1 = std::min<int64_t>(boxes.outerY.last, c.bottom - 1);
     for (int64_t y = y0; y <= y1; ++y) {
@@ -150,7 +163,7 @@ void RasterRows(Surface& surface, const PixelRect& clip, const FigureBoxes& boxe
 
 }  // namespace
 
-void RasterRectangle(Surface& surface, const PixelRect& clip, BoxCorners box, const ShapeStyle& style) {
+void RasterRectangle(Surface& surface, ClipRects clip, BoxCorners box, const ShapeStyle& style) {
     box = Ordered(box);
     const bool singleThinPixel = box.right - box.left == 1 && box.bottom - box.top == 1 && style.pen &&
                                  style.pen->width <= 1;
@@ -183,7 +196,7 @@ void RasterRectangle(Surface& surface, const PixelRect& clip, BoxCorners box, co
     });
 }
 
-void RasterEllipse(Surface& surface, const PixelRect& clip, BoxCorners box, const ShapeStyle& style) {
+void RasterEllipse(Surface& surface, ClipRects clip, BoxCorners box, const ShapeStyle& style) {
     box = Ordered(box);
     if (!Drawable(surface, box, style)) {
         return;

@@ -1,6 +1,6 @@
 // Rasterising of Rectangle and Ellipse into a surface. Boxes arrive as given
 // (they may be inverted or reach near the ends of the 32-bit range); the
-// corners are put in order, the work is clipped to the clip rectangle before
+// corners are put in order, the work is clipped to the clip rectangles before
 // any pixel is visited, and all arithmetic is 64-bit, so the cost follows the
 // clipped area, never the size of the box.
 //
@@ -19,8 +19,18 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 
 namespace winlayer {
+
+// The rectangles a drawing may touch (the device context's clip): every
+// primitive paints through them, span by span. The rectangles do not
+// overlap; one rectangle converts implicitly.
+struct ClipRects {
+    ClipRects(const PixelRect& rect) : rects(&rect, 1) {}  // NOLINT: one rectangle is a clip
+    explicit ClipRects(std::span<const PixelRect> list) : rects(list) {}
+    std::span<const PixelRect> rects;
+};
 
 struct BoxCorners {
     int64_t left, top, right, bottom;
@@ -36,8 +46,8 @@ struct ShapeStyle {
     std::optional<uint32_t> fill;
 };
 
-void RasterRectangle(Surface& surface, const PixelRect& clip, BoxCorners box, const ShapeStyle& style);
-void RasterEllipse(Surface& surface, const PixelRect& clip, BoxCorners box, const ShapeStyle& style);
+void RasterRectangle(Surface& surface, ClipRects clip, BoxCorners box, const ShapeStyle& style);
+void RasterEllipse(Surface& surface, ClipRects clip, BoxCorners box, const ShapeStyle& style);
 
 // COLORREF (0x00BBGGRR) to surface pixel (0x00RRGGBB) and back.
 inline uint32_t PixelFromColorref(uint32_t colorref) {
