@@ -5,6 +5,8 @@
 #include "objects.h"
 #include "raster.h"
 
+#include <algorithm>
+
 using winlayer::PixelRect;
 using winlayer::Surface;
 using winlayer::gdi::FindOfKind;
@@ -45,6 +47,21 @@ winlayer::ShapeStyle SelectedStyle(const GdiObject& dc) {
     return style;
 }
 
+// A PS_INSIDEFRAME pen keeps inside the box: the figure shrinks by half the
+// pen on the left and top and by the rest less one on the right and bottom.
+winlayer::BoxCorners FigureBox(const GdiObject& dc, int left, int top, int right, int bottom) {
+    winlayer::BoxCorners box{std::min(left, right), std::min(top, bottom), std::max(left, right),
+                             std::max(top, bottom)};
+    const GdiObject* pen = FindOfKind(dc.pen, ObjectKind::Pen);
+    if (pen != nullptr && pen->style == PS_INSIDEFRAME && pen->width > 1) {
+        box.left += pen->width / 2;
+        box.top += pen->width / 2;
+        box.right -= (pen->width - 1) / 2;
+        box.bottom -= (pen->width - 1) / 2;
+    }
+    return box;
+}
+
 template <typename Raster>
 BOOL DrawShape(HDC hdc, int left, int top, int right, int bottom, Raster raster) {
     Target target{};
@@ -52,7 +69,7 @@ BOOL DrawShape(HDC hdc, int left, int top, int right, int bottom, Raster raster)
     if (!Resolve(hdc, target, &dc)) {
         return FALSE;
     }
-    raster(*target.surface, target.clip, winlayer::BoxCorners{left, top, right, bottom}, SelectedStyle(*dc));
+    raster(*target.surface, target.clip, FigureBox(*dc, left, top, right, bottom), SelectedStyle(*dc));
     return TRUE;
 }
 
