@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Runs the conformance probe built against winlayer and the one built for
-Windows (under Wine) in one private X session and compares what they print.
+"""Runs a conformance probe built for Windows (under Wine) and the same probe
+built against winlayer, on each of winlayer's hosts, in one private X
+session, and compares what they print.
 
     compare.py LINUX_PROBE WINE WINDOWS_PROBE
 Exit 77 (skipped) when the Linux probe has not been built."""
@@ -14,8 +15,13 @@ sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "e2e"))
 from xsession import XSession  # noqa: E402
 
 
-def run(session, command):
-    result = subprocess.run(command, env=session.env, capture_output=True, text=True, timeout=120)
+# The hosts the Linux probe runs on.
+LINUX_HOSTS = {"desktop": {}}
+
+
+def run(session, command, extra_env=None):
+    env = dict(session.env, **(extra_env or {}))
+    result = subprocess.run(command, env=env, capture_output=True, text=True, timeout=120)
     print(f"$ {' '.join(command)}  (exit {result.returncode})\n{result.stderr.strip()}", flush=True)
     return result.stdout.splitlines(), result.returncode
 
@@ -27,16 +33,22 @@ def main():
         return 77
     session = XSession()
     try:
-        ours, our_code = run(session, [linux_probe])
+        ours = {host: run(session, [linux_probe], env) for host, env in LINUX_HOSTS.items()}
         session.fresh_wine_server()
         theirs, their_code = run(session, [wine, windows_probe])
     finally:
         session.close()
-    diff = list(difflib.unified_diff(theirs, ours, "wine", "winlayer", lineterm=""))
-    print("\n".join(diff) if diff else "\n".join(ours))
-    same = not diff and our_code == their_code and ours
-    print("conformance " + ("passed" if same else "FAILED"))
-    return 0 if same else 1
+    passed = True
+    for host, (lines, code) in ours.items():
+        diff = list(difflib.unified_diff(theirs, lines, "wine", f"winlayer ({host} host)", lineterm=""))
+        print("\n".join(diff) if diff else f"winlayer ({host} host) printed the same {len(lines)} lines")
+        if diff or code != their_code or not lines:
+            print(f"exit codes: wine {their_code}, winlayer ({host} host) {code}")
+            passed = False
+    if passed:
+        print("\n".join(theirs))
+    print("conformance " + ("passed" if passed else "FAILED"))
+    return 0 if passed else 1
 
 
 if __name__ == "__main__":

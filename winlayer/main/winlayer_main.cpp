@@ -1,8 +1,9 @@
-// The GUI start-up on Linux: opens the SDL2 host, calls the program's
+// The GUI start-up on Linux: opens the host (see host_choice.h), calls the program's
 // WinMain as the platform does (no previous instance, an empty command line,
 // SW_SHOWDEFAULT) and ends the process with its result.
 #include <windows.h>
-#include <winlayer/sdl2_host.h>
+
+#include "host_choice.h"
 
 #include <cstdio>
 #include <cstring>
@@ -18,7 +19,7 @@ const char* ProgramName(const char* path) {
 int main(int argc, char** argv) {
     (void)argc;
     std::string error;
-    std::unique_ptr<winlayer::Host> host = winlayer::OpenSdl2Host(error);
+    std::unique_ptr<winlayer::Host> host = winlayer::OpenChosenHost(error);
     if (host == nullptr) {
         std::fprintf(stderr, "%s: %s\n", ProgramName(argv[0]), error.c_str());
         return 1;

@@ -78,6 +78,8 @@ void ApplyHostEvent(const HostEvent& event) {
     case HostEvent::Kind::CloseRequested:
         SendMessageA(handle, WM_CLOSE, 0, 0);
         break;
+    case HostEvent::Kind::Moved:
+        break;
     }
 }
 

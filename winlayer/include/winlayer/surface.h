@@ -4,26 +4,14 @@
 // buffer again with that colour rewrites only those drawn parts.
 #pragma once
 
+#include <winlayer/rect.h>
+
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
 
 namespace winlayer {
-
-// Half-open pixel rectangle: left <= x < right, top <= y < bottom.
-struct PixelRect {
-    int32_t left = 0;
-    int32_t top = 0;
-    int32_t right = 0;
-    int32_t bottom = 0;
-
-    bool Empty() const { return left >= right || top >= bottom; }
-    int64_t Area() const { return Empty() ? 0 : int64_t(right - left) * (bottom - top); }
-};
-
-PixelRect Intersect(const PixelRect& a, const PixelRect& b);
-PixelRect Union(const PixelRect& a, const PixelRect& b);
 
 // A short list of rectangles that stays short: a rectangle that overlaps a
 // listed one merges with it when the union wastes little, and a list that

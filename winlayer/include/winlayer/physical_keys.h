@@ -1,0 +1,17 @@
+// Hosts name a key by where it sits on the keyboard, not by what it types:
+// the USB HID usage on the keyboard page (0x07), which is also what SDL's
+// scancodes are. The layer turns a physical key into its virtual-key code
+// and scan code in one place, so that every host has the same keyboard.
+#pragma once
+
+#include <cstdint>
+
+namespace winlayer {
+
+using PhysicalKey = uint32_t;
+
+// From a Linux input event code (Wayland sends it as it is; an X11 keycode
+// is that code + 8). 0 for a code without a key on a PC keyboard.
+PhysicalKey PhysicalKeyFromEvdev(uint32_t code);
+
+}  // namespace winlayer
