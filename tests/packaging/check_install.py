@@ -2,7 +2,7 @@
 """Installs the build into a temporary prefix, as `cmake --install` does for
 a packager, and checks the tree: exactly the program and its data, a desktop
 entry and AppStream metadata that pass their validators and agree with the
-program and the project version.
+program and the project version, and a changelog that names that version.
 
     check_install.py CMAKE BUILD_DIR VERSION DESKTOP_FILE_VALIDATE APPSTREAMCLI
 """
@@ -68,6 +68,12 @@ def check_metainfo(path, version):
     check(any(image.endswith("/docs/screenshot.png") for image in images), "the screenshot is docs/screenshot.png")
 
 
+def check_changelog(path, version):
+    with open(path, encoding="utf-8") as changelog:
+        headings = [line[3:].split()[0] for line in changelog if line.startswith("## ")]
+    check(headings[:1] == [version], f"the changelog's newest entry is {version} (found {headings[:1]})")
+
+
 def main():
     cmake, build_dir, version, desktop_file_validate, appstreamcli = sys.argv[1:6]
     with tempfile.TemporaryDirectory(prefix="pelloma-install-") as prefix:
@@ -84,6 +90,7 @@ def main():
         validator([appstreamcli, "validate", "--no-net"], metainfo)
         check_desktop_entry(desktop)
         check_metainfo(metainfo, version)
+        check_changelog(os.path.join(prefix, "share/doc/pelloma/CHANGELOG.md"), version)
     return 1 if failures else 0
 
 
