@@ -98,6 +98,17 @@ void HeadlessHost::Resize(uint64_t at, int32_t width, int32_t height) {
     });
 }
 
+void HeadlessHost::Move(uint64_t at, int32_t x, int32_t y) {
+    Schedule(at, [this, x, y](std::vector<HostEvent>& events) {
+        if (const HostWindow window = Newest()) {
+            HostEvent event{HostEvent::Kind::Moved, window};
+            event.x = x;
+            event.y = y;
+            events.push_back(event);
+        }
+    });
+}
+
 void HeadlessHost::Minimize(uint64_t at) {
     Schedule(at, [this](std::vector<HostEvent>& events) {
         if (const HostWindow window = Newest()) {
@@ -152,6 +163,19 @@ void HeadlessHost::Run(uint64_t at, std::function<void()> action) {
 std::string HeadlessHost::Title(HostWindow window) const {
     const auto found = windows_.find(window);
     return found == windows_.end() ? std::string() : found->second.title;
+}
+
+PixelRect HeadlessHost::Placed(HostWindow window) const {
+    const auto found = windows_.find(window);
+    return found == windows_.end() ? PixelRect{} : found->second.placed;
+}
+
+void HeadlessHost::PlaceWindow(HostWindow window, const PixelRect& client) {
+    const auto found = windows_.find(window);
+    if (found != windows_.end()) {
+        found->second.placed = client;
+        found->second.normal = {ClampSize(client.right - client.left), ClampSize(client.bottom - client.top)};
+    }
 }
 
 HostWindow HeadlessHost::Newest() const {

@@ -1,12 +1,14 @@
 // SDL2 host: the layer's windows as real desktop windows.
 //
-// Supports: titled windows, resizable or not, 800 x 600 by default; showing
-// normal, minimised and maximised; keys by SDL scancode (the physical key),
-// with auto-repeat, NumLock from the key event's modifiers, and the character
+// Supports: titled windows, resizable or not, 800 x 600 by default; placing
+// them (position and size) where the layer asks; showing normal, minimised
+// and maximised; the first display's size and usable area, and the bounding
+// box of all displays; keys by SDL scancode (the physical key), with
+// auto-repeat, NumLock from the key event's modifiers, and the character
 // from the text event SDL sends right after the press (the key's unshifted
 // ASCII character when none follows); the left button and mouse motion in
-// client coordinates; size
-// changes, minimise, maximise and restore; exposure (the back buffer is shown
+// client coordinates; size changes, moves, minimise, maximise and restore;
+// exposure (the back buffer is shown
 // again); the window manager's close button and SIGINT/SIGTERM as close
 // requests; focus loss; message boxes. Video drivers: x11, or wayland when X11 is not
 // there, or whatever SDL_VIDEODRIVER names.
@@ -166,6 +168,34 @@ public:
         Drain(events);
     }
 
+    ScreenGeometry Screen() override {
+        SDL_Rect bounds;
+        SDL_Rect usable;
+        if (SDL_GetDisplayBounds(0, &bounds) != 0) {
+            return Host::Screen();
+        }
+        if (SDL_GetDisplayUsableBounds(0, &usable) != 0) {
+            usable = bounds;
+        }
+        PixelRect all = AsPixelRect(bounds);
+        for (int display = 1; display < SDL_GetNumVideoDisplays(); ++display) {
+            SDL_Rect other;
+            if (SDL_GetDisplayBounds(display, &other) == 0) {
+                all = Union(all, AsPixelRect(other));
+            }
+        }
+        return ScreenGeometry{AsPixelRect(bounds), AsPixelRect(usable), all};
+    }
+
+    void PlaceWindow(HostWindow id, const PixelRect& client) override {
+        if (SDL_Window* window = Find(id)) {
+            SDL_SetWindowPosition(window, client.left, client.top);
+            SDL_SetWindowSize(window, std::max(client.right - client.left, 1), std::max(client.bottom - client.top, 1));
+        }
+    }
+
+    void Sleep(uint32_t ms) override { SDL_Delay(ms); }
+
     void ShowMessageBox(const char* caption, const char* text, unsigned type) override {
         Uint32 flags = SDL_MESSAGEBOX_INFORMATION;
         if ((type & 0xF0) == MB_ICONERROR) {
@@ -196,6 +226,10 @@ private:
         Translate(event, events);
         SDL_PumpEvents();
         Drain(events);
+    }
+
+    static PixelRect AsPixelRect(const SDL_Rect& rect) {
+        return PixelRect{rect.x, rect.y, rect.x + rect.w, rect.y + rect.h};
     }
 
     SDL_Window* Find(HostWindow id) const {
@@ -314,6 +348,11 @@ private:
             break;
         case SDL_WINDOWEVENT_CLOSE:
             out.kind = HostEvent::Kind::CloseRequested;
+            break;
+        case SDL_WINDOWEVENT_MOVED:
+            out.kind = HostEvent::Kind::Moved;
+            out.x = event.data1;
+            out.y = event.data2;
             break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
             out.kind = HostEvent::Kind::FocusLost;

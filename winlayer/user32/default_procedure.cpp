@@ -18,7 +18,8 @@ LRESULT EraseBackground(HWND hWnd, HDC dc) {
     if (context == nullptr) {
         return 0;
     }
-    const RECT area{context->clip.left, context->clip.top, context->clip.right, context->clip.bottom};
+    const winlayer::PixelRect bounds = context->clip.Bounds();
+    const RECT area{bounds.left, bounds.top, bounds.right, bounds.bottom};
     FillRect(dc, &area, window->background);
     return 1;
 }

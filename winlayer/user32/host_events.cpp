@@ -5,7 +5,7 @@
 #include "key_input.h"
 #include "message_queue.h"
 #include "painting.h"
-#include "sizing.h"
+#include "window_geometry.h"
 #include "window_table.h"
 
 namespace winlayer {
@@ -42,21 +42,24 @@ void ApplyHostEvent(const HostEvent& event) {
         PostMessageA(handle, WM_MOUSEMOVE, 0, Point(event));
         break;
     case HostEvent::Kind::Resized:
-        if (window->show == ShowState::Normal || window->show == ShowState::Maximized) {
-            ApplyClientSize(handle, event.size, window->show == ShowState::Maximized ? SIZE_MAXIMIZED : SIZE_RESTORED);
-        }
+        HostResized(handle, event.size);
         break;
     case HostEvent::Kind::Minimized:
-        window->show = ShowState::Minimized;
-        ApplyClientSize(handle, ClientSize{}, SIZE_MINIMIZED);
+        ChangePlacement(handle, ShowState::Minimized, false);
         break;
     case HostEvent::Kind::Restored:
-        window->show = ShowState::Normal;
-        ApplyClientSize(handle, event.size, SIZE_RESTORED);
+        if (window->placement == ShowState::Normal) {
+            HostResized(handle, event.size);
+        } else {
+            ChangePlacement(handle, ShowState::Normal, false, event.size);
+        }
         break;
     case HostEvent::Kind::Maximized:
-        window->show = ShowState::Maximized;
-        ApplyClientSize(handle, event.size, SIZE_MAXIMIZED);
+        if (window->placement == ShowState::Maximized) {
+            HostResized(handle, event.size);
+        } else {
+            ChangePlacement(handle, ShowState::Maximized, false, event.size);
+        }
         break;
     case HostEvent::Kind::Exposed:
         // The back buffer still holds the window's pixels: the screen gets
@@ -68,6 +71,7 @@ void ApplyHostEvent(const HostEvent& event) {
         SendMessageA(handle, WM_CLOSE, 0, 0);
         break;
     case HostEvent::Kind::Moved:
+        HostMoved(handle, event.x, event.y);
         break;
     }
 }
