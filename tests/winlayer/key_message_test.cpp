@@ -80,6 +80,27 @@ TEST_F(KeyMessageTest, EachKeyHasItsVirtualKeyScanCodeAndExtendedBit) {
     }
 }
 
+TEST_F(KeyMessageTest, VirtualKeyScriptsPressTheKeyThatSendsThem) {
+    struct Case {
+        uint32_t virtualKey;
+        winlayer::PhysicalKey key;
+    };
+    const Case cases[] = {
+        {'A', usage::A},
+        {VK_RIGHT, usage::Right},  // not the keypad's
+        {VK_RETURN, usage::Return},
+        {VK_SHIFT, usage::LeftShift},
+        {VK_RMENU, usage::RightAlt},
+        {VK_NUMPAD4, usage::Keypad4},
+        {VK_CLEAR, 0x5D},
+        {VK_DIVIDE, 0x54},
+        {0x07, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(winlayer::PhysicalKeyFromVirtualKey(c.virtualKey), c.key) << std::hex << c.virtualKey;
+    }
+}
+
 TEST_F(KeyMessageTest, AutoRepeatSetsThePreviousStateBitAndUnknownKeysAreDropped) {
     Stroke repeat = Down(usage::Right);
     repeat.repeat = true;

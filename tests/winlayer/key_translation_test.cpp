@@ -17,7 +17,9 @@ TEST_F(KeyTranslationTest, KeysTypeTheirCharactersAsWin32Translates) {
     const Case cases[] = {
         {"the host's character", {Down(usage::A, 'a'), Down(usage::A, 'A'), Down(0x34, 0xE9)},
          {{WM_CHAR, 'a'}, {WM_CHAR, 'A'}, {WM_CHAR, 0xE9}}},
-        {"none beyond Latin-1, nor DEL", {Down(usage::A, 0x3A9), Down(usage::Delete, 0x7F)}, {}},
+        {"in the ANSI code page", {Down(0x08, 0x20AC), Down(0x1C, 0x178)}, {{WM_CHAR, 0x80}, {WM_CHAR, 0x9F}}},
+        {"none outside it, nor DEL or C1 controls",
+         {Down(usage::A, 0x3A9), Down(usage::Delete, 0x7F), Down(usage::A, 0x85)}, {}},
         {"keys that type none", {Down(usage::F1), Down(usage::Right), Down(usage::LeftShift)}, {}},
         {"editing keys by their virtual key",
          {Down(usage::Return, '\r'), Down(usage::KeypadEnter), Down(usage::Tab), Down(usage::Escape),

@@ -5,8 +5,9 @@
 // press under its keyboard layout; a key message the program posted itself
 // gets the US layout's character of its virtual key. With Ctrl down the
 // character is the control character the key gives on a US keyboard, or
-// none; Ctrl and Alt together type nothing. Characters above U+00FF (no
-// ANSI code in the Latin-1 range) and dead keys are not translated.
+// none; Ctrl and Alt together type nothing. Characters reach the window in
+// the ANSI code page (Windows-1252); one that has no code there, and dead
+// keys, are not translated.
 #include <windows.h>
 
 #include "key_state.h"
@@ -18,6 +19,25 @@ namespace {
 
 bool Down(int virtualKey) {
     return (GetKeyState(virtualKey) & 0x8000) != 0;
+}
+
+// Unicode to Windows-1252: Latin-1 from U+00A0 up, and the code page's own
+// characters in 0x80-0x9F.
+std::optional<uint32_t> AnsiCharacter(uint32_t character) {
+    static constexpr uint16_t kHighCodes[32] = {
+        0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+        0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
+    };
+    if ((character >= 0x20 && character < 0x7F) || (character >= 0xA0 && character <= 0xFF)) {
+        return character;
+    }
+    for (uint32_t code = 0; code < 32; ++code) {
+        if (kHighCodes[code] != 0 && kHighCodes[code] == character) {
+            return 0x80 + code;
+        }
+    }
+    return std::nullopt;
 }
 
 std::optional<uint32_t> ControlCharacter(WPARAM key) {
@@ -87,9 +107,7 @@ std::optional<uint32_t> Character(const MSG& msg) {
     const bool fromHost = read && read->hwnd == msg.hwnd && read->message == msg.message &&
                           read->wParam == msg.wParam && read->lParam == msg.lParam;
     if (fromHost && read->character != 0) {
-        const uint32_t character = read->character;
-        return character >= 0x20 && character != 0x7F && character <= 0xFF ? std::optional<uint32_t>(character)
-                                                                           : std::nullopt;
+        return AnsiCharacter(read->character);
     }
     if (key >= VK_NUMPAD0 && key <= VK_NUMPAD9) {
         return static_cast<uint32_t>('0' + (key - VK_NUMPAD0));
