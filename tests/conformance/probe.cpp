@@ -247,6 +247,7 @@ LRESULT CALLBACK GeometryProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
         ++minMaxQueries;
     } else if (message == WM_ERASEBKGND) {
         ++geometryErases;
+        std::snprintf(text, sizeof text, "erase");
     } else if (message == WM_DESTROY) {
         std::snprintf(text, sizeof text, "destroy %ld", static_cast<long>(GetWindowLongPtrA(hwnd, GWLP_USERDATA)));
     }

@@ -20,14 +20,18 @@ public:
     explicit PaintRecorder(LayerTest::Handler& handler, LRESULT eraseAnswer = -1) {
         handler = [this, eraseAnswer](HWND hwnd, UINT message, WPARAM wParam, LPARAM) -> std::optional<LRESULT> {
             if (message == WM_ERASEBKGND) {
-                eraseDc = reinterpret_cast<HDC>(wParam);
+                // Showing erases with a context of its own; only an erase
+                // inside BeginPaint must use the paint's.
+                eraseDc = painting ? reinterpret_cast<HDC>(wParam) : nullptr;
                 if (eraseAnswer >= 0) {
                     return eraseAnswer;
                 }
             }
             if (message == WM_PAINT) {
                 PAINTSTRUCT ps;
+                painting = true;
                 const HDC dc = BeginPaint(hwnd, &ps);
+                painting = false;
                 EXPECT_EQ(eraseDc == nullptr || eraseDc == dc, true) << "erase uses the paint's context";
                 paints.push_back({ps.fErase, ps.rcPaint, GetPixel(dc, ps.rcPaint.left, ps.rcPaint.top)});
                 // Fills far beyond the paint: the context's clip keeps it in.
@@ -42,6 +46,7 @@ public:
     }
     std::vector<PaintSeen> paints;
     HDC eraseDc = nullptr;
+    bool painting = false;
 };
 
 TEST_F(PaintingTest, EraseComesInsideBeginPaintAndFEraseTellsWhetherItHappened) {
