@@ -315,7 +315,10 @@ std::unique_ptr<Host> OpenWaylandHost(std::string& error) {
     const std::string name = DisplayName();
     wl_display* display = wl_display_connect(nullptr);
     if (display == nullptr) {
-        error = "cannot connect to Wayland display \"" + name + "\" (" + std::strerror(errno) + ")";
+        const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+        const bool placed = name[0] == '/' || (runtime != nullptr && runtime[0] != '\0');
+        error = "cannot connect to Wayland display \"" + name + "\" (" +
+                (placed ? std::strerror(errno) : "XDG_RUNTIME_DIR is not set") + ")";
         return nullptr;
     }
     auto host = std::make_unique<WaylandHost>(display);

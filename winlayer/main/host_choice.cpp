@@ -28,7 +28,11 @@ bool IsSet(const char* variable) {
 // A Wayland session without an X server gets the Wayland host.
 std::unique_ptr<Host> OpenDesktopHost(std::string& error) {
     if (IsSet("WAYLAND_DISPLAY") && !IsSet("DISPLAY")) {
-        return OpenWaylandHost(error);
+        std::unique_ptr<Host> host = OpenWaylandHost(error);
+        if (host == nullptr) {
+            error += ", and DISPLAY is not set";
+        }
+        return host;
     }
     return OpenSdl2Host(error);
 }
