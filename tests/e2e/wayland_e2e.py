@@ -39,15 +39,22 @@ class Client:
         self.session = session
         self.area = None
 
-    def find(self, timeout):
+    def find(self, timeout, want=lambda area: True):
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
             area = client_area(self.session.screenshot())
-            if area and area[2] >= 400 and area[3] >= 300:
+            if area and area[2] >= 400 and area[3] >= 300 and want(area):
                 self.area = area
                 return True
             time.sleep(0.05)
         return False
+
+    def title_bar_button(self, number):
+        """Clicks a button of the decoration's title bar, counted from the
+        right (close, maximise, minimise), each 32 pixels wide."""
+        left, top, width, _ = self.area
+        self.session.click(left + width - 16 - 32 * number, top - 12)
+        self.park_pointer()
 
     def shot(self):
         return self.session.screenshot(self.area)
@@ -66,6 +73,31 @@ class Client:
                 return last
             time.sleep(0.05)
         return last
+
+    def aim_at_ball(self, tries=40):
+        """Where the ball will be when a click lands. Reading the scene off a
+        shot takes longer than the ball needs to move its radius, so two
+        shots give its velocity and the second is carried forward by the
+        time since it was taken; a ball that may bounce first is not aimed
+        at."""
+        width, height = self.area[2], self.area[3]
+        for _ in range(tries):
+            first = self.shot()
+            t1 = time.monotonic()
+            b1 = view(first)[0]
+            second = self.shot()
+            t2 = time.monotonic()
+            b2 = view(second)[0]
+            if not (b1.found and b2.found):
+                continue
+            vx = (b2.centre[0] - b1.centre[0]) / (t2 - t1)
+            vy = (b2.centre[1] - b1.centre[1]) / (t2 - t1)
+            ahead = time.monotonic() - t2 + 0.01
+            x, y = round(b2.centre[0] + vx * ahead), round(b2.centre[1] + vy * ahead)
+            margin = b2.width // 2 + 20
+            if margin <= x < width - margin and margin <= y < height - 40 - margin:
+                return x, y
+        return None
 
     def click(self, x, y):
         left, top, _, _ = self.area
@@ -160,8 +192,9 @@ def test_window(program):
         _, _, still, _ = client.settled_view()
         check(still.centre[0] == held.centre[0], "and the repeats stop when it is let go")
 
-        _, ball, _, _ = client.settled_view()
-        client.click(*ball.centre)
+        target = client.aim_at_ball()
+        check(target is not None, "the ball can be aimed at")
+        client.click(*(target or (0, 0)))
         _, ball, _, _ = client.settled_view(want=lambda b: b.width > 150)
         check(near(ball.width, 204, 8), f"a click inside the ball makes its radius 100 ({ball.width})")
         shot, ball, _, _ = client.settled_view(tries=1)
@@ -169,16 +202,27 @@ def test_window(program):
         _, ball, _, _ = client.settled_view(want=lambda b: b.width < 150)
         check(near(ball.width, 104, 6), f"a click outside shrinks it to radius 50 ({ball.width})")
 
+        # Maximising and restoring through the decoration: the compositor's
+        # configure events resize the client area, and the scene starts over.
+        client.title_bar_button(1)
+        full = client.find(5, want=lambda a: a[2] == session.width)
+        left, top, width, height = client.area
+        check(full and top + height == session.height,
+              f"the maximise button fills the output below the title bar ({width}x{height} at {left},{top})")
+        _, ball, paddle, _ = client.settled_view()
+        check(near(paddle.centre[0], width // 2, 2) and near(paddle.centre[1], height - 20, 2),
+              f"and the paddle is in the middle of the new size ({paddle.centre})")
+        client.title_bar_button(1)
+        restored = client.find(5, want=lambda a: a[2] < session.width)
+        check(restored and client.area[2:] == (800, 600), f"pressed again, it restores 800x600 ({client.area})")
+
         log.flush()
         damage = protocol_requests(log.name, "damage_buffer")
         whole = [line for line in damage if "damage_buffer(0, 0, 800, 600)" in line]
         check(len(damage) > 100 and len(whole) < len(damage) / 10,
               f"presentation damages the changed rectangles only ({len(whole)} of {len(damage)} whole)")
 
-        # The close button sits at the right end of the title bar, above the
-        # client area.
-        left, top, width, _ = client.area
-        session.click(left + width - 12, top - 12)
+        client.title_bar_button(0)
         try:
             code = process.wait(timeout=10)
         except subprocess.TimeoutExpired:
