@@ -63,13 +63,14 @@ def measure(pid, grab, servers, seconds):
 
 
 def run_wayland(program, seconds):
-    session = WaylandSession()
+    session = WaylandSession(1280, 1024)
     process = subprocess.Popen(program, env=session.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
         deadline, area = time.monotonic() + 15, None
         while area is None and time.monotonic() < deadline:
             area = client_area(session.screenshot())
         session.move_pointer(2, 2)
+        print(f"wayland: client area {area[2]}x{area[3]}", flush=True)
         return measure(process.pid, lambda: session.screenshot(area), [session.weston.pid, session.xvfb.pid],
                        seconds)
     finally:
@@ -79,7 +80,7 @@ def run_wayland(program, seconds):
 
 
 def run_x11(program, seconds):
-    session = XSession()
+    session = XSession(1280, 1024)
     env = dict(session.env)
     env.pop("WAYLAND_DISPLAY", None)
     env.pop("WINLAYER_HOST", None)
@@ -88,7 +89,11 @@ def run_x11(program, seconds):
     try:
         window = session.find_window(TITLE, 15)
         x = XConnection(session.display, int(window))
-        return measure(process.pid, lambda: x.grab((0, 0, 800, 600)), [session.xvfb.pid], seconds)
+        geometry = session.run("xdotool", "getwindowgeometry", "--shell", window).stdout
+        size = dict(line.split("=") for line in geometry.split())
+        area = (0, 0, int(size["WIDTH"]), int(size["HEIGHT"]))
+        print(f"x11: client area {area[2]}x{area[3]}", flush=True)
+        return measure(process.pid, lambda: x.grab(area), [session.xvfb.pid], seconds)
     finally:
         if x is not None:
             x.close()

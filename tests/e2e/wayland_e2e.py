@@ -149,7 +149,9 @@ def test_window(program):
         app_ids = protocol_requests(log.name, "set_app_id")
         check(any(f'set_title("{TITLE}")' in line for line in titles), f"the toplevel's title is '{TITLE}'")
         check(any('set_app_id("pelloma")' in line for line in app_ids), "its app id is 'pelloma'")
-        check(client.area[2:] == (800, 600), f"the client area is 800x600 ({client.area[2]}x{client.area[3]})")
+        normal = client.area[2:]
+        check(near(normal[0], session.width * 3 // 4, 16) and near(normal[1], session.height * 3 // 4, 40),
+              f"the default size is three quarters of the output, less the frame ({normal[0]}x{normal[1]})")
 
         shot, ball, paddle, other = client.settled_view()
         width, height, _ = shot
@@ -214,11 +216,11 @@ def test_window(program):
               f"and the paddle is in the middle of the new size ({paddle.centre})")
         client.title_bar_button(1)
         restored = client.find(5, want=lambda a: a[2] < session.width)
-        check(restored and client.area[2:] == (800, 600), f"pressed again, it restores 800x600 ({client.area})")
+        check(restored and client.area[2:] == normal, f"pressed again, it restores {normal} ({client.area})")
 
         log.flush()
         damage = protocol_requests(log.name, "damage_buffer")
-        whole = [line for line in damage if "damage_buffer(0, 0, 800, 600)" in line]
+        whole = [line for line in damage if f"damage_buffer(0, 0, {normal[0]}, {normal[1]})" in line]
         check(len(damage) > 100 and len(whole) < len(damage) / 10,
               f"presentation damages the changed rectangles only ({len(whole)} of {len(damage)} whole)")
 

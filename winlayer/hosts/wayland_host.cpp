@@ -3,8 +3,12 @@
 //
 // Supports: what wayland_window.cpp (toplevels, decorations, states),
 // wayland_buffers.cpp (presentation) and wayland_input.cpp (pointer,
-// keyboard, repeat) list; SIGINT and SIGTERM as close requests; message
-// boxes as a line on stderr (there is no dialog without a toolkit).
+// keyboard, repeat) list; the first output's size as the screen (in
+// surface-local units, all of it work area); window sizes that the layer
+// sets; SIGINT and SIGTERM as close requests; message boxes as a line on
+// stderr (there is no dialog without a toolkit).
+// Does not support: window positions (a Wayland client neither sets nor
+// learns them), more than one output.
 // Waiting: the host sleeps in poll() on the connection until input, the
 // deadline or the next key repeat, flushing requests first, and reads the
 // connection only when poll says it has something (prepare_read,
@@ -46,6 +50,7 @@ constexpr int kDefaultWidth = 800;
 constexpr int kDefaultHeight = 600;
 constexpr uint32_t kCompositorVersion = 4;  // wl_surface.damage_buffer
 constexpr uint32_t kSeatVersion = 4;        // wl_keyboard.repeat_info
+constexpr uint32_t kOutputVersion = 2;      // wl_output.scale
 
 volatile std::sig_atomic_t stopSignal = 0;
 
@@ -87,6 +92,9 @@ public:
         if (connection_.compositor != nullptr) {
             wl_compositor_destroy(connection_.compositor);
         }
+        if (output_ != nullptr) {
+            wl_output_destroy(output_);
+        }
         if (registry_ != nullptr) {
             wl_registry_destroy(registry_);
         }
@@ -102,6 +110,11 @@ public:
         registry_ = wl_display_get_registry(display_);
         wl_registry_add_listener(registry_, &listener, this);
         if (wl_display_roundtrip(display_) < 0) {
+            missing = "the compositor closed the connection";
+            return false;
+        }
+        // The output's mode and scale.
+        if (output_ != nullptr && wl_display_roundtrip(display_) < 0) {
             missing = "the compositor closed the connection";
             return false;
         }
@@ -208,6 +221,23 @@ public:
         queued_.clear();
     }
 
+    void PlaceWindow(HostWindow id, const PixelRect& client) override {
+        // Wayland clients cannot place their windows, only size them.
+        if (WaylandWindow* window = Find(id)) {
+            window->Resize(ClientSize{client.right - client.left, client.bottom - client.top});
+        }
+    }
+
+    // The first output in surface-local units; Wayland tells of no panels.
+    ScreenGeometry Screen() override {
+        if (outputWidth_ <= 0 || outputHeight_ <= 0) {
+            return Host::Screen();
+        }
+        const int32_t scale = std::max(outputScale_, 1);
+        const PixelRect screen{0, 0, outputWidth_ / scale, outputHeight_ / scale};
+        return ScreenGeometry{screen, screen, screen};
+    }
+
     void ShowMessageBox(const char* caption, const char* text, unsigned) override {
         std::fprintf(stderr, "%s: %s\n", caption != nullptr ? caption : "", text != nullptr ? text : "");
     }
@@ -230,6 +260,16 @@ private:
         } else if (which == zxdg_decoration_manager_v1_interface.name) {
             connection.decorationManager = static_cast<zxdg_decoration_manager_v1*>(
                 wl_registry_bind(registry, name, &zxdg_decoration_manager_v1_interface, 1));
+        } else if (which == wl_output_interface.name && self->output_ == nullptr) {
+            static const wl_output_listener outputListener = {
+                .geometry = &WaylandHost::OnOutputGeometry,
+                .mode = &WaylandHost::OnOutputMode,
+                .done = &WaylandHost::OnOutputDone,
+                .scale = &WaylandHost::OnOutputScale,
+            };
+            self->output_ = static_cast<wl_output*>(
+                wl_registry_bind(registry, name, &wl_output_interface, std::min(version, kOutputVersion)));
+            wl_output_add_listener(self->output_, &outputListener, self);
         } else if (which == wl_seat_interface.name && self->seatName_ == 0) {
             self->seatName_ = name;
             self->seatVersion_ = std::min(version, kSeatVersion);
@@ -237,6 +277,19 @@ private:
     }
 
     static void OnGlobalRemove(void*, wl_registry*, uint32_t) {}
+
+    static void OnOutputGeometry(void*, wl_output*, int32_t, int32_t, int32_t, int32_t, int32_t, const char*,
+                                 const char*, int32_t) {}
+    static void OnOutputMode(void* data, wl_output*, uint32_t flags, int32_t width, int32_t height, int32_t) {
+        if ((flags & WL_OUTPUT_MODE_CURRENT) != 0) {
+            static_cast<WaylandHost*>(data)->outputWidth_ = width;
+            static_cast<WaylandHost*>(data)->outputHeight_ = height;
+        }
+    }
+    static void OnOutputDone(void*, wl_output*) {}
+    static void OnOutputScale(void* data, wl_output*, int32_t factor) {
+        static_cast<WaylandHost*>(data)->outputScale_ = factor;
+    }
 
     static void OnPing(void*, xdg_wm_base* wmBase, uint32_t serial) { xdg_wm_base_pong(wmBase, serial); }
 
@@ -301,6 +354,10 @@ private:
     wl_display* display_;
     wl_registry* registry_ = nullptr;
     Connection connection_;
+    wl_output* output_ = nullptr;
+    int32_t outputWidth_ = 0;  // the current mode, in pixels
+    int32_t outputHeight_ = 0;
+    int32_t outputScale_ = 1;
     uint32_t seatName_ = 0;  // the first seat's global, bound once the others are
     uint32_t seatVersion_ = 0;
     std::unique_ptr<Seat> seat_;

@@ -4,15 +4,14 @@
 // surfaces, in surface-local coordinates, with the theme's arrow cursor
 // (libwayland-cursor's built-in one when no theme is installed); the
 // keyboard with the compositor's keymap through xkbcommon: the physical key
-// from the evdev code, the character it types (UTF-32, 0 for none), NumLock,
-// and the arrows' virtual-key codes; key repeat, which Wayland leaves to
-// the client, timed from wl_keyboard.repeat_info on the layer's clock for
-// keys the keymap says repeat, stopped on release or loss of focus.
+// from the evdev code, the character it types with the current modifiers
+// (UTF-32, 0 for none), NumLock; loss of keyboard focus; key repeat, which
+// Wayland leaves to the client, timed from wl_keyboard.repeat_info on the
+// layer's clock for keys the keymap says repeat, stopped on release or loss
+// of focus.
 // Does not support: other buttons, the wheel, touch, tablets, more than one
 // seat, compose sequences or input methods.
 #include "wayland_input.h"
-
-#include <windows.h>
 
 #include <wayland-client.h>
 #include <wayland-cursor.h>
@@ -28,22 +27,6 @@
 namespace winlayer::wayland {
 
 namespace {
-
-// Until the layer derives virtual keys from the physical key itself.
-uint32_t ArrowVirtualKey(uint32_t evdev) {
-    switch (evdev) {
-    case KEY_LEFT:
-        return VK_LEFT;
-    case KEY_RIGHT:
-        return VK_RIGHT;
-    case KEY_UP:
-        return VK_UP;
-    case KEY_DOWN:
-        return VK_DOWN;
-    default:
-        return 0;
-    }
-}
 
 int32_t SurfaceCoordinate(wl_fixed_t value) {
     return static_cast<int32_t>(std::floor(wl_fixed_to_double(value)));
@@ -234,16 +217,24 @@ void Seat::OnKeyboardEnter(void* data, wl_keyboard*, uint32_t, wl_surface* surfa
 
 void Seat::OnKeyboardLeave(void* data, wl_keyboard*, uint32_t, wl_surface*) {
     auto* self = static_cast<Seat*>(data);
+    if (const HostWindow window = self->windowOf_(self->keyboardFocus_)) {
+        self->events_.push_back(HostEvent{HostEvent::Kind::FocusLost, window});
+    }
     self->keyboardFocus_ = nullptr;
     self->repeatingKey_.reset();
 }
 
-HostEvent Seat::KeyEvent(HostEvent::Kind kind, uint32_t key) const {
+HostEvent Seat::KeyEvent(HostEvent::Kind kind, uint32_t key, bool repeat) const {
     HostEvent event{kind, windowOf_(keyboardFocus_)};
+    event.repeat = repeat;
     event.physicalKey = PhysicalKeyFromEvdev(key);
-    event.virtualKey = ArrowVirtualKey(key);
     if (keyState_ != nullptr) {
         event.numLock = xkb_state_mod_name_is_active(keyState_, XKB_MOD_NAME_NUM, XKB_STATE_MODS_EFFECTIVE) > 0;
+        // The compositor sends the new lock state after the key itself; the
+        // layer wants the state after this press.
+        if (key == KEY_NUMLOCK && kind == HostEvent::Kind::KeyDown && !event.repeat) {
+            event.numLock = !event.numLock;
+        }
         if (kind == HostEvent::Kind::KeyDown) {
             event.character = xkb_state_key_get_utf32(keyState_, key + kXkbKeycodeOffset);
         }
@@ -298,9 +289,7 @@ void Seat::RepeatDue(uint64_t nowMs) {
     if (!repeatingKey_ || nowMs < nextRepeatMs_ || windowOf_(keyboardFocus_) == 0) {
         return;
     }
-    HostEvent event = KeyEvent(HostEvent::Kind::KeyDown, *repeatingKey_);
-    event.repeat = true;
-    events_.push_back(event);
+    events_.push_back(KeyEvent(HostEvent::Kind::KeyDown, *repeatingKey_, true));
     nextRepeatMs_ += static_cast<uint64_t>(repeatIntervalMs_);
     if (nextRepeatMs_ <= nowMs) {
         nextRepeatMs_ = nowMs + static_cast<uint64_t>(repeatIntervalMs_);

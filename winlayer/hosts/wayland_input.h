@@ -61,7 +61,7 @@ private:
                             uint32_t latched, uint32_t locked, uint32_t group);
     static void OnRepeatInfo(void* data, wl_keyboard* keyboard, int32_t rate, int32_t delay);
 
-    HostEvent KeyEvent(HostEvent::Kind kind, uint32_t key) const;
+    HostEvent KeyEvent(HostEvent::Kind kind, uint32_t key, bool repeat = false) const;
     void PointerEvent(HostEvent::Kind kind, int32_t x, int32_t y);
     void SetCursor(uint32_t serial);
 

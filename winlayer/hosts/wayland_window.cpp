@@ -161,11 +161,6 @@ void WaylandWindow::Configure(int32_t width, int32_t height, bool maximized, boo
         normal_ = size;
     }
     configured_ = true;
-    if (!mapped_) {
-        current_ = size;
-        maximized_ = maximized;
-        return;
-    }
     if (minimize_ == MinimizeWatch::Requested && !activated) {
         minimize_ = MinimizeWatch::Deactivated;
     } else if (minimize_ == MinimizeWatch::Deactivated && activated) {
@@ -238,6 +233,32 @@ bool WaylandWindow::Show(ShowState state, ClientSize& size) {
     }
     size = current_;
     return true;
+}
+
+void WaylandWindow::Resize(ClientSize size) {
+    if (size.width <= 0 || size.height <= 0 || (size.width == current_.width && size.height == current_.height)) {
+        return;
+    }
+    current_ = size;
+    if (!maximized_) {
+        normal_ = size;
+    }
+    if (!resizable_) {
+        if (frame_ != nullptr) {
+            libdecor_frame_set_min_content_size(frame_, size.width, size.height);
+            libdecor_frame_set_max_content_size(frame_, size.width, size.height);
+        } else {
+            xdg_toplevel_set_min_size(toplevel_, size.width, size.height);
+            xdg_toplevel_set_max_size(toplevel_, size.width, size.height);
+        }
+    }
+    // The buffers follow the back buffer's size; libdecor also needs to
+    // know, for the decorations and the window geometry.
+    if (frame_ != nullptr && configured_) {
+        libdecor_state* state = libdecor_state_new(size.width, size.height);
+        libdecor_frame_commit(frame_, state, nullptr);
+        libdecor_state_free(state);
+    }
 }
 
 void WaylandWindow::Present(const Surface& backBuffer, std::span<const PixelRect> changed) {

@@ -52,6 +52,8 @@ public:
     wl_surface* WlSurface() const { return surface_; }
     // False when the compositor never configured the window.
     bool Show(ShowState state, ClientSize& size);
+    // The layer has given the window this client size.
+    void Resize(ClientSize size);
     // The back buffer must stay at one address while the window is open: a
     // change that finds both buffers with the compositor is committed from
     // it when one comes back.
@@ -98,7 +100,7 @@ private:
     // compositor activates it again.
     enum class MinimizeWatch { None, Requested, Deactivated } minimize_ = MinimizeWatch::None;
     ClientSize normal_;   // the floating size
-    ClientSize current_;  // the size the layer was told
+    ClientSize current_;  // the size the layer has
 
     ShmBufferPair buffers_;
     RectList pending_;  // changed rectangles not yet committed
