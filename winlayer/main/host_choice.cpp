@@ -2,6 +2,7 @@
 
 #include <winlayer/headless.h>
 #include <winlayer/sdl2_host.h>
+#include <winlayer/wayland_host.h>
 
 #include <cstdlib>
 #include <string_view>
@@ -19,8 +20,26 @@ std::unique_ptr<Host> OpenHeadless(std::string&) {
     return std::make_unique<headless::HeadlessHost>(headless::Options{});
 }
 
+bool IsSet(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value != nullptr && value[0] != '\0';
+}
+
+// A Wayland session without an X server gets the Wayland host.
+std::unique_ptr<Host> OpenDesktopHost(std::string& error) {
+    if (IsSet("WAYLAND_DISPLAY") && !IsSet("DISPLAY")) {
+        std::unique_ptr<Host> host = OpenWaylandHost(error);
+        if (host == nullptr) {
+            error += ", and DISPLAY is not set";
+        }
+        return host;
+    }
+    return OpenSdl2Host(error);
+}
+
 constexpr HostOption kHosts[] = {
     {"sdl2", OpenSdl2Host},
+    {"wayland", OpenWaylandHost},
     {"headless", OpenHeadless},
 };
 
@@ -29,7 +48,7 @@ constexpr HostOption kHosts[] = {
 std::unique_ptr<Host> OpenChosenHost(std::string& error) {
     const char* chosen = std::getenv("WINLAYER_HOST");
     if (chosen == nullptr || chosen[0] == '\0') {
-        return OpenSdl2Host(error);
+        return OpenDesktopHost(error);
     }
     std::string known;
     for (const HostOption& option : kHosts) {
