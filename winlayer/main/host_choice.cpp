@@ -1,7 +1,11 @@
 #include "host_choice.h"
 
 #include <winlayer/headless.h>
+#ifdef __EMSCRIPTEN__
+#include <winlayer/web_host.h>
+#else
 #include <winlayer/sdl2_host.h>
+#endif
 
 #include <cstdlib>
 #include <string_view>
@@ -19,8 +23,13 @@ std::unique_ptr<Host> OpenHeadless(std::string&) {
     return std::make_unique<headless::HeadlessHost>(headless::Options{});
 }
 
+// The first is the default.
 constexpr HostOption kHosts[] = {
+#ifdef __EMSCRIPTEN__
+    {"web", OpenWebHost},
+#else
     {"sdl2", OpenSdl2Host},
+#endif
     {"headless", OpenHeadless},
 };
 
@@ -29,7 +38,7 @@ constexpr HostOption kHosts[] = {
 std::unique_ptr<Host> OpenChosenHost(std::string& error) {
     const char* chosen = std::getenv("WINLAYER_HOST");
     if (chosen == nullptr || chosen[0] == '\0') {
-        return OpenSdl2Host(error);
+        return kHosts[0].open(error);
     }
     std::string known;
     for (const HostOption& option : kHosts) {
