@@ -46,6 +46,7 @@ class Page:
         options.binary_location = CHROMIUM
         for argument in ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
                          "--disable-background-networking", "--disable-component-update", "--disable-sync",
+                         "--disable-dev-shm-usage",
                          f"--user-data-dir={self.profile}", f"--window-size={width},{height}",
                          f"--force-device-scale-factor={scale}"]:
             options.add_argument(argument)

@@ -15,8 +15,9 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 
 from ball_travel import paints_since_layout  # noqa: E402
+from canvas_scene import CanvasScene, settle  # noqa: E402
 from page import Page, Server  # noqa: E402
-from scene_view import GREEN, RED, colour_at, view  # noqa: E402
+from scene_view import GREEN, RED, colour_at  # noqa: E402
 
 TITLE = "Pelloma Showcase"
 failures = []
@@ -30,54 +31,6 @@ def check(condition, what):
 
 def near(value, expected, tolerance):
     return abs(value - expected) <= tolerance
-
-
-def program_pixels(shot, scale):
-    """The screenshot in the program's pixels (the first device pixel of
-    each block), and whether every scale x scale block is one colour."""
-    width, height, rows = shot
-    if scale == 1:
-        return shot, True
-    step = 3 * scale
-    blocks_uniform = True
-    small = []
-    for y in range(0, height - height % scale, scale):
-        row = rows[y][:step * (width // scale)]
-        blocks_uniform = blocks_uniform and all(rows[y + i][:len(row)] == row for i in range(1, scale))
-        sampled = bytearray(len(row) // scale)
-        for channel in range(3):
-            sampled[channel::3] = row[channel::step]
-            for i in range(1, scale):
-                blocks_uniform = blocks_uniform and row[3 * i + channel::step] == sampled[channel::3]
-        small.append(bytes(sampled))
-    return (width // scale, height // scale, small), blocks_uniform
-
-
-class Scene:
-    """What one screenshot shows, in the program's pixels."""
-
-    def __init__(self, page, scale):
-        device_shot, self.taken = page.screenshot()
-        self.shot, self.blocks_uniform = program_pixels(device_shot, scale)
-        self.width, self.height, _ = self.shot
-        self.ball, self.paddle, self.other = view(self.shot)
-
-    @property
-    def ball_clear(self):
-        ball = self.ball
-        return ball.found and ball.bottom < self.height - 36 and ball.left > 0 and ball.top > 0 and \
-            ball.right < self.width - 1
-
-
-def settle(page, scale, want=lambda scene: True, tries=60):
-    """A scene in which the ball is clear of the paddle's band and the edges
-    and which satisfies `want` (or the last one tried)."""
-    for _ in range(tries):
-        scene = Scene(page, scale)
-        if scene.ball_clear and want(scene):
-            return scene
-        time.sleep(0.05)
-    return scene
 
 
 def paints_after(scene, low, high, expected):
@@ -117,7 +70,7 @@ def test_keys(page, scale):
                          ("keyDown", "ArrowDown", False), ("keyUp", "ArrowDown", False)], 0),
     ]
     for what, events, movement in cases:
-        before = Scene(page, scale).paddle.centre[0]
+        before = settle(page, scale).paddle.centre[0]
         for kind, code, repeat in events:
             page.key(kind, code, repeat)
         target = before + movement
@@ -165,7 +118,7 @@ def click_ball(page, scale):
     margin = 100
     first = settle(page, scale, lambda s: margin < s.ball.left and s.ball.right < s.width - margin and
                    margin < s.ball.top and s.ball.bottom < s.height - 36 - margin)
-    second = Scene(page, scale)
+    second = CanvasScene(page, scale)
     interval = second.taken - first.taken
     speed = [(b - a) / interval for a, b in zip(first.ball.centre, second.ball.centre)]
     lead = time.monotonic() - second.taken + 0.01
