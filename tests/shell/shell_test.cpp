@@ -155,9 +155,12 @@ TEST_F(ShellTest, StartedMinimisedLaysOutForTheMinimisedSize) {
     });
     host->Close(5);
     EXPECT_EQ(RunProgram(SW_SHOWMINIMIZED), 0);
+    // The minimising, then the size that the first showing reports.
     const auto sizes = Only({WM_SIZE});
-    ASSERT_EQ(sizes.size(), 1u);
-    EXPECT_EQ(sizes[0].wParam, static_cast<WPARAM>(SIZE_MINIMIZED));
+    ASSERT_EQ(sizes.size(), 2u);
+    for (const Seen& size : sizes) {
+        EXPECT_EQ(size.wParam, static_cast<WPARAM>(SIZE_MINIMIZED));
+    }
 }
 
 TEST_F(ShellTest, ClosingEndsWithCodeZeroAndTheTimerKilled) {

@@ -85,7 +85,9 @@ TEST_F(GdiTest, GetPixelReadsInsideTheClipAndIsInvalidOutside) {
 }
 
 TEST_F(GdiTest, AnUnallocatableBackBufferLeavesDrawingUndone) {
-    window = CreateTestWindow(CS_HREDRAW | CS_VREDRAW, 65535, 65535);
+    // Pop-ups have no tracking size to limit them.
+    window = CreateTestWindow(CS_HREDRAW | CS_VREDRAW, 65535, 65535, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)),
+                              WS_POPUP);
     ShowWindow(window, SW_SHOW);
     Paint([](HDC dc) {
         SelectObject(dc, GetStockObject(BLACK_BRUSH));

@@ -77,7 +77,7 @@ TEST_F(PaintingTest, EraseComesInsideBeginPaintAndFEraseTellsWhetherItHappened) 
 
 TEST_F(PaintingTest, InvalidationsUniteClipToTheClientAndBeginPaintValidates) {
     PaintRecorder recorder(handler);
-    const HWND hwnd = CreateTestWindow(CS_HREDRAW | CS_VREDRAW, 100, 80);
+    const HWND hwnd = CreateTestWindow(CS_HREDRAW | CS_VREDRAW, 200, 80);
     ShowWindow(hwnd, SW_SHOW);
     UpdateWindow(hwnd);
     const RECT a{-50, 5, 10, 10};
@@ -91,10 +91,12 @@ TEST_F(PaintingTest, InvalidationsUniteClipToTheClientAndBeginPaintValidates) {
     const RECT& paint = recorder.paints.back().rcPaint;
     EXPECT_EQ(paint.left, 0);
     EXPECT_EQ(paint.top, 5);
-    EXPECT_EQ(paint.right, 100);
+    EXPECT_EQ(paint.right, 200);
     EXPECT_EQ(paint.bottom, 80);
     EXPECT_EQ(winlayer::WindowPixel(hwnd, 50, 2), RGB(0, 0, 0)) << "outside the second paint's clip";
-    EXPECT_EQ(winlayer::WindowPixel(hwnd, 50, 50), RGB(128, 128, 128));
+    EXPECT_EQ(winlayer::WindowPixel(hwnd, 50, 50), RGB(0, 0, 0)) << "between the two rectangles";
+    EXPECT_EQ(winlayer::WindowPixel(hwnd, 5, 7), RGB(128, 128, 128));
+    EXPECT_EQ(winlayer::WindowPixel(hwnd, 150, 75), RGB(128, 128, 128));
     const RECT nothing{200, 200, 300, 300};
     InvalidateRect(hwnd, &nothing, TRUE);
     host->Close(10);

@@ -15,7 +15,7 @@ namespace {
 
 struct Target {
     Surface* surface;
-    PixelRect clip;
+    winlayer::Region clip;  // the context's clip inside the back buffer
 };
 
 bool Resolve(HDC hdc, Target& target, GdiObject** dcOut = nullptr) {
@@ -27,7 +27,8 @@ bool Resolve(HDC hdc, Target& target, GdiObject** dcOut = nullptr) {
     if (window == nullptr) {
         return false;
     }
-    target = {&window->backBuffer, Intersect(dc->clip, window->backBuffer.Bounds())};
+    target = {&window->backBuffer, dc->clip};
+    target.clip.IntersectWith(window->backBuffer.Bounds());
     if (dcOut != nullptr) {
         *dcOut = dc;
     }
@@ -52,7 +53,9 @@ BOOL DrawShape(HDC hdc, int left, int top, int right, int bottom, Raster raster)
     if (!Resolve(hdc, target, &dc)) {
         return FALSE;
     }
-    raster(*target.surface, target.clip, winlayer::BoxCorners{left, top, right, bottom}, SelectedStyle(*dc));
+    for (const PixelRect& clip : target.clip.Rects()) {
+        raster(*target.surface, clip, winlayer::BoxCorners{left, top, right, bottom}, SelectedStyle(*dc));
+    }
     return TRUE;
 }
 
@@ -66,7 +69,9 @@ int WINAPI FillRect(HDC hDC, const RECT* lprc, HBRUSH hbr) {
     }
     if (!brush->invisible) {
         const PixelRect area{lprc->left, lprc->top, lprc->right, lprc->bottom};
-        target.surface->Fill(Intersect(area, target.clip), winlayer::PixelFromColorref(brush->colour));
+        for (const PixelRect& clip : target.clip.Rects()) {
+            target.surface->Fill(Intersect(area, clip), winlayer::PixelFromColorref(brush->colour));
+        }
     }
     return 1;
 }
@@ -81,8 +86,7 @@ BOOL WINAPI Rectangle(HDC hdc, int left, int top, int right, int bottom) {
 
 COLORREF WINAPI GetPixel(HDC hdc, int x, int y) {
     Target target{};
-    if (!Resolve(hdc, target) || x < target.clip.left || x >= target.clip.right || y < target.clip.top ||
-        y >= target.clip.bottom) {
+    if (!Resolve(hdc, target) || !target.clip.Contains(x, y)) {
         return CLR_INVALID;
     }
     const auto pixel = target.surface->Pixel(x, y);

@@ -82,7 +82,7 @@ GdiObject* FindOfKind(HGDIOBJ handle, ObjectKind kind) {
     return object != nullptr && object->kind == kind ? object : nullptr;
 }
 
-HDC CreatePaintContext(HWND window, const PixelRect& clip) {
+HDC CreatePaintContext(HWND window, const Region& clip) {
     GdiObject dc{ObjectKind::DeviceContext};
     dc.window = window;
     dc.clip = clip;

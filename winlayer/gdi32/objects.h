@@ -5,6 +5,7 @@
 #pragma once
 
 #include <windows.h>
+#include <winlayer/region.h>
 #include <winlayer/surface.h>
 
 #include <cstddef>
@@ -23,7 +24,7 @@ struct GdiObject {
     int width = 1;           // pens
     // Device contexts:
     HWND window = nullptr;
-    PixelRect clip;
+    Region clip;
     HGDIOBJ brush = nullptr;
     HGDIOBJ pen = nullptr;
 };
@@ -33,7 +34,7 @@ GdiObject* FindOfKind(HGDIOBJ handle, ObjectKind kind);
 
 // A device context drawing on the window's back buffer, clipped to `clip`,
 // with WHITE_BRUSH and BLACK_PEN selected.
-HDC CreatePaintContext(HWND window, const PixelRect& clip);
+HDC CreatePaintContext(HWND window, const Region& clip);
 // Deselects its objects (freeing those whose deletion waited) and frees it.
 void ReleasePaintContext(HDC dc);
 

@@ -1,5 +1,6 @@
-// Update regions. Each window keeps the bounding box of what is invalid and
-// whether it must be erased; the region is always clipped to the client area.
+// Update regions. Each window keeps the region of its client area that is
+// invalid, as the union of the rectangles invalidated, and whether it must
+// be erased; the region always lies inside the client area.
 #pragma once
 
 #include <windows.h>

@@ -14,4 +14,9 @@ using PhysicalKey = uint32_t;
 // is that code + 8). 0 for a code without a key on a PC keyboard.
 PhysicalKey PhysicalKeyFromEvdev(uint32_t code);
 
+// The key that sends a virtual-key code (the keypad's digits for
+// VK_NUMPAD0-9, which NumLock on gives), for hosts scripted in virtual keys.
+// 0 for a code no key sends.
+PhysicalKey PhysicalKeyFromVirtualKey(uint32_t virtualKey);
+
 }  // namespace winlayer
