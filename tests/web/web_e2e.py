@@ -47,7 +47,8 @@ def test_loads(page, scale):
     print(f"     client {scene.width}x{scene.height}, ball {scene.ball}, paddle {scene.paddle}, "
           f"other pixels {scene.other}", flush=True)
     check(scene.blocks_uniform, f"each program pixel is one {scale}x{scale} block of device pixels")
-    check(scene.width == width and scene.height == height, "the program draws at the canvas's CSS size")
+    backing = page.script("const c = document.getElementById('window'); return [c.width, c.height]")
+    check(backing == [width, height], f"the canvas's backing store is its CSS size ({backing})")
     check(scene.other == 0, "only white, red and green pixels on the canvas")
     check(near(scene.ball.width, 84, 6) and near(scene.ball.height, 84, 6),
           "the ball has radius 40 with its outline")
@@ -89,8 +90,9 @@ def test_resize_and_freeze(page, scale):
     _, _, width, height = page.canvas_box()
     scene = settle(page, scale, lambda s: s.width == width and s.height == height)
     since = scene.taken - resized_at
-    check((scene.width, scene.height) == (width, height) and (width, height) != tuple(old[2:]),
-          f"the program follows the new canvas size ({old[2]}x{old[3]} to {width}x{height})")
+    backing = page.script("const c = document.getElementById('window'); return [c.width, c.height]")
+    check(backing == [width, height] and (width, height) != tuple(old[2:]),
+          f"the program follows the new canvas size ({old[2]}x{old[3]} to {backing})")
     check(near(scene.paddle.centre[0], width // 2, 2) and near(scene.paddle.centre[1], height - 20, 2),
           "after the resize the paddle is back in the middle")
     first = paints_after(scene, 0, int(100 * since) + 30, 100 * since)

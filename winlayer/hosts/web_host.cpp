@@ -2,23 +2,26 @@
 // emscripten build. The page-side half is web_host.js (linked as --pre-js).
 //
 // Supports: one window, the canvas, which fills the page and follows its
-// size (a Resized event for every change of its CSS size); the window
-// caption as the page title; key presses, auto-repeats and releases with
-// the physical key (KeyboardEvent.code as a USB HID usage), NumLock and the
-// typed character; the left button and mouse motion in canvas pixels;
-// message boxes as alert(). Presentation converts only the changed
-// rectangles of the back buffer (0x00RRGGBB words) to RGBA bytes with alpha
-// 255 in a scratch buffer in wasm memory and puts each into the canvas with
-// putImageData; the canvas's backing store is the back buffer's size, so a
-// size change redraws the whole canvas once. WaitForEvents hands control
-// back to the browser (ASYNCIFY) until input arrives or the deadline, with
-// one setTimeout, never spinning.
+// size (a Resized event for every change of its CSS size, and when the
+// layer places the window at another size); the device's screen; the
+// window caption as the page title; key presses, auto-repeats and releases
+// with the physical key (KeyboardEvent.code as a USB HID usage), NumLock and
+// the typed character; the page losing focus; the left button and mouse
+// motion in canvas pixels; message boxes as alert(); Sleep as a yield to the
+// browser.
+// Presentation converts only the changed rectangles of the back buffer
+// (0x00RRGGBB words) to RGBA bytes with alpha 255 in a scratch buffer in
+// wasm memory and puts each into the canvas with putImageData; the canvas's
+// backing store is the back buffer's size, so a size change redraws the
+// whole canvas once. WaitForEvents hands control back to the browser
+// (ASYNCIFY) until input arrives or the deadline, with one setTimeout,
+// never spinning.
 // devicePixelRatio above 1 is handled as a desktop scales a program that is
 // not DPI-aware: the program sees CSS pixels, and the browser shows each of
 // them as a block of device pixels (image-rendering: pixelated).
-// Does not support: a second window, hiding, minimising or maximising (the
-// canvas stays as it is), closing (the page lives until it is left), other
-// mouse buttons, the wheel, touch, text input.
+// Does not support: a second window, moving, hiding, minimising or
+// maximising (the canvas stays as the page lays it out), closing (the page
+// lives until it is left), other mouse buttons, the wheel, touch.
 #include <winlayer/surface.h>
 #include <winlayer/web_host.h>
 
@@ -49,6 +52,7 @@ enum PageEventKind : int32_t {
     kPageButtonUp,
     kPageMouseMove,
     kPageResized,
+    kPageFocusLost,
 };
 
 }  // namespace
@@ -58,7 +62,9 @@ EM_JS(int, winlayer_web_start, (), { return WinlayerWeb.start(); });
 EM_JS(void, winlayer_web_set_title, (const char* title), { document.title = UTF8ToString(title); });
 EM_JS(int, winlayer_web_width, (), { return WinlayerWeb.size()[0]; });
 EM_JS(int, winlayer_web_height, (), { return WinlayerWeb.size()[1]; });
-EM_JS(void, winlayer_web_shown_size, (int width, int height), { WinlayerWeb.shownSize(width, height); });
+EM_JS(int, winlayer_web_screen_width, (), { return screen.width; });
+EM_JS(int, winlayer_web_screen_height, (), { return screen.height; });
+EM_JS(void, winlayer_web_placed, (int width, int height), { WinlayerWeb.placed(width, height); });
 EM_JS(void, winlayer_web_set_backing_size, (int width, int height), { WinlayerWeb.setBackingSize(width, height); });
 EM_JS(void, winlayer_web_put, (const uint32_t* rgba, int left, int top, int width, int height),
       { WinlayerWeb.put(rgba, left, top, width, height); });
@@ -73,23 +79,8 @@ namespace winlayer {
 namespace {
 
 constexpr HostWindow kCanvasWindow = 1;
-
-// Until the layer derives virtual keys from physical keys itself, the arrows
-// (the program's keys) also carry their virtual-key code.
-uint32_t ArrowVirtualKey(PhysicalKey key) {
-    switch (key) {
-    case 0x4F:
-        return VK_RIGHT;
-    case 0x50:
-        return VK_LEFT;
-    case 0x51:
-        return VK_DOWN;
-    case 0x52:
-        return VK_UP;
-    default:
-        return 0;
-    }
-}
+// More than any frame and caption the layer puts around a client area.
+constexpr int32_t kFrameRoom = 100;
 
 // 0x00RRGGBB words, as they lie in memory (B, G, R, 0), to the canvas's
 // R, G, B, A bytes with A = 255.
@@ -114,10 +105,28 @@ public:
         if (window != kCanvasWindow || !open_) {
             return {};
         }
-        const ClientSize size{winlayer_web_width(), winlayer_web_height()};
-        winlayer_web_shown_size(size.width, size.height);
-        return size;
+        return ClientSize{winlayer_web_width(), winlayer_web_height()};
     }
+
+    // The device's screen in CSS pixels, but never too small for the
+    // canvas with a window frame around it: the layer limits a window's
+    // size by the screen's, and the canvas is the window's client area.
+    ScreenGeometry Screen() override {
+        const PixelRect screen{0, 0, std::max(winlayer_web_screen_width(), winlayer_web_width() + kFrameRoom),
+                               std::max(winlayer_web_screen_height(), winlayer_web_height() + kFrameRoom)};
+        return ScreenGeometry{screen, screen, screen};
+    }
+
+    // The canvas stays as the page lays it out; when that is another size
+    // than the layer placed, a Resized event says so.
+    void PlaceWindow(HostWindow window, const PixelRect& client) override {
+        if (window == kCanvasWindow) {
+            winlayer_web_placed(client.right - client.left, client.bottom - client.top);
+        }
+    }
+
+    // Yields to the browser meanwhile: a page must never block.
+    void Sleep(uint32_t ms) override { emscripten_sleep(ms); }
 
     void CloseWindow(HostWindow window) override {
         if (window == kCanvasWindow) {
@@ -186,7 +195,6 @@ private:
             event.repeat = page.repeat != 0;
             event.numLock = page.numLock != 0;
             event.character = static_cast<uint32_t>(page.character);
-            event.virtualKey = ArrowVirtualKey(event.physicalKey);
             break;
         case kPageButtonDown:
             event.kind = HostEvent::Kind::ButtonDown;
@@ -196,6 +204,9 @@ private:
             break;
         case kPageMouseMove:
             event.kind = HostEvent::Kind::MouseMove;
+            break;
+        case kPageFocusLost:
+            event.kind = HostEvent::Kind::FocusLost;
             break;
         case kPageResized:
             event.kind = HostEvent::Kind::Resized;

@@ -68,11 +68,11 @@ var WinlayerWeb = {
       var point = self.point(event);
       self.push([5, 0, 0, 0, 0, point[0], point[1]]);
     });
+    window.addEventListener("blur", function () {
+      self.push([7, 0, 0, 0, 0, 0, 0]);
+    });
     new ResizeObserver(function () {
-      var size = self.size();
-      if (self.reportedWidth < 0 || (size[0] === self.reportedWidth && size[1] === self.reportedHeight)) return;
-      self.shownSize(size[0], size[1]);
-      self.push([6, 0, 0, 0, 0, size[0], size[1]]);
+      self.sync();
     }).observe(canvas);
     return 1;
   },
@@ -83,9 +83,20 @@ var WinlayerWeb = {
     return [Math.floor(box.width), Math.floor(box.height)];
   },
 
-  shownSize: function (width, height) {
+  // The layer put its window at this client size.
+  placed: function (width, height) {
     this.reportedWidth = width;
     this.reportedHeight = height;
+    this.sync();
+  },
+
+  // Tells the program the canvas's size when it has not been told yet.
+  sync: function () {
+    var size = this.size();
+    if (this.reportedWidth < 0 || (size[0] === this.reportedWidth && size[1] === this.reportedHeight)) return;
+    this.reportedWidth = size[0];
+    this.reportedHeight = size[1];
+    this.push([6, 0, 0, 0, 0, size[0], size[1]]);
   },
 
   // A mouse position in the program's pixels, whatever the canvas is
