@@ -42,3 +42,8 @@ TEST_PACKAGES=(libgtest-dev googletest libbenchmark-dev python3
     xvfb openbox xdotool imagemagick x11-utils weston
     clang libclang-rt-14-dev valgrind
     dpkg-dev file desktop-file-utils appstream librsvg2-bin)
+# The web build (emscripten with its prebuilt system libraries) and its
+# browser test (headless Chromium driven by Selenium; ImageMagick reads the
+# screenshots).
+WEB_PACKAGES=(cmake make emscripten node-acorn python3)
+WEB_TEST_PACKAGES=(chromium chromium-driver python3-selenium imagemagick)
