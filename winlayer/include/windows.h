@@ -6,7 +6,9 @@
 // Supported: window classes, top-level windows, the message queue and loop,
 // timers, painting with update regions, the default window procedure, message
 // boxes, stock pens and brushes, solid brushes, pens (GetObjectA reads both),
-// FillRect (system colour brushes included), Ellipse, Rectangle and GetPixel.
+// FillRect (system colour brushes included), FrameRect, Ellipse, Rectangle,
+// GetPixel, SetPixel, PatBlt (PATCOPY, WHITENESS, BLACKNESS, DSTINVERT), and
+// GetDC / ReleaseDC for drawing outside WM_PAINT.
 // Not supported: child windows, menus, resources, dialogs, regions, fonts and
 // text, bitmaps, wide-character entry points, WM_CHAR translation.
 #ifndef WINLAYER_WINDOWS_H
@@ -330,6 +332,12 @@ typedef struct tagCREATESTRUCTA {
 
 #define CLR_INVALID 0xFFFFFFFF
 
+/* Raster operations for PatBlt */
+#define PATCOPY 0x00F00021
+#define DSTINVERT 0x00550009
+#define BLACKNESS 0x00000042
+#define WHITENESS 0x00FF0062
+
 typedef struct tagLOGPEN {
     UINT lopnStyle;
     POINT lopnWidth;
@@ -384,6 +392,11 @@ int WINAPI FillRect(HDC hDC, const RECT* lprc, HBRUSH hbr);
 BOOL WINAPI Ellipse(HDC hdc, int left, int top, int right, int bottom);
 BOOL WINAPI Rectangle(HDC hdc, int left, int top, int right, int bottom);
 COLORREF WINAPI GetPixel(HDC hdc, int x, int y);
+COLORREF WINAPI SetPixel(HDC hdc, int x, int y, COLORREF color);
+BOOL WINAPI PatBlt(HDC hdc, int x, int y, int w, int h, DWORD rop);
+int WINAPI FrameRect(HDC hDC, const RECT* lprc, HBRUSH hbr);
+HDC WINAPI GetDC(HWND hWnd);
+int WINAPI ReleaseDC(HWND hWnd, HDC hDC);
 
 /* The program's entry point, called by the GUI start-up (winlayer_main). */
 int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpCmdLine, int nShowCmd);
