@@ -523,6 +523,12 @@ typedef struct tagCREATESTRUCTA {
 
 #define CLR_INVALID 0xFFFFFFFF
 
+/* Raster operations for PatBlt */
+#define PATCOPY 0x00F00021
+#define DSTINVERT 0x00550009
+#define BLACKNESS 0x00000042
+#define WHITENESS 0x00FF0062
+
 typedef struct tagLOGPEN {
     UINT lopnStyle;
     POINT lopnWidth;
@@ -601,6 +607,11 @@ int WINAPI FillRect(HDC hDC, const RECT* lprc, HBRUSH hbr);
 BOOL WINAPI Ellipse(HDC hdc, int left, int top, int right, int bottom);
 BOOL WINAPI Rectangle(HDC hdc, int left, int top, int right, int bottom);
 COLORREF WINAPI GetPixel(HDC hdc, int x, int y);
+COLORREF WINAPI SetPixel(HDC hdc, int x, int y, COLORREF color);
+BOOL WINAPI PatBlt(HDC hdc, int x, int y, int w, int h, DWORD rop);
+int WINAPI FrameRect(HDC hDC, const RECT* lprc, HBRUSH hbr);
+HDC WINAPI GetDC(HWND hWnd);
+int WINAPI ReleaseDC(HWND hWnd, HDC hDC);
 
 /* The program's entry point, called by the GUI start-up (winlayer_main). */
 int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpCmdLine, int nShowCmd);
