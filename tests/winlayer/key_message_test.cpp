@@ -279,6 +279,19 @@ TEST_F(KeyMessageTest, FocusLossReleasesHeldKeys) {
     EXPECT_EQ(GetAsyncKeyState(VK_MENU), 0);
 }
 
+TEST_F(KeyMessageTest, APressStillQueuedWhenFocusLeavesIsNotHeldAfterwards) {
+    Type({Down(usage::LeftCtrl)}, 10);
+    host->LoseFocus(10);
+    Type({Down(usage::A, 'a')}, 20);
+    Run({});
+    EXPECT_EQ(GetKeyState(VK_CONTROL) & 0x8000, 0);
+    std::vector<WPARAM> characters;
+    for (const KeyMessage& m : Only(WM_CHAR)) {
+        characters.push_back(m.wParam);
+    }
+    EXPECT_EQ(characters, (std::vector<WPARAM>{'a'}));
+}
+
 TEST_F(KeyMessageTest, SystemCommandsShowTheWindowSo) {
     const HWND hwnd = window;
     host->Run(10, [hwnd] {

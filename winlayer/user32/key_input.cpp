@@ -86,6 +86,9 @@ void ApplyFocusLost() {
     Keyboard& keyboard = TheKeyboard();
     keyboard.async.ReleaseAll();
     keyboard.thread.ReleaseAll();
+    // Key messages still in the queue no longer move the key state: a press
+    // read after this would otherwise stay down for good.
+    keyboard.waiting.clear();
     keyboard.altAlone = false;
     keyboard.menuKeyArmed = false;
 }
