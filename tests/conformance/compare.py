@@ -22,7 +22,7 @@ from xsession import XSession  # noqa: E402
 
 
 # The hosts the Linux probe runs on.
-LINUX_HOSTS = {"desktop": {}}
+LINUX_HOSTS = {"desktop": {}, "headless": {"WINLAYER_HOST": "headless"}}
 
 
 def read_keys(path):
