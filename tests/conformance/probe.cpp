@@ -105,37 +105,6 @@ void DrawSamples(HDC dc) {
         std::printf("%s of an empty box: %d pixels\n", base == 10 ? "ellipse" : "rectangle", coloured);
     }
 
-    // Where each shape's outline and fill begin and end along its middle row
-    // and column.
-    struct Scan {
-        const char* name;
-        int fixed;
-        bool row;
-        int from, to;
-    };
-    const Scan scans[] = {
-        {"ellipse row 50", 50, true, 0, 110},     {"ellipse column 60", 60, false, 0, 90},
-        {"rectangle row 50", 50, true, 110, 210}, {"rectangle column 160", 160, false, 0, 90},
-        {"thin ellipse row 50", 50, true, 222, 305}, {"thin ellipse column 265", 265, false, 10, 90},
-        {"thin rectangle row 50", 50, true, 305, 390}, {"thin rectangle column 345", 345, false, 10, 90},
-        {"penless ellipse row 130", 130, true, 222, 305}, {"penless ellipse column 265", 265, false, 92, 170},
-        {"penless rectangle row 130", 130, true, 305, 390}, {"penless rectangle column 345", 345, false, 92, 170},
-    };
-    for (const Scan& scan : scans) {
-        int firstGreen = -1, lastGreen = -1, firstRed = -1, lastRed = -1;
-        for (int i = scan.from; i < scan.to; ++i) {
-            const COLORREF c = scan.row ? GetPixel(dc, i, scan.fixed) : GetPixel(dc, scan.fixed, i);
-            if (c == RGB(0, 255, 0)) {
-                firstGreen = firstGreen < 0 ? i : firstGreen;
-                lastGreen = i;
-            } else if (c == RGB(255, 0, 0)) {
-                firstRed = firstRed < 0 ? i : firstRed;
-                lastRed = i;
-            }
-        }
-        std::printf("%s: outline %d..%d, fill %d..%d\n", scan.name, firstGreen, lastGreen, firstRed, lastRed);
-    }
-
     SelectObject(dc, oldBrush);
     SelectObject(dc, oldPen);
     Say("delete pen", DeleteObject(green) != 0);

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "key_input.h"
 #include "message_queue.h"
 #include "painting.h"
 #include "window_geometry.h"
@@ -10,19 +11,6 @@
 namespace winlayer {
 
 namespace {
-
-LPARAM KeyData(const HostEvent& event, bool up) {
-    // Repeat count 1, the scan code in bits 16-23, the previous key state in
-    // bit 30 and the transition state in bit 31.
-    uint32_t data = 1 | ((event.scanCode & 0xFF) << 16);
-    if (event.repeat || up) {
-        data |= 1u << 30;
-    }
-    if (up) {
-        data |= 1u << 31;
-    }
-    return static_cast<LPARAM>(data);
-}
 
 LPARAM Point(const HostEvent& event) {
     return MAKELPARAM(static_cast<WORD>(event.x), static_cast<WORD>(event.y));
@@ -38,10 +26,11 @@ void ApplyHostEvent(const HostEvent& event) {
     const HWND handle = window->handle;
     switch (event.kind) {
     case HostEvent::Kind::KeyDown:
-        PostMessageA(handle, WM_KEYDOWN, event.virtualKey, KeyData(event, false));
-        break;
     case HostEvent::Kind::KeyUp:
-        PostMessageA(handle, WM_KEYUP, event.virtualKey, KeyData(event, true));
+        ApplyKeyEvent(handle, event);
+        break;
+    case HostEvent::Kind::FocusLost:
+        ApplyFocusLost();
         break;
     case HostEvent::Kind::ButtonDown:
         PostMessageA(handle, WM_LBUTTONDOWN, MK_LBUTTON, Point(event));

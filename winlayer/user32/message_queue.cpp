@@ -1,5 +1,5 @@
 // PostMessageA, PostQuitMessage and the message loop's GetMessageA,
-// PeekMessageA, TranslateMessage and DispatchMessageA.
+// PeekMessageA and DispatchMessageA.
 //
 // GetMessageA and PeekMessageA take, in this order: posted and input
 // messages; WM_QUIT once PostQuitMessage was called; WM_PAINT for a window
@@ -10,6 +10,7 @@
 
 #include "../core/host_access.h"
 #include "host_events.h"
+#include "key_state.h"
 #include "painting.h"
 #include "timers.h"
 #include "window_table.h"
@@ -67,6 +68,7 @@ std::optional<MSG> Take(HWND filter, UINT low, UINT high, bool remove) {
         const MSG msg = *posted;
         if (remove) {
             queue.posted.erase(posted);
+            NoteMessageRead(msg);
         }
         return msg;
     }
@@ -95,6 +97,10 @@ void Post(const MSG& msg) {
         return;
     }
     posted.push_back(msg);
+}
+
+void PostAhead(const MSG& msg) {
+    Queue().posted.push_front(msg);
 }
 
 void DropWindowMessages(HWND window) {
@@ -174,11 +180,6 @@ BOOL WINAPI PeekMessageA(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFi
         return TRUE;
     }
     return FALSE;
-}
-
-BOOL WINAPI TranslateMessage(const MSG* lpMsg) {
-    // No WM_CHAR is generated; key messages still report that they were seen.
-    return lpMsg != nullptr && (lpMsg->message == WM_KEYDOWN || lpMsg->message == WM_KEYUP) ? TRUE : FALSE;
 }
 
 LRESULT WINAPI DispatchMessageA(const MSG* lpMsg) {

@@ -4,8 +4,8 @@
 // a screen of the options' size; a virtual clock that starts at 0 and jumps
 // straight to the next thing due (waiting costs no real time, and Sleep
 // moves it on); scripted input at given virtual times (keys, clicks,
-// resizes, moves, minimise, maximise, restore, exposure, close) and
-// scripted actions; recorded message boxes, presentations and where the
+// resizes, moves, minimise, maximise, restore, exposure, focus loss, close)
+// and scripted actions; recorded message boxes, presentations and where the
 // layer placed each window. Pixels are read from
 // the windows' back buffers.
 // Does not support: real displays or real time. When the script has run out
@@ -31,6 +31,13 @@ struct Options {
     bool refuseWindows = false;  // OpenWindow fails, as with no display
 };
 
+// A scripted key press: what a host reports with the physical key.
+struct KeyPress {
+    bool repeat = false;
+    bool numLock = false;
+    uint32_t character = 0;
+};
+
 struct MessageBoxRecord {
     std::string caption;
     std::string text;
@@ -44,8 +51,16 @@ public:
     // The script. Times are virtual milliseconds; entries due at the same time
     // keep the order in which they were added. Input goes to the newest open
     // window.
+    // Keys by virtual-key code: the key that sends it (NumLock off; the
+    // keypad's digits for VK_NUMPAD0-9, whose meaning then depends on NumLock
+    // being on, which these never say), typing the US layout's unshifted
+    // letter, digit or space.
     void KeyDown(uint64_t at, uint32_t virtualKey, bool repeat = false);
     void KeyUp(uint64_t at, uint32_t virtualKey);
+    // Keys by physical key (USB HID usage), with everything a host reports.
+    void PressKey(uint64_t at, PhysicalKey key, KeyPress press = {});
+    void ReleaseKey(uint64_t at, PhysicalKey key, bool numLock = false);
+    void LoseFocus(uint64_t at);
     void Click(uint64_t at, int32_t x, int32_t y);
     void Resize(uint64_t at, int32_t width, int32_t height);
     // The desktop moves the client area's corner to x, y.

@@ -47,18 +47,23 @@ struct HostEvent {
         Exposed,
         CloseRequested,
         Moved,  // x, y: the client area's new top-left corner on the screen
+        // The window no longer has the keyboard focus. Keys held then are
+        // up for the layer (their releases go elsewhere), so a host sends
+        // this whenever focus leaves one of its windows.
+        FocusLost,
     };
     Kind kind;
     HostWindow window = 0;
     // Keys: the physical key, whether this press is an auto-repeat, whether
-    // NumLock is on, and the character the press types under the current
-    // keyboard layout (a Unicode code point; 0 when it types none).
+    // NumLock is on (after this event, when the key is NumLock itself), and
+    // the character the press types under the current keyboard layout with
+    // Shift, CapsLock and AltGr applied (a Unicode code point; 0 when it
+    // types none; Ctrl may be applied or not). The layer derives everything
+    // else (virtual key, scan code, system keys, key state) from these.
     PhysicalKey physicalKey = 0;
     bool repeat = false;
     bool numLock = false;
     uint32_t character = 0;
-    uint32_t virtualKey = 0;
-    uint32_t scanCode = 0;
     int32_t x = 0;
     int32_t y = 0;
     ClientSize size;
