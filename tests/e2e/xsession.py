@@ -32,9 +32,12 @@ class XSession:
     def _wait_for_window_manager(self):
         deadline = time.monotonic() + 10
         while time.monotonic() < deadline:
-            probe = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env,
-                                   capture_output=True, text=True)
-            if "window id" in probe.stdout:
+            # openbox names its check window first and publishes the client
+            # list once it manages windows; a window mapped in between can
+            # stay unmapped, so wait for both.
+            probe = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK", "_NET_CLIENT_LIST"],
+                                   env=self.env, capture_output=True, text=True)
+            if "window id" in probe.stdout and "_NET_CLIENT_LIST(WINDOW)" in probe.stdout:
                 return
             time.sleep(0.05)
         raise RuntimeError("openbox did not start")
