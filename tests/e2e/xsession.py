@@ -33,11 +33,12 @@ class XSession:
         deadline = time.monotonic() + 10
         while time.monotonic() < deadline:
             # openbox names its check window first and publishes the client
-            # list once it manages windows; a window mapped in between can
-            # stay unmapped, so wait for both.
+            # list later; a window mapped while it is still starting can stay
+            # unmapped, so wait for both and a little more.
             probe = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK", "_NET_CLIENT_LIST"],
                                    env=self.env, capture_output=True, text=True)
             if "window id" in probe.stdout and "_NET_CLIENT_LIST(WINDOW)" in probe.stdout:
+                time.sleep(0.3)
                 return
             time.sleep(0.05)
         raise RuntimeError("openbox did not start")
