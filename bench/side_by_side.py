@@ -8,8 +8,9 @@ paint against window area.
     bench/side_by_side.py LINUX_PELLOMA WINDOWS_PELLOMA_EXE [--floor PATH] [--seconds N] [--runs N]
 
 What is counted: the launched process and its descendants, and for Wine the
-processes of the session's own WINEPREFIX that this script adopted as a
-subreaper (wineserver and the .exe helpers it starts). Nothing is looked up
+wineserver of the session's own WINEPREFIX, which this script adopts as a
+subreaper (Wine's helper services, explorer.exe and the like, are left
+out, as before). Nothing is looked up
 by name machine-wide. CPU is the scheduler's time on a CPU summed over every
 thread (/proc/PID/task/*/schedstat); wake-ups are voluntary context switches
 summed over threads; system calls come from `perf stat -e
@@ -187,16 +188,16 @@ class Program:
                 self.first_frame = moment - self.started
 
     def pids(self):
-        """The launched process, its descendants and, for Wine, what this
-        script adopted from the session's prefix. Each pid is checked to be
+        """The launched process, its descendants and, for Wine, the
+        wineserver of the session's prefix. Each pid is checked to be
         the same process every time it is seen (its start time), and Wine's
         to carry the session's prefix."""
         tree = children_of()
         pids = [self.process.pid] + descendants(tree, self.process.pid)
         if self.build.wine:
             for pid in descendants(tree, os.getpid()):
-                if pid not in pids and wine_prefix_of(pid) == self.session.wine_prefix and \
-                        (comm(pid) == "wineserver" or comm(pid).endswith(".exe")):
+                if pid not in pids and comm(pid) == "wineserver" and \
+                        wine_prefix_of(pid) == self.session.wine_prefix:
                     pids.append(pid)
         for pid in pids:
             started = start_time(pid)
@@ -357,8 +358,19 @@ def hammered(session, program):
     return 500 * painted / (elapsed / TICK)
 
 
+def prepared_session(build, width, height):
+    """A session whose Wine prefix (for the Wine build) is already set up,
+    with its wineserver ended, so that the first frame is the program's
+    start, not the prefix's creation."""
+    session = XSession(width, height)
+    if build.wine:
+        session.run("wine", "wineboot", "--init", check=False)
+        session.fresh_wine_server()
+    return session
+
+
 def cpu_run(build, seconds):
-    session = XSession(1920, 1200)
+    session = prepared_session(build, 1920, 1200)
     program = None
     try:
         program = Program(session, build)
@@ -374,7 +386,7 @@ def cpu_run(build, seconds):
 
 
 def memory_run(build):
-    session = XSession(*MEMORY_SCREEN)
+    session = prepared_session(build, *MEMORY_SCREEN)
     program = None
     try:
         program = Program(session, build)
@@ -574,8 +586,8 @@ def main():
         f"{args.runs}, range in brackets, {args.seconds:g} s per size. Written by the script.\n\n"
         f"Command: `{command}`\n\nRevision: `{revision()}`\n\nMachine: {machine}\n\n"
         f"Rejected runs: {dropped}\n\n{table}\n\n"
-        "Counted: the launched process and its descendants; for Wine also wineserver and the .exe helpers "
-        "of the session's own WINEPREFIX. CPU is time on a CPU summed over threads "
+        "Counted: the launched process and its descendants; for Wine also the wineserver of the session's "
+        "own WINEPREFIX (Wine's helper processes, explorer.exe, services.exe and the like, are left out). CPU is time on a CPU summed over threads "
         "(/proc/PID/task/*/schedstat); wake-ups are voluntary context switches summed over threads; system "
         "calls are `perf stat -e raw_syscalls:sys_enter` over the same processes for 2 s. Paints are "
         "counted from the ball's travel between two screenshots. Resident memory is VmRSS summed over the "

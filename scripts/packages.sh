@@ -36,4 +36,5 @@ TEST_PACKAGES=(libgtest-dev googletest libbenchmark-dev python3
     g++-mingw-w64-i686-posix gcc-mingw-w64-i686-posix binutils-mingw-w64-i686
     wine wine32:i386
     xvfb openbox xdotool imagemagick x11-utils
-    clang libclang-rt-14-dev valgrind)
+    clang libclang-rt-14-dev valgrind
+    libxext-dev xrestop)

@@ -4,16 +4,17 @@ manager, and the means to drive and watch a program as a person would
 
 import os
 import shutil
+import signal
 import subprocess
 import tempfile
 import time
 
 
 class XSession:
-    def __init__(self, width=1280, height=1024):
+    def __init__(self, width=1280, height=1024, depth=24, window_manager=True):
         read_end, write_end = os.pipe()
         self.xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24", "-nolisten", "tcp"],
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x{depth}", "-nolisten", "tcp"],
             pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_end)
         with os.fdopen(read_end) as pipe:
@@ -25,9 +26,29 @@ class XSession:
         # never touches another user's Wine programs.
         self.wine_prefix = tempfile.mkdtemp(prefix="pelloma-wine-")
         self.env = dict(os.environ, DISPLAY=self.display, WINEPREFIX=self.wine_prefix)
+        self.wm = None
+        self.server_stopped = False
+        if window_manager:
+            self.start_window_manager()
+
+    def start_window_manager(self):
         self.wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self._wait_for_window_manager()
+
+    def kill_window_manager(self):
+        """Ends this session's openbox at once, as a crash would."""
+        self.wm.kill()
+        self.wm.wait()
+        self.wm = None
+
+    def stop_server(self):
+        os.kill(self.xvfb.pid, signal.SIGSTOP)
+        self.server_stopped = True
+
+    def continue_server(self):
+        os.kill(self.xvfb.pid, signal.SIGCONT)
+        self.server_stopped = False
 
     def _wait_for_window_manager(self):
         deadline = time.monotonic() + 10
@@ -96,12 +117,15 @@ class XSession:
         subprocess.run(["wineserver", "-w"], env=self.env, capture_output=True)
 
     def close(self):
+        if self.server_stopped:
+            self.continue_server()
         if os.path.isdir(os.path.join(self.wine_prefix, "drive_c")):
             self._end_wine_server()
         shutil.rmtree(self.wine_prefix, ignore_errors=True)
-        for process in (self.wm, self.xvfb):
+        processes = [p for p in (self.wm, self.xvfb) if p is not None]
+        for process in processes:
             process.terminate()
-        for process in (self.wm, self.xvfb):
+        for process in processes:
             try:
                 process.wait(timeout=5)
             except subprocess.TimeoutExpired:
