@@ -5,7 +5,8 @@ side in private X sessions, and writes its section of docs/performance.md
 with the table, each figure's ratio to the floor, and a plot of CPU per
 paint against window area.
 
-    bench/side_by_side.py LINUX_PELLOMA WINDOWS_PELLOMA_EXE [--floor PATH] [--seconds N] [--runs N]
+    bench/side_by_side.py LINUX_PELLOMA WINDOWS_PELLOMA_EXE [--hosts x11,sdl2] [--floor PATH]
+                          [--seconds N] [--runs N]
 
 What is counted: the launched process and its descendants, and for Wine the
 wineserver of the session's own WINEPREFIX, which this script adopts as a
@@ -166,15 +167,16 @@ def rss_mb(pid):
 # --- a program under measurement ---------------------------------------------
 
 class Build:
-    def __init__(self, key, label, command, title, wine):
+    def __init__(self, key, label, command, title, wine, env=None):
         self.key, self.label, self.command, self.title, self.wine = key, label, command, title, wine
+        self.env = env or {}
 
 
 class Program:
     def __init__(self, session, build):
         self.session, self.build = session, build
         self.started = time.monotonic()
-        self.process = subprocess.Popen(build.command, env=session.env, stdout=subprocess.DEVNULL,
+        self.process = subprocess.Popen(build.command, env=dict(session.env, **build.env), stdout=subprocess.DEVNULL,
                                         stderr=subprocess.DEVNULL)
         self.identity = {}
         self.window = session.find_window(build.title, 180 if build.wine else 30)
@@ -496,7 +498,7 @@ def plot_svg(builds, collected, path):
         parts.append(f'<text x="{L - 6}" y="{py(ms) + 4}" text-anchor="end">{ms:.2f}</text>')
     for area in areas:
         parts.append(f'<text x="{px(area)}" y="{H - B + 16}" text-anchor="middle">{area / 1e6:.2f}</text>')
-    colours = {"linux": "#d00", "floor": "#080", "wine": "#00a"}
+    colours = {"linux": "#d00", "linux-x11": "#d00", "linux-sdl2": "#e80", "floor": "#080", "wine": "#00a"}
     for n, build in enumerate(builds):
         colour = colours.get(build.key, "#444")
         points = " ".join(f"{px(a)},{py(v)}" for a, v in zip(areas, medians[build.key]))
@@ -556,15 +558,19 @@ def main():
     # milliseconds; a long interval keeps that cost of measuring small.
     parser.add_argument("--seconds", type=float, default=8.0)
     parser.add_argument("--runs", type=int, default=3)
+    # Which of winlayer's hosts the Linux build runs on, one column each
+    # (WINLAYER_HOST); empty for the build's own choice.
+    parser.add_argument("--hosts", default="")
     parser.add_argument("--out", default=os.path.join(HERE, "..", "docs"))
     args = parser.parse_args()
     os.environ.setdefault("WINEDEBUG", "-all")
     os.environ.setdefault("WINEDLLOVERRIDES", "mscoree,mshtml=")
     become_subreaper()
 
-    host = os.environ.get("WINLAYER_HOST") or "default"
-    builds = [Build("linux", f"Linux ({host} host)", [args.linux], "Pelloma Showcase", False),
-              Build("floor", "floor", [args.floor], "Pelloma Floor", False),
+    builds = [Build(f"linux-{host}" if host else "linux", f"Linux, {host or 'default'} host", [args.linux],
+                    "Pelloma Showcase", False, {"WINLAYER_HOST": host} if host else {})
+              for host in args.hosts.split(",")]
+    builds += [Build("floor", "floor", [args.floor], "Pelloma Floor", False),
               Build("wine", "Wine", ["wine", args.windows], "Pelloma Showcase", True)]
     collected, rejected = {}, {}
     for build in builds:
