@@ -93,6 +93,17 @@ def test_window(session, program, window_timeout):
     time.sleep(0.3)
     _, _, after, _ = settled_view(session, window)
     check(after.centre[0] == paddle.centre[0], "other keys leave the paddle alone")
+    start_x = after.centre[0]
+    session.keys(*(["alt+Right"] * 5 + ["alt+Left"] * 3))
+    time.sleep(0.3)
+    _, _, paddle, _ = settled_view(session, window)
+    check(paddle.centre[0] == start_x, f"Alt+Right and Alt+Left leave the paddle where it was ({paddle.centre[0] - start_x})")
+    # The keypad's 6 and 4 by keycode: with NumLock off they are Right and Left.
+    session.keys(*(["85"] * 4 + ["83"] * 2))
+    time.sleep(0.3)
+    _, _, paddle, _ = settled_view(session, window)
+    check(paddle.centre[0] - start_x == 10,
+          f"the keypad arrows move the paddle with NumLock off ({paddle.centre[0] - start_x})")
     session.keys(*(["Left"] * 200), delay_ms=2)
     time.sleep(0.5)
     _, _, paddle, _ = settled_view(session, window)

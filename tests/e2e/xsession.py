@@ -10,8 +10,13 @@ import tempfile
 import time
 
 
+# An openbox configuration without key bindings, so that every key combination
+# (Alt+F4 and Alt+Space included) reaches the program.
+NO_KEY_BINDINGS = '<openbox_config xmlns="http://openbox.org/3.4/rc"><keyboard></keyboard></openbox_config>\n'
+
+
 class XSession:
-    def __init__(self, width=1280, height=1024, depth=24, window_manager=True):
+    def __init__(self, width=1280, height=1024, depth=24, window_manager=True, window_manager_keys=True):
         read_end, write_end = os.pipe()
         self.xvfb = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x{depth}", "-nolisten", "tcp"],
@@ -28,11 +33,18 @@ class XSession:
         self.env = dict(os.environ, DISPLAY=self.display, WINEPREFIX=self.wine_prefix)
         self.wm = None
         self.server_stopped = False
+        self.window_manager_keys = window_manager_keys
         if window_manager:
             self.start_window_manager()
 
     def start_window_manager(self):
-        self.wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
+        wm_command = ["openbox", "--sm-disable"]
+        if not self.window_manager_keys:
+            config = os.path.join(self.wine_prefix, "openbox-rc.xml")
+            with open(config, "w") as rc:
+                rc.write(NO_KEY_BINDINGS)
+            wm_command += ["--config-file", config]
+        self.wm = subprocess.Popen(wm_command, env=self.env,
                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self._wait_for_window_manager()
 
