@@ -39,7 +39,7 @@ import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "tests", "e2e"))
-from ball_track import ball_path, paints_to  # noqa: E402
+from ball_track import Tracker  # noqa: E402
 from scene_view import view  # noqa: E402
 from xsession import XSession  # noqa: E402
 
@@ -288,28 +288,19 @@ def count_syscalls(pids, seconds):
 
 
 def follow(program, size):
-    """The ball's centre on screen now, and the path that reaches it from the
-    layout with the paint count there."""
-    width, height = size
-    shot, centre, _, moment = program.screenshot_view()
-    if (shot[0], shot[1]) != size:
-        raise RuntimeError(f"window is {shot[0]}x{shot[1]}, not {width}x{height}")
-    if centre is None:
-        raise RuntimeError(f"no ball at {width}x{height}")
-    paths = [ball_path(width, height, dx, dy, 12000) for dx in (2, -2) for dy in (2, -2)]
-    starts = [(paints_to(path, centre), path) for path in paths]
-    found = [(n, p) for n, p in starts if n is not None]
-    if not found:
-        raise RuntimeError(f"ball at {centre} is on no path from the centre of {width}x{height}")
-    n0, path = min(found, key=lambda s: s[0])
-    return n0, path, moment
+    """A tracker of the ball from the layout at `size`, with the paints
+    counted at the first screenshot and its moment."""
+    tracker = Tracker(program.session, program.window, size)
+    n0, t0 = tracker.sample()
+    if n0 is None:
+        raise RuntimeError(f"ball at no point of a path from the centre of {size[0]}x{size[1]}")
+    return tracker, n0, t0
 
 
-def paints_since(program, path, n0, t0):
-    _, centre, _, t1 = program.screenshot_view()
-    n1 = paints_to(path, centre, n0) if centre else None
+def paints_since(tracker, n0, t0):
+    n1, t1 = tracker.sample()
     if n1 is None:
-        raise RuntimeError(f"lost the ball (last seen at {centre})")
+        raise RuntimeError("lost the ball")
     paints, ticks = n1 - n0, (t1 - t0) / TICK
     # A screenshot's moment is known to a few ticks (the middle of a call
     # that takes tens of milliseconds), so only a clear excess is rejected.
@@ -321,14 +312,14 @@ def paints_since(program, path, n0, t0):
 def measure_size(session, program, size, seconds):
     program.session.resize(program.window, *size)
     time.sleep(0.3)
-    n0, path, t0 = follow(program, size)
+    tracker, n0, t0 = follow(program, size)
     # Counters are read between the screenshots, so their cost is left out.
     time.sleep(0.2)
     c0, before, x0 = time.monotonic(), program.counters(), cpu_seconds(session.xvfb.pid)
     time.sleep(seconds)
     c1, after, x1 = time.monotonic(), program.counters(), cpu_seconds(session.xvfb.pid)
     time.sleep(0.2)
-    painted, elapsed = paints_since(program, path, n0, t0)
+    painted, elapsed = paints_since(tracker, n0, t0)
     fps = painted / elapsed
     paints = fps * (c1 - c0)
     cpu, switches = delta(before, after)
@@ -348,7 +339,7 @@ def hammered(session, program):
     the whole screen in a loop, as a count per 500 ticks."""
     program.session.resize(program.window, *HAMMER_SIZE)
     time.sleep(0.3)
-    n0, path, t0 = follow(program, HAMMER_SIZE)
+    tracker, n0, t0 = follow(program, HAMMER_SIZE)
     hammer = subprocess.Popen(["bash", "-c", "while :; do import -window root rgb:- >/dev/null 2>&1; done"],
                               env=session.env, start_new_session=True)
     try:
@@ -356,7 +347,7 @@ def hammered(session, program):
     finally:
         os.killpg(hammer.pid, signal.SIGTERM)
         hammer.wait()
-    painted, elapsed = paints_since(program, path, n0, t0)
+    painted, elapsed = paints_since(tracker, n0, t0)
     return 500 * painted / (elapsed / TICK)
 
 

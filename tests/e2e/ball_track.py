@@ -29,11 +29,14 @@ def ball_path(width, height, dx, dy, paints, start=None, radius=RADIUS):
     return path
 
 
-def paints_to(path, centre, after=0):
-    """Paints from the path's start until the ball is at `centre`, past
-    `after`; None when the path never gets there."""
+def paints_to(path, centre, after=0, tolerance=3):
+    """Paints from the path's start until the ball is within `tolerance`
+    pixels of `centre`, past `after`; None when the path never gets there.
+    The centre read off a screenshot can be a pixel or two off the scene's
+    (rounding, and on some hosts a layout a few pixels off for the first
+    frames after a resize); the first match is at most a paint early."""
     for n in range(after, len(path)):
-        if abs(path[n][0] - centre[0]) <= 1 and abs(path[n][1] - centre[1]) <= 1:
+        if abs(path[n][0] - centre[0]) <= tolerance and abs(path[n][1] - centre[1]) <= tolerance:
             return n + 1
     return None
 
@@ -62,29 +65,42 @@ class Tracker:
         self.session, self.window, self.size = session, window, size
         self.paths = [ball_path(size[0], size[1], dx, dy, longest) for dx in (2, -2) for dy in (2, -2)]
         self.path, self.count, self.moment = None, None, None
+        self.torn = []
 
-    def sample(self):
+    def sample(self, tries=3):
         """(paints since the layout, moment) for a new screenshot, or
-        (None, moment) when the ball is not where any path goes."""
+        (None, moment) when the ball is not where any path goes. A
+        screenshot in which the ball is not whole (a frame caught half
+        drawn) is noted in `torn` and taken again."""
+        for _ in range(tries):
+            count, moment, ball = self._sample()
+            whole = ball.found and abs(ball.width - (2 * RADIUS + 5)) <= 3
+            if whole and count is not None:
+                return count, moment
+            if not whole:
+                self.torn.append(ball)
+        return count, moment
+
+    def _sample(self):
         shot, ball, _, moment = timed_view(self.session, self.window)
         if (shot[0], shot[1]) != self.size:
             raise RuntimeError(f"window is {shot[0]}x{shot[1]}, not {self.size[0]}x{self.size[1]}")
         centre = ball_centre(ball)
         if centre is None:
-            return None, moment
+            return None, moment, ball
         if self.path is None:
             found = [(paints_to(p, centre), p) for p in self.paths]
             found = [(n, p) for n, p in found if n is not None]
             if not found:
-                return None, moment
+                return None, moment, ball
             self.count, self.path = min(found, key=lambda f: f[0])
         else:
             n = paints_to(self.path, centre, self.count)
             if n is None:
-                return None, moment
+                return None, moment, ball
             self.count = n
         self.moment = moment
-        return self.count, moment
+        return self.count, moment, ball
 
 
 def predicted_centre(session, window, ahead):

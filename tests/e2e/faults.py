@@ -258,6 +258,8 @@ def program_stopped(program):
                   f"of running time, {(t1 - t0) / 0.010:.0f} ticks in all")
             rate = (n2 - n1) / (t2 - t1)
             check(80 <= rate <= 105, f"and it goes on at {rate:.0f} paints per second")
+        check(not tracker.torn, f"and every screenshot shows the whole ball ({len(tracker.torn)} did not: "
+                                f"{tracker.torn[:3]})")
         process.send_signal(signal.SIGTERM)
         ended(process, 5)
     finally:
@@ -339,11 +341,12 @@ def huge_requests(program):
     try:
         process, window = start(session, program)
         for width, height in ((8000, 8000), (32767, 32767)):
+            asked = time.monotonic()
             session.run("xdotool", "windowsize", window, str(width), str(height), check=False)
-            time.sleep(1.5)
+            time.sleep(0.5)
             _, _, w, h = client_geometry(session, window)
             session.run("xdotool", "windowmove", window, str(960 - w // 2), str(600 - h // 2), check=False)
-            time.sleep(0.5)
+            time.sleep(0.3)
             x, y, w, h = client_geometry(session, window)
             centres = []
             for _ in range(2):
@@ -351,12 +354,15 @@ def huge_requests(program):
                 ball, _, _ = view(shot)
                 centres.append(ball_centre(ball))
                 time.sleep(0.3)
+            # Laid out for the new size, the ball starts from its centre and
+            # moves 2 pixels a paint along each axis.
             expected = (x + w // 2, y + h // 2)
-            near = all(c is not None and abs(c[0] - expected[0]) <= 300 and abs(c[1] - expected[1]) <= 300
+            reach = 2 * (time.monotonic() - asked) / 0.010 + 50
+            near = all(c is not None and abs(c[0] - expected[0]) <= reach and abs(c[1] - expected[1]) <= reach
                        for c in centres)
             check(process.poll() is None and near and centres[0] != centres[1],
-                  f"asked for {width}x{height}, the window is {w}x{h} and the ball moves about its centre "
-                  f"{expected} ({centres})")
+                  f"asked for {width}x{height}, the window is {w}x{h} and the ball moves within {reach:.0f} "
+                  f"pixels of its centre {expected} ({centres})")
         session.resize(window, 800, 600)
         session.run("xdotool", "windowmove", window, "100", "100", check=False)
         time.sleep(0.5)
