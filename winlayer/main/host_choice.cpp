@@ -2,6 +2,7 @@
 
 #include <winlayer/headless.h>
 #include <winlayer/sdl2_host.h>
+#include <winlayer/x11_host.h>
 
 #include <cstdlib>
 #include <string_view>
@@ -20,16 +21,23 @@ std::unique_ptr<Host> OpenHeadless(std::string&) {
 }
 
 constexpr HostOption kHosts[] = {
+    {"x11", OpenX11Host},
     {"sdl2", OpenSdl2Host},
     {"headless", OpenHeadless},
 };
+
+bool Set(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value != nullptr && value[0] != '\0';
+}
 
 }  // namespace
 
 std::unique_ptr<Host> OpenChosenHost(std::string& error) {
     const char* chosen = std::getenv("WINLAYER_HOST");
     if (chosen == nullptr || chosen[0] == '\0') {
-        return OpenSdl2Host(error);
+        // The native host where there is an X display; SDL elsewhere.
+        return Set("DISPLAY") ? OpenX11Host(error) : OpenSdl2Host(error);
     }
     std::string known;
     for (const HostOption& option : kHosts) {

@@ -33,6 +33,9 @@ HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindow
     window.background = windowClass->background;
     window.style = dwStyle & ~static_cast<DWORD>(WS_VISIBLE);
     window.hostWindow = hostWindow;
+    window.backBuffer.SetAllocator([hostWindow](int32_t width, int32_t height) {
+        return winlayer::HasHost() ? winlayer::CurrentHost().AllocateBackBuffer(hostWindow, width, height) : nullptr;
+    });
     const HWND handle = winlayer::AddWindow(std::move(window));
 
     CREATESTRUCTA create{lpParam,
