@@ -73,6 +73,7 @@ struct NativeWindow {
     bool everMapped = false;
     bool iconic = false;
     bool maximized = false;
+    std::optional<uint64_t> mapAskedAt;  // a map request that the server has not yet carried out
 
     const Surface* surface = nullptr;  // the back buffer last presented
     RectList waiting;                  // changes not yet sent
@@ -238,6 +239,7 @@ public:
             const uint64_t now = NowMs();
             timeout = *deadlineMs <= now ? 0 : static_cast<int>(std::min<uint64_t>(*deadlineMs - now, INT_MAX));
         }
+        RepeatUnansweredMaps(timeout);
         const bool completionDue = std::any_of(windows_.begin(), windows_.end(),
                                                [](const auto& entry) { return entry.second.completionDue; });
         // The completion of the last frame needs no wake-up of its own: it is
@@ -314,12 +316,33 @@ private:
             SetWmHints(window.id, initialState);
             xcb_map_window(c_, window.id);
             window.everMapped = true;
+            window.mapAskedAt = NowMs();
+        }
+    }
+
+    // A window manager that is still starting can drop a map request; one
+    // that has gone unanswered for a while is made again.
+    void RepeatUnansweredMaps(int& timeout) {
+        constexpr uint64_t kMapPatienceMs = 250;
+        const uint64_t now = NowMs();
+        for (auto& [id, window] : windows_) {
+            if (!window.mapAskedAt) {
+                continue;
+            }
+            if (now - *window.mapAskedAt >= kMapPatienceMs) {
+                xcb_map_window(c_, id);
+                xcb_flush(c_);
+                window.mapAskedAt = now;
+            }
+            const int left = static_cast<int>(kMapPatienceMs - (now - *window.mapAskedAt));
+            timeout = timeout < 0 ? left : std::min(timeout, left);
         }
     }
 
     // ICCCM withdrawal: unmap, and tell the window manager with a synthetic
     // UnmapNotify on the root.
     void Withdraw(NativeWindow& window) {
+        window.mapAskedAt.reset();
         xcb_unmap_window(c_, window.id);
         xcb_unmap_notify_event_t notice{};
         notice.response_type = XCB_UNMAP_NOTIFY;
@@ -508,6 +531,7 @@ private:
         const auto* values = static_cast<const uint32_t*>(xcb_get_property_value(&reply));
         const int count = xcb_get_property_value_length(&reply) / 4;
         if (read.property == atoms_.wmState && count >= 1) {
+            window->mapAskedAt.reset();
             const bool iconic = values[0] == kIconicState;
             if (iconic != window->iconic) {
                 window->iconic = iconic;
@@ -602,6 +626,7 @@ private:
         case XCB_MAP_NOTIFY:
             if (NativeWindow* window = Find(reinterpret_cast<xcb_map_notify_event_t*>(event)->window)) {
                 window->mapped = true;
+                window->mapAskedAt.reset();
             }
             break;
         case XCB_UNMAP_NOTIFY:
