@@ -31,9 +31,10 @@ ensure_packages() {
     as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
-BUILD_PACKAGES=(cmake make g++ libsdl2-dev libx11-dev)
+BUILD_PACKAGES=(cmake make g++ pkg-config libsdl2-dev libx11-dev
+    libxcb1-dev libxcb-shm0-dev libxcb-xkb-dev libxkbcommon-dev libxkbcommon-x11-dev)
 TEST_PACKAGES=(libgtest-dev googletest libbenchmark-dev python3
     g++-mingw-w64-i686-posix gcc-mingw-w64-i686-posix binutils-mingw-w64-i686
     wine wine32:i386
-    xvfb openbox xdotool imagemagick x11-utils
+    xvfb openbox xdotool imagemagick x11-utils x11-apps xauth
     clang libclang-rt-14-dev valgrind)

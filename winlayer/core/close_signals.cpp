@@ -17,6 +17,7 @@ namespace {
 int pipeEnds[2] = {-1, -1};
 volatile sig_atomic_t lastSignal = 0;
 char stuckMessage[256];
+int messageFd = STDERR_FILENO;  // stderr as it was at start-up
 
 void OnCloseSignal(int signal) {
     lastSignal = signal;
@@ -28,7 +29,7 @@ void OnCloseSignal(int signal) {
 }
 
 void OnStuck(int) {
-    [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, stuckMessage, std::strlen(stuckMessage));
+    [[maybe_unused]] const ssize_t written = write(messageFd, stuckMessage, std::strlen(stuckMessage));
     _exit(128 + lastSignal);
 }
 
@@ -37,6 +38,10 @@ void OnStuck(int) {
 void CatchCloseSignals(const char* program) {
     if (pipeEnds[0] >= 0 || pipe2(pipeEnds, O_CLOEXEC | O_NONBLOCK) != 0) {
         return;
+    }
+    messageFd = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 3);
+    if (messageFd < 0) {
+        messageFd = STDERR_FILENO;
     }
     const char* display = std::getenv("DISPLAY");
     std::snprintf(stuckMessage, sizeof stuckMessage,
