@@ -1,8 +1,13 @@
 #include "raster.h"
 
+#include "ellipse_outline.h"
+#include "pen_shape.h"
+
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <utility>
+#include <vector>
 
 namespace winlayer {
 
@@ -100,28 +105,6 @@ FigureBoxes Boxes(const BoxCorners& box, const ShapeStyle& style) {
     return boxes;
 }
 
-// How many pixels a round pen of width w leaves out at each end of row k of
-// its disc, counted from the disc's nearer top or bottom edge. Widths up to
-// 10 are the discs the platform draws, read off its output; wider discs are
-// the pixels of a w x w box whose centres lie in the inscribed circle.
-int64_t DiscInset(int64_t w, int64_t k) {
-    static constexpr int8_t kMeasured[11][5] = {
-        {}, {}, {0}, {1}, {1, 0}, {1, 0}, {2, 1, 0}, {2, 1, 0}, {2, 1, 0, 0}, {3, 1, 1, 0}, {3, 2, 1, 0, 0},
-    };
-    if (w <= 10) {
-        return k < 5 ? kMeasured[w][k] : 0;
-    }
-    // Doubled coordinates from the disc's centre: pixel centres are integers
-    // of the parity of w + 1, inside when I^2 + J^2 <= w^2.
-    const int64_t j = 2 * k + 1 - w;
-    const int64_t room = w * w - j * j;
-    int64_t i = w - 1;
-    while (i > 0 && i * i > room) {
-        i -= 2;
-    }
-    return (w - 1 - i) / 2;
-}
-
 bool Drawable(const Surface& surface, const BoxCorners& box, const ShapeStyle& style) {
     return surface.HasPixels() && box.left != box.right && box.top != box.bottom && (style.pen || style.fill);
 }
@@ -157,6 +140,117 @@ void RasterRows(Surface& surface, ClipRects clip, const FigureBoxes& boxes, cons
         const auto [outer, inner] = spans(y);
         if (!outer.Empty()) {
             PaintRow(painter, static_cast<int32_t>(y), outer, inner, style);
+        }
+    }
+}
+
+// What one row of an ellipse holds: the thin outline's pixels and the
+// pen's, each on the left and on the right half (inclusive; empty when
+// first > last).
+struct EllipseRowParts {
+    Span pointsLeft, pointsRight, penLeft, penRight;
+};
+
+void Widen(Span& span, int64_t first, int64_t last) {
+    if (span.Empty()) {
+        span = {first, last};
+    } else {
+        span = {std::min(span.first, first), std::max(span.last, last)};
+    }
+}
+
+struct EllipseScratch {
+    std::vector<OutlinePoint> quarter, ring;
+    std::vector<EllipseRowParts> rows;
+    std::vector<OutlinePoint> stepPixels;  // absolute; they may stand apart from the discs
+};
+
+// Ellipses whose box fits kMaxOutlineSide: the pen follows the thin
+// outline, a wide pen as its disc at every point plus what each diagonal
+// step adds; the brush fills what lies between the outline's points.
+void RasterOutlinedEllipse(Surface& surface, ClipRects clip, const BoxCorners& box, const ShapeStyle& style) {
+    static thread_local EllipseScratch scratch;
+    const int64_t width = box.right - box.left;
+    const int64_t height = box.bottom - box.top;
+    EllipseOutline(width, height, scratch.quarter, scratch.ring);
+    const int64_t pen = style.pen ? std::max<int32_t>(style.pen->width, 1) : 0;
+    const int64_t lo = -(pen / 2);
+    const int64_t firstRow = box.top - pen;
+    scratch.rows.assign(static_cast<size_t>(height + 2 * pen + 1), EllipseRowParts{});
+    const auto row = [&](int64_t y) -> EllipseRowParts& { return scratch.rows[static_cast<size_t>(y - firstRow)]; };
+    const auto onSides = [&](int64_t x, auto mark) {
+        const int64_t doubled = 2 * (x - box.left);
+        if (doubled <= width - 1) {
+            mark(true);
+        }
+        if (doubled >= width - 1) {
+            mark(false);
+        }
+    };
+    const std::vector<OutlinePoint>& ring = scratch.ring;
+    for (const OutlinePoint& p : ring) {
+        const int64_t x = box.left + p.x;
+        const int64_t y = box.top + p.y;
+        onSides(x, [&](bool left) {
+            Widen(left ? row(y).pointsLeft : row(y).pointsRight, x, x);
+            if (pen < 2) {
+                Widen(left ? row(y).penLeft : row(y).penRight, x, x);
+                return;
+            }
+            for (int64_t j = 0; j < pen; ++j) {
+                const int64_t inset = DiscInset(pen, std::min(j, pen - 1 - j));
+                EllipseRowParts& parts = row(y + lo + j);
+                Widen(left ? parts.penLeft : parts.penRight, x + lo + inset, x + lo + pen - 1 - inset);
+            }
+        });
+    }
+    scratch.stepPixels.clear();
+    if (pen >= 2) {
+        for (size_t i = 0; i < ring.size(); ++i) {
+            const OutlinePoint& p = ring[i];
+            const OutlinePoint& q = ring[(i + 1) % ring.size()];
+            const int64_t dx = q.x - p.x;
+            const int64_t dy = q.y - p.y;
+            if (std::llabs(dx) != 1 || std::llabs(dy) != 1) {
+                continue;
+            }
+            const int64_t baseX = box.left + std::min(p.x, q.x);
+            const int64_t baseY = box.top + std::min(p.y, q.y);
+            for (const PixelOffset& extra : DiagonalStepExtra(pen, dx == dy)) {
+                scratch.stepPixels.push_back({baseX + extra.dx, baseY + extra.dy});
+            }
+        }
+    }
+    SpanPainter painter(surface, clip);
+    const PixelRect& bounds = painter.Bounds();
+    const int64_t y0 = std::max<int64_t>(firstRow, bounds.top);
+    const int64_t y1 = std::min<int64_t>(firstRow + static_cast<int64_t>(scratch.rows.size()), bounds.bottom);
+    for (int64_t y = y0; y < y1; ++y) {
+        const EllipseRowParts& parts = row(y);
+        const auto y32 = static_cast<int32_t>(y);
+        if (style.fill && !parts.pointsLeft.Empty() && !parts.pointsRight.Empty()) {
+            const Span inside = style.pen ? Span{parts.pointsLeft.last + 1, parts.pointsRight.first - 1}
+                                          : Span{parts.pointsLeft.first, parts.pointsRight.last};
+            painter.Paint(y32, inside, *style.fill);
+        }
+        if (!style.pen) {
+            continue;
+        }
+        const Span& left = parts.penLeft;
+        const Span& right = parts.penRight;
+        if (!left.Empty() && !right.Empty() && left.last + 1 >= right.first) {
+            painter.Paint(y32, Span{std::min(left.first, right.first), std::max(left.last, right.last)},
+                          style.pen->colour);
+        } else {
+            painter.Paint(y32, left, style.pen->colour);
+            painter.Paint(y32, right, style.pen->colour);
+        }
+    }
+    if (style.pen) {
+        for (const OutlinePoint& p : scratch.stepPixels) {
+            if (p.y >= bounds.top && p.y < bounds.bottom) {
+                painter.Paint(static_cast<int32_t>(p.y), Span{p.x, p.x}, style.pen->colour);
+            }
         }
     }
 }
@@ -201,8 +295,12 @@ void RasterEllipse(Surface& surface, ClipRects clip, BoxCorners box, const Shape
     if (!Drawable(surface, box, style)) {
         return;
     }
-    // The outline is the ring between the ellipses inscribed in the outer
-    // and the inner box, the boxes a rectangle's pen covers too.
+    if (box.right - box.left <= kMaxOutlineSide && box.bottom - box.top <= kMaxOutlineSide) {
+        RasterOutlinedEllipse(surface, clip, box, style);
+        return;
+    }
+    // Larger boxes: the outline is the ring between the ellipses inscribed
+    // in the outer and the inner box, the boxes a rectangle's pen covers too.
     const FigureBoxes boxes = Boxes(box, style);
     RasterRows(surface, clip, boxes, style, [&](int64_t y) {
         return std::pair{EllipseRow(boxes.outerX, boxes.outerY, y), EllipseRow(boxes.innerX, boxes.innerY, y)};
