@@ -1,13 +1,12 @@
 #include "raster.h"
 
-#include "ellipse_outline.h"
+#include "ellipse_shape.h"
 #include "pen_shape.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <utility>
-#include <vector>
 
 namespace winlayer {
 
@@ -23,12 +22,6 @@ BoxCorners Ordered(BoxCorners box) {
     return box;
 }
 
-// Inclusive span [first, last] of 64-bit columns, possibly empty.
-struct Span {
-    int64_t first = 0;
-    int64_t last = -1;
-    bool Empty() const { return first > last; }
-};
 
 // The one clipping stage: every span of every shape is cut to each clip
 // rectangle (inside the surface) before it reaches the pixels.
@@ -144,113 +137,34 @@ void RasterRows(Surface& surface, ClipRects clip, const FigureBoxes& boxes, cons
     }
 }
 
-// What one row of an ellipse holds: the thin outline's pixels and the
-// pen's, each on the left and on the right half (inclusive; empty when
-// first > last).
-struct EllipseRowParts {
-    Span pointsLeft, pointsRight, penLeft, penRight;
-};
-
-void Widen(Span& span, int64_t first, int64_t last) {
-    if (span.Empty()) {
-        span = {first, last};
-    } else {
-        span = {std::min(span.first, first), std::max(span.last, last)};
-    }
-}
-
-struct EllipseScratch {
-    std::vector<OutlinePoint> quarter, ring;
-    std::vector<EllipseRowParts> rows;
-    std::vector<OutlinePoint> stepPixels;  // absolute; they may stand apart from the discs
-};
-
-// Ellipses whose box fits kMaxOutlineSide: the pen follows the thin
-// outline, a wide pen as its disc at every point plus what each diagonal
-// step adds; the brush fills what lies between the outline's points.
+// Ellipses whose box fits kMaxOutlineSide, from their shape (ellipse_shape.h).
 void RasterOutlinedEllipse(Surface& surface, ClipRects clip, const BoxCorners& box, const ShapeStyle& style) {
-    static thread_local EllipseScratch scratch;
-    const int64_t width = box.right - box.left;
-    const int64_t height = box.bottom - box.top;
-    EllipseOutline(width, height, scratch.quarter, scratch.ring);
     const int64_t pen = style.pen ? std::max<int32_t>(style.pen->width, 1) : 0;
-    const int64_t lo = -(pen / 2);
-    const int64_t firstRow = box.top - pen;
-    scratch.rows.assign(static_cast<size_t>(height + 2 * pen + 1), EllipseRowParts{});
-    const auto row = [&](int64_t y) -> EllipseRowParts& { return scratch.rows[static_cast<size_t>(y - firstRow)]; };
-    const auto onSides = [&](int64_t x, auto mark) {
-        const int64_t doubled = 2 * (x - box.left);
-        if (doubled <= width - 1) {
-            mark(true);
-        }
-        if (doubled >= width - 1) {
-            mark(false);
-        }
-    };
-    const std::vector<OutlinePoint>& ring = scratch.ring;
-    for (const OutlinePoint& p : ring) {
-        const int64_t x = box.left + p.x;
-        const int64_t y = box.top + p.y;
-        onSides(x, [&](bool left) {
-            Widen(left ? row(y).pointsLeft : row(y).pointsRight, x, x);
-            if (pen < 2) {
-                Widen(left ? row(y).penLeft : row(y).penRight, x, x);
-                return;
-            }
-            for (int64_t j = 0; j < pen; ++j) {
-                const int64_t inset = DiscInset(pen, std::min(j, pen - 1 - j));
-                EllipseRowParts& parts = row(y + lo + j);
-                Widen(left ? parts.penLeft : parts.penRight, x + lo + inset, x + lo + pen - 1 - inset);
-            }
-        });
-    }
-    scratch.stepPixels.clear();
-    if (pen >= 2) {
-        for (size_t i = 0; i < ring.size(); ++i) {
-            const OutlinePoint& p = ring[i];
-            const OutlinePoint& q = ring[(i + 1) % ring.size()];
-            const int64_t dx = q.x - p.x;
-            const int64_t dy = q.y - p.y;
-            if (std::llabs(dx) != 1 || std::llabs(dy) != 1) {
-                continue;
-            }
-            const int64_t baseX = box.left + std::min(p.x, q.x);
-            const int64_t baseY = box.top + std::min(p.y, q.y);
-            for (const PixelOffset& extra : DiagonalStepExtra(pen, dx == dy)) {
-                scratch.stepPixels.push_back({baseX + extra.dx, baseY + extra.dy});
-            }
-        }
-    }
+    const EllipseShape& shape = ShapeOfEllipse(box.right - box.left, box.bottom - box.top, pen);
     SpanPainter painter(surface, clip);
     const PixelRect& bounds = painter.Bounds();
-    const int64_t y0 = std::max<int64_t>(firstRow, bounds.top);
-    const int64_t y1 = std::min<int64_t>(firstRow + static_cast<int64_t>(scratch.rows.size()), bounds.bottom);
+    const int64_t top = box.top + shape.firstRow;
+    const int64_t y0 = std::max<int64_t>(top, bounds.top);
+    const int64_t y1 = std::min<int64_t>(top + static_cast<int64_t>(shape.rows.size()), bounds.bottom);
+    const auto moved = [&](const Span& span) { return Span{span.first + box.left, span.last + box.left}; };
     for (int64_t y = y0; y < y1; ++y) {
-        const EllipseRowParts& parts = row(y);
+        const EllipseShapeRow& row = shape.rows[static_cast<size_t>(y - top)];
         const auto y32 = static_cast<int32_t>(y);
-        if (style.fill && !parts.pointsLeft.Empty() && !parts.pointsRight.Empty()) {
-            const Span inside = style.pen ? Span{parts.pointsLeft.last + 1, parts.pointsRight.first - 1}
-                                          : Span{parts.pointsLeft.first, parts.pointsRight.last};
-            painter.Paint(y32, inside, *style.fill);
+        if (style.fill && !row.fill.Empty()) {
+            painter.Paint(y32, moved(row.fill), *style.fill);
         }
-        if (!style.pen) {
-            continue;
-        }
-        const Span& left = parts.penLeft;
-        const Span& right = parts.penRight;
-        if (!left.Empty() && !right.Empty() && left.last + 1 >= right.first) {
-            painter.Paint(y32, Span{std::min(left.first, right.first), std::max(left.last, right.last)},
-                          style.pen->colour);
-        } else {
-            painter.Paint(y32, left, style.pen->colour);
-            painter.Paint(y32, right, style.pen->colour);
+        if (style.pen) {
+            for (const Span& span : row.pen) {
+                if (!span.Empty()) {
+                    painter.Paint(y32, moved(span), style.pen->colour);
+                }
+            }
         }
     }
-    if (style.pen) {
-        for (const OutlinePoint& p : scratch.stepPixels) {
-            if (p.y >= bounds.top && p.y < bounds.bottom) {
-                painter.Paint(static_cast<int32_t>(p.y), Span{p.x, p.x}, style.pen->colour);
-            }
+    for (const OutlinePoint& p : shape.lonePenPixels) {
+        const int64_t y = box.top + p.y;
+        if (style.pen && y >= bounds.top && y < bounds.bottom) {
+            painter.Paint(static_cast<int32_t>(y), Span{box.left + p.x, box.left + p.x}, style.pen->colour);
         }
     }
 }
