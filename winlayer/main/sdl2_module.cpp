@@ -1,5 +1,8 @@
-// Loads the SDL2 host's module: next to the executable, else where the build
-// wrote it.
+// Loads the SDL2 host's module from the program's own library folder, found
+// from the executable's place (bin/ and lib/.../pelloma/ side by side, in the
+// build tree as when installed), else next to the executable. Only those two
+// places are tried: a path fixed at build time could name a folder that
+// someone else owns by the time the program runs.
 #include <winlayer/sdl2_host.h>
 
 #include <dlfcn.h>
@@ -25,7 +28,7 @@ std::unique_ptr<Host> OpenSdl2Host(std::string& error) {
     void* module = nullptr;
     std::string tried;
     for (const std::string& path :
-         {ExecutableDirectory() + "/" + WINLAYER_SDL2_MODULE_NAME, std::string(WINLAYER_SDL2_MODULE_BUILT)}) {
+         {ExecutableDirectory() + "/" + WINLAYER_SDL2_MODULE_FROM_BIN, ExecutableDirectory() + "/" + WINLAYER_SDL2_MODULE_NAME}) {
         module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
         if (module != nullptr) {
             break;
