@@ -35,27 +35,28 @@ cpack -G DEB --config "$build_dir/CPackConfig.cmake" -B "$scratch" >/dev/null
 deb=("$scratch"/pelloma_*.deb)
 echo "ok   cpack wrote $(basename "${deb[0]}")"
 
-# Every shared library the packed program links directly comes from a
-# package that Depends names.
+# Every shared library that the packed program and its modules link
+# directly comes from a package that Depends names.
 depends="$(dpkg-deb -f "${deb[0]}" Depends)"
 echo "     Depends: $depends"
 depended=" $(sed -E 's/ \([^)]*\)//g; s/,//g' <<<"$depends") "
 dpkg-deb -x "${deb[0]}" "$scratch/tree"
-program="$scratch/tree/usr/bin/pelloma"
 missing=()
-for library in $(objdump -p "$program" | awk '$1 == "NEEDED" {print $2}'); do
-    path="$(ldd "$program" | awk -v name="$library" '$1 == name {print $3}')"
-    package="$(dpkg -S "$path" 2>/dev/null || dpkg -S "$(realpath "$path")")"
-    package="${package%%:*}"
-    if [[ "$depended" != *" $package "* ]]; then
-        missing+=("$library ($package)")
-    fi
-done
+while read -r binary; do
+    for library in $(objdump -p "$binary" | awk '$1 == "NEEDED" {print $2}'); do
+        path="$(ldd "$binary" | awk -v name="$library" '$1 == name {print $3}')"
+        package="$(dpkg -S "$path" 2>/dev/null || dpkg -S "$(realpath "$path")")"
+        package="${package%%:*}"
+        if [[ "$depended" != *" $package "* ]]; then
+            missing+=("$library of $(basename "$binary") ($package)")
+        fi
+    done
+done < <(find "$scratch/tree" -type f -exec sh -c 'head -c 4 "$1" | grep -q ELF' _ {} \; -print)
 if [ "${#missing[@]}" -ne 0 ]; then
     echo "FAIL Depends does not name the packages of ${missing[*]}"
     exit 1
 fi
-echo "ok   Depends names the package of every library the program links"
+echo "ok   Depends names the package of every library the program and its modules link"
 
 apt_get install "${deb[0]}"
 echo "ok   apt-get installs the package"
