@@ -7,7 +7,8 @@ session, and compares what they print.
 With --keys, each run is typed at: the file names the probe's window
 ("window: TITLE") and lists xdotool commands, one per line, that are sent to
 it once it has the focus; the probe is expected to end by itself afterwards.
-The window manager then binds no keys, so every combination reaches the probe.
+The window manager then binds no keys, so every combination reaches the probe,
+and the Linux probe runs only on the hosts that take the X session's keys.
 Exit 77 (skipped) when the Linux probe has not been built."""
 
 import difflib
@@ -23,6 +24,9 @@ from xsession import XSession  # noqa: E402
 
 # The hosts the Linux probe runs on.
 LINUX_HOSTS = {"desktop": {}, "headless": {"WINLAYER_HOST": "headless"}}
+# The hosts whose windows are on the session's X display, where typed keys
+# reach them.
+TYPED_HOSTS = ("desktop",)
 
 
 def read_keys(path):
@@ -77,7 +81,8 @@ def main():
         return 77
     session = XSession(window_manager_keys=keys is None)
     try:
-        ours = {host: run(session, [linux_probe], env, keys) for host, env in LINUX_HOSTS.items()}
+        hosts = {host: env for host, env in LINUX_HOSTS.items() if keys is None or host in TYPED_HOSTS}
+        ours = {host: run(session, [linux_probe], env, keys) for host, env in hosts.items()}
         session.fresh_wine_server()
         theirs, their_code = run(session, [wine, windows_probe], keys=keys)
     finally:
