@@ -41,7 +41,8 @@ TEST_PACKAGES=(libgtest-dev googletest libbenchmark-dev python3
     wine wine32:i386
     xvfb openbox xdotool imagemagick x11-utils weston
     clang libclang-rt-14-dev valgrind
-    dpkg-dev file desktop-file-utils appstream librsvg2-bin)
+    dpkg-dev file desktop-file-utils appstream librsvg2-bin
+    libxext-dev xrestop)
 # The web build (emscripten with its prebuilt system libraries) and its
 # browser test (headless Chromium driven by Selenium; ImageMagick reads the
 # screenshots).

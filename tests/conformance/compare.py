@@ -7,8 +7,7 @@ session, and compares what they print.
 With --keys, each run is typed at: the file names the probe's window
 ("window: TITLE") and lists xdotool commands, one per line, that are sent to
 it once it has the focus; the probe is expected to end by itself afterwards.
-The window manager then binds no keys, so every combination reaches the probe,
-and the Linux probe runs only on the hosts that take the X session's keys.
+The window manager then binds no keys, so every combination reaches the probe.
 Exit 77 (skipped) when the Linux probe has not been built."""
 
 import difflib
@@ -22,11 +21,10 @@ sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "e2e"))
 from xsession import XSession  # noqa: E402
 
 
-# The hosts the Linux probe runs on.
-LINUX_HOSTS = {"desktop": {}, "headless": {"WINLAYER_HOST": "headless"}}
-# The hosts whose windows are on the session's X display, where typed keys
-# reach them.
-TYPED_HOSTS = ("desktop",)
+# The hosts the Linux probe runs on, and whether keys typed on the X display
+# reach it there (the headless host has no keyboard: it runs only probes that
+# are not typed at).
+LINUX_HOSTS = {"desktop": ({}, True), "headless": ({"WINLAYER_HOST": "headless"}, False)}
 
 
 def read_keys(path):
@@ -81,8 +79,8 @@ def main():
         return 77
     session = XSession(window_manager_keys=keys is None)
     try:
-        hosts = {host: env for host, env in LINUX_HOSTS.items() if keys is None or host in TYPED_HOSTS}
-        ours = {host: run(session, [linux_probe], env, keys) for host, env in hosts.items()}
+        ours = {host: run(session, [linux_probe], env, keys)
+                for host, (env, typed) in LINUX_HOSTS.items() if typed or keys is None}
         session.fresh_wine_server()
         theirs, their_code = run(session, [wine, windows_probe], keys=keys)
     finally:
