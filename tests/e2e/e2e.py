@@ -12,6 +12,7 @@ import subprocess
 import sys
 import time
 
+from moving_ball import click_ball
 from scene_view import GREEN, RED, colour_at, view
 from xsession import XSession
 
@@ -109,8 +110,7 @@ def test_window(session, program, window_timeout):
     check(near(paddle.centre[0], width // 2, 2) and near(paddle.centre[1], height - 20, 2),
           f"resizing puts the paddle back in the middle ({paddle.centre})")
 
-    _, ball, _, _ = settled_view(session, window)
-    session.click(window, *ball.centre)
+    click_ball(session, window, 1, width, height)
     time.sleep(0.2)
     _, ball, _, _ = settled_view(session, window, want=lambda b: b.width > 150)
     check(near(ball.width, 204, 8), f"a click inside the ball makes its radius 100 ({ball.width})")

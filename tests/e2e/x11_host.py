@@ -17,7 +17,6 @@
 import os
 import signal
 import socket
-import struct
 import subprocess
 import sys
 import tempfile
@@ -26,6 +25,7 @@ import time
 
 from e2e import TITLE, check, failures, near, settled_view
 from scene_view import GREEN, RED, colour_at, view
+from moving_ball import click_ball
 from xsession import XSession
 
 WHITE_PIXEL = b"\xff\xff\xff"
@@ -79,42 +79,6 @@ def ball_widths(session, window, count=8):
     return {settled_view(session, window)[1].width for _ in range(count)}
 
 
-def ball_centre_now(session, window, scale):
-    """Where the ball's image is, in the program's pixels, and when: xwd
-    grabs the window at once and its output is quick to read."""
-    began = time.monotonic()
-    data = subprocess.run(["xwd", "-silent", "-id", window], env=session.env, capture_output=True, check=True).stdout
-    field = lambda i: struct.unpack(">I", data[4 * i:4 * i + 4])[0]
-    header, width, height, bits, stride, colours = field(0), field(4), field(5), field(11), field(12), field(19)
-    if bits != 32:
-        raise ValueError("xwd image of a 32-bit screen expected")
-    pixels = data[header + 12 * colours:]
-    left, right, top, bottom = width, -1, height, -1
-    for y in range(0, height - (20 + 14) * scale, scale):
-        row = pixels[y * stride:y * stride + 4 * width]
-        colourful = [x for x in range(0, width, scale) if row[4 * x:4 * x + 3] != WHITE_PIXEL]
-        if colourful:
-            left, right, top, bottom = min(left, colourful[0]), max(right, colourful[-1]), min(top, y), y
-    return began, ((left + right) // 2 // scale, (top + bottom) // 2 // scale)
-
-
-def click_ball(session, window, scale):
-    """Clicks on the moving ball's image where it will be: two timed views
-    give its speed; a ball that would meet an edge meanwhile is left to
-    bounce first."""
-    width, height = 800, 600
-    for _ in range(20):
-        seen = [ball_centre_now(session, window, scale) for _ in range(2)]
-        (t1, (x1, y1)), (t2, (x2, y2)) = seen
-        ahead = time.monotonic() + 0.01 - t2
-        x = x2 + (x2 - x1) * ahead / (t2 - t1)
-        y = y2 + (y2 - y1) * ahead / (t2 - t1)
-        if 80 < min(x, x1, x2) and max(x, x1, x2) < width - 80 and 80 < min(y, y1, y2) and max(y, y1, y2) < height - 80:
-            break
-    print(f"     ball seen at {seen}, clicked at ({x:.0f}, {y:.0f}) after {ahead:.2f} s", flush=True)
-    session.click(window, int(x * scale), int(y * scale))
-
-
 def scaled_view(session, window, scale, want=lambda ball: True, tries=60):
     """Reads a screenshot taken at `scale`: the screen size, the scene in the
     program's pixels, whether every scale x scale block is one colour, and
@@ -139,7 +103,7 @@ def test_scaling(program):
     session = XSession(2400, 1600)
     try:
         process, window = start(session, program, {"WINLAYER_SCALE": "1"})
-        single = ball_widths(session, window) if window else set()
+        single = ball_widths(session, window, 16) if window else set()
         stop(process)
         ways = (("WINLAYER_SCALE=2", {"WINLAYER_SCALE": "2"}, False),
                 ("Xft.dpi: 192", {}, True))
@@ -154,8 +118,11 @@ def test_scaling(program):
             size, ball, blocks, on_screen = scaled_view(session, window, 2)
             check(size == (1600, 1200), f"{name}: the window opens at twice 800x600 ({size})")
             check(blocks, f"{name}: each of the program's pixels is a 2x2 block")
-            check(on_screen == 2 * ball.width and ball.width in single,
-                  f"{name}: the ball is exactly twice as wide as at scale 1 ({on_screen} against {sorted(single)})")
+            # The outline's width varies by a pixel or two with the ball's
+            # position; the picture at scale 2 is the program's own, doubled.
+            check(on_screen == 2 * ball.width and single and min(single) - 2 <= ball.width <= max(single) + 2,
+                  f"{name}: the ball is exactly twice as wide as the program drew it, as at scale 1 "
+                  f"({on_screen} on screen, {ball.width} drawn, {sorted(single)} at scale 1)")
             click_ball(session, window, 2)
             _, grown, _, _ = scaled_view(session, window, 2, want=lambda b: b.width > 150)
             check(near(grown.width, 204, 8), f"{name}: a click on the ball's image grows it ({grown.width})")

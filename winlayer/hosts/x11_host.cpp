@@ -255,10 +255,34 @@ public:
         if (fds[0].revents != 0) {
             Read(events);
         }
+        if (readAtDeadline) {
+            AwaitCompletions(events);
+        }
         if (count == 2 && fds[1].revents != 0 && TakeCloseSignal()) {
             for (const auto& [id, window] : windows_) {
                 events.push_back(HostEvent{HostEvent::Kind::CloseRequested, id});
             }
+        }
+    }
+
+    // The next frame is drawn into the buffer that the server reads: give a
+    // late server a moment to finish reading the last one, but no more, so
+    // that a busy server never holds up a tick.
+    void AwaitCompletions(std::vector<HostEvent>& events) {
+        constexpr int kGraceMs = 3;
+        const uint64_t until = NowMs() + kGraceMs;
+        for (;;) {
+            const bool due = std::any_of(windows_.begin(), windows_.end(),
+                                         [](const auto& entry) { return entry.second.completionDue; });
+            const uint64_t now = NowMs();
+            if (!due || now >= until) {
+                return;
+            }
+            pollfd connection{xcb_get_file_descriptor(c_), POLLIN, 0};
+            if (poll(&connection, 1, static_cast<int>(until - now)) <= 0) {
+                return;
+            }
+            Read(events);
         }
     }
 
@@ -604,7 +628,14 @@ private:
             break;
         case XCB_EXPOSE: {
             const auto* expose = reinterpret_cast<xcb_expose_event_t*>(event);
-            if (NativeWindow* window = Find(expose->window); window != nullptr && expose->count == 0) {
+            // After a size change in the same batch the repaint shows
+            // everything; showing the back buffer before it would flash the
+            // blank new buffer.
+            const auto resized = [&](const HostEvent& e) {
+                return e.kind == HostEvent::Kind::Resized && e.window == expose->window;
+            };
+            if (NativeWindow* window = Find(expose->window);
+                window != nullptr && expose->count == 0 && std::none_of(events.begin(), events.end(), resized)) {
                 Report(*window, HostEvent::Kind::Exposed, events);
             }
             break;
