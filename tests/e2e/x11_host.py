@@ -28,8 +28,6 @@ from scene_view import GREEN, RED, colour_at, view
 from moving_ball import click_ball
 from xsession import XSession
 
-WHITE_PIXEL = b"\xff\xff\xff"
-
 
 def start(session, program, env=None, timeout=20):
     process = subprocess.Popen(program, env=dict(session.env, **(env or {})), stdout=subprocess.PIPE,
@@ -79,24 +77,32 @@ def ball_widths(session, window, count=8):
     return {settled_view(session, window)[1].width for _ in range(count)}
 
 
-def scaled_view(session, window, scale, want=lambda ball: True, tries=60):
-    """Reads a screenshot taken at `scale`: the screen size, the scene in the
-    program's pixels, whether every scale x scale block is one colour, and
-    the ball's width on screen."""
+def halved(row):
+    """A row of 3-byte pixels with every second pixel left out."""
+    out = bytearray(len(row) // 2)
+    for channel in range(3):
+        out[channel::3] = row[channel::6]
+    return bytes(out)
+
+
+def scaled_view(session, window, want=lambda ball: True, tries=60):
+    """Reads a screenshot taken at scale 2: the screen size, the scene in the
+    program's pixels, whether every 2x2 block is one colour, and the ball's
+    width on screen."""
     for _ in range(tries):
         width, height, rows = session.screenshot(window)
-        blocks = all(rows[y + dy] == rows[y] for y in range(0, height - scale + 1, scale) for dy in range(scale)) and \
-            all(row[3 * x:3 * x + 3] == row[3 * (x + dx):3 * (x + dx) + 3]
-                for row in rows[::scale] for x in range(0, width - scale + 1, scale) for dx in range(scale))
-        program_rows = [b"".join(row[3 * x:3 * x + 3] for x in range(0, width, scale)) for row in rows[::scale]]
-        ball, _, _ = view((width // scale, height // scale, program_rows))
-        on_screen = [x for y in range(ball.top * scale, (ball.bottom + 1) * scale) for x in range(width)
-                     if rows[y][3 * x:3 * x + 3] != WHITE_PIXEL] if ball.found else []
-        screen_width = max(on_screen) - min(on_screen) + 1 if on_screen else 0
-        if ball.found and ball.bottom < height // scale - 36 and ball.left > 0 and ball.top > 0 and want(ball):
+        blocks = all(rows[y] == rows[y + 1] for y in range(0, height - 1, 2)) and \
+            all(row[c::6] == row[c + 3::6] for row in rows[::2] for c in range(3))
+        ball, _, _ = view((width // 2, height // 2, [halved(row) for row in rows[::2]]))
+        left, right = width, -1
+        for row in rows[2 * ball.top:2 * ball.bottom + 2] if ball.found else []:
+            if row.strip(b"\xff"):
+                left = min(left, (len(row) - len(row.lstrip(b"\xff"))) // 3)
+                right = max(right, (len(row.rstrip(b"\xff")) - 1) // 3)
+        if ball.found and ball.bottom < height // 2 - 36 and ball.left > 0 and ball.top > 0 and want(ball):
             break
         time.sleep(0.05)
-    return (width, height), ball, blocks, screen_width
+    return (width, height), ball, blocks, right - left + 1
 
 
 def test_scaling(program):
@@ -115,7 +121,7 @@ def test_scaling(program):
             check(window is not None, f"{name}: the window appears")
             if window is None:
                 continue
-            size, ball, blocks, on_screen = scaled_view(session, window, 2)
+            size, ball, blocks, on_screen = scaled_view(session, window)
             check(size == (1600, 1200), f"{name}: the window opens at twice 800x600 ({size})")
             check(blocks, f"{name}: each of the program's pixels is a 2x2 block")
             # The outline's width varies by a pixel or two with the ball's
@@ -124,7 +130,7 @@ def test_scaling(program):
                   f"{name}: the ball is exactly twice as wide as the program drew it, as at scale 1 "
                   f"({on_screen} on screen, {ball.width} drawn, {sorted(single)} at scale 1)")
             click_ball(session, window, 2)
-            _, grown, _, _ = scaled_view(session, window, 2, want=lambda b: b.width > 150)
+            _, grown, _, _ = scaled_view(session, window, want=lambda b: b.width > 150)
             check(near(grown.width, 204, 8), f"{name}: a click on the ball's image grows it ({grown.width})")
             check(stop(process) == 0, f"{name}: SIGTERM ends it with 0")
     finally:

@@ -446,6 +446,12 @@ private:
         const int32_t width = surface.Width() * scale;
         const int32_t height = surface.Height() * scale;
         const size_t stride = static_cast<size_t>(width) * static_cast<size_t>(display_->format.BytesPerPixel());
+        // A copy beyond this size is not made: PutImage sends such a window.
+        constexpr size_t kLargestCopy = size_t(1) << 30;
+        if (stride * static_cast<size_t>(height) > kLargestCopy) {
+            window.converted.reset();
+            return false;
+        }
         if (!window.converted || window.convertedWidth != width || window.convertedHeight != height) {
             window.converted.reset();
             window.converted = ShmImage::Create(display_, stride * static_cast<size_t>(height));
