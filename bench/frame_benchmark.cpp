@@ -13,7 +13,11 @@ namespace {
 void Frame(benchmark::State& state) {
     const auto width = static_cast<int32_t>(state.range(0));
     const auto height = static_cast<int32_t>(state.range(1));
-    winlayer::headless::HeadlessHost& host = winlayer::headless::Start();
+    // A screen large enough for the largest window measured.
+    winlayer::headless::Options options;
+    const winlayer::PixelRect screen{0, 0, 3840, 2160};
+    options.screen = {screen, screen, screen};
+    winlayer::headless::HeadlessHost& host = winlayer::headless::Start(options);
     UpdateWindow(CreateMainWindowForTest("PellomaBench", width, height));
     const uint64_t pixelsBefore = host.PresentedPixels();
     MSG msg;

@@ -3,39 +3,86 @@
 built against winlayer, on each of winlayer's hosts, in one private X
 session, and compares what they print.
 
-    compare.py LINUX_PROBE WINE WINDOWS_PROBE
+    compare.py LINUX_PROBE WINE WINDOWS_PROBE [--keys KEYS_FILE]
+With --keys, each run is typed at: the file names the probe's window
+("window: TITLE") and lists xdotool commands, one per line, that are sent to
+it once it has the focus; the probe is expected to end by itself afterwards.
+The window manager then binds no keys, so every combination reaches the probe.
 Exit 77 (skipped) when the Linux probe has not been built."""
 
 import difflib
 import os
 import subprocess
 import sys
+import tempfile
+import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "e2e"))
 from xsession import XSession  # noqa: E402
 
 
-# The hosts the Linux probe runs on.
-LINUX_HOSTS = {"desktop": {}}
+# The hosts the Linux probe runs on, and whether keys typed on the X display
+# reach it there (the headless host has no keyboard: it runs only probes that
+# are not typed at).
+LINUX_HOSTS = {"desktop": ({}, True), "headless": ({"WINLAYER_HOST": "headless"}, False)}
 
 
-def run(session, command, extra_env=None):
+def read_keys(path):
+    """The window title and the xdotool commands of a keys file."""
+    title, commands = None, []
+    with open(path) as keys:
+        for line in keys:
+            line = line.strip()
+            if line.startswith("window:"):
+                title = line.split(":", 1)[1].strip()
+            elif line and not line.startswith("#"):
+                commands.append(line.split())
+    return title, commands
+
+
+def type_at(session, env, keys):
+    title, commands = keys
+    window = session.find_window(title, 90)
+    if window is None:
+        print(f"no window titled '{title}' appeared")
+        return
+    session.activate(window)
+    time.sleep(0.5)
+    for command in commands:
+        subprocess.run(["xdotool", *command], env=env, check=True)
+
+
+def run(session, command, extra_env=None, keys=None):
     env = dict(session.env, **(extra_env or {}))
-    result = subprocess.run(command, env=env, capture_output=True, text=True, timeout=120)
-    print(f"$ {' '.join(command)}  (exit {result.returncode})\n{result.stderr.strip()}", flush=True)
-    return result.stdout.splitlines(), result.returncode
+    # Files rather than pipes: the probe must never block on its output
+    # while keys are being typed at it.
+    with tempfile.TemporaryFile("w+") as stdout, tempfile.TemporaryFile("w+") as stderr:
+        process = subprocess.Popen(command, env=env, stdout=stdout, stderr=stderr, text=True)
+        if keys:
+            type_at(session, env, keys)
+        try:
+            process.wait(timeout=120)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+        stdout.seek(0)
+        stderr.seek(0)
+        print(f"$ {' '.join(command)}  (exit {process.returncode})\n{stderr.read().strip()}", flush=True)
+        return stdout.read().splitlines(), process.returncode
 
 
 def main():
     linux_probe, wine, windows_probe = sys.argv[1:4]
+    keys = read_keys(sys.argv[5]) if sys.argv[4:5] == ["--keys"] else None
     if not os.path.exists(linux_probe):
         print(f"skipped: {linux_probe} is not built")
         return 77
-    session = XSession()
+    session = XSession(window_manager_keys=keys is None)
     try:
-        ours = {host: run(session, [linux_probe], env) for host, env in LINUX_HOSTS.items()}
+        ours = {host: run(session, [linux_probe], env, keys)
+                for host, (env, typed) in LINUX_HOSTS.items() if typed or keys is None}
         session.fresh_wine_server()
-        theirs, their_code = run(session, [wine, windows_probe])
+        theirs, their_code = run(session, [wine, windows_probe], keys=keys)
     finally:
         session.close()
     passed = True

@@ -21,9 +21,18 @@ protected:
     };
 
     void SetUp() override { Restart(); }
+
+    // A screen on which the program's default-sized window has an 800 x 600
+    // client area: three quarters of it, less the frame.
+    static winlayer::headless::Options ScreenWithAn800x600Window() {
+        winlayer::headless::Options options;
+        const winlayer::PixelRect screen{0, 0, 1078, 836};
+        options.screen = {screen, screen, screen};
+        return options;
+    }
     void TearDown() override { winlayer::ShutDownLayer(); }
 
-    void Restart(winlayer::headless::Options options = {}) {
+    void Restart(winlayer::headless::Options options = ScreenWithAn800x600Window()) {
         host = &winlayer::headless::Start(options);
         seen.clear();
         window = nullptr;

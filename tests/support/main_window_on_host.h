@@ -6,6 +6,7 @@
 
 #include "shell/main_window.h"
 
+// width and height are the client size.
 inline HWND CreateMainWindowForTest(const char* className, int width, int height) {
     WNDCLASSA wc{};
     wc.style = CS_HREDRAW | CS_VREDRAW;
@@ -13,8 +14,10 @@ inline HWND CreateMainWindowForTest(const char* className, int width, int height
     wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
     wc.lpszClassName = className;
     RegisterClassA(&wc);
-    const HWND hwnd = CreateWindowExA(0, className, className, WS_OVERLAPPEDWINDOW, 0, 0, width, height, nullptr,
-                                      nullptr, nullptr, nullptr);
+    RECT outer{0, 0, width, height};
+    AdjustWindowRect(&outer, WS_OVERLAPPEDWINDOW, FALSE);
+    const HWND hwnd = CreateWindowExA(0, className, className, WS_OVERLAPPEDWINDOW, 0, 0, outer.right - outer.left,
+                                      outer.bottom - outer.top, nullptr, nullptr, nullptr, nullptr);
     ShowWindow(hwnd, SW_SHOWNORMAL);
     return hwnd;
 }

@@ -34,15 +34,19 @@ protected:
     }
 
     HWND CreateTestWindow(UINT classStyle = CS_HREDRAW | CS_VREDRAW, int width = 320, int height = 200,
-                          HBRUSH background = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH))) {
+                          HBRUSH background = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)),
+                          DWORD style = WS_OVERLAPPEDWINDOW) {
         WNDCLASSA wc{};
         wc.style = classStyle;
         wc.lpfnWndProc = Procedure;
         wc.hbrBackground = background;
         wc.lpszClassName = "LayerTest";
         RegisterClassA(&wc);
-        return CreateWindowExA(0, "LayerTest", "Layer test", WS_OVERLAPPEDWINDOW, 0, 0, width, height, nullptr,
-                               nullptr, nullptr, nullptr);
+        // width and height are the client size; the window is that plus its frame.
+        RECT outer{0, 0, width, height};
+        AdjustWindowRect(&outer, style, FALSE);
+        return CreateWindowExA(0, "LayerTest", "Layer test", style, 0, 0, outer.right - outer.left,
+                               outer.bottom - outer.top, nullptr, nullptr, nullptr, nullptr);
     }
 
     // Runs the message loop until WM_QUIT and returns its code.

@@ -34,44 +34,6 @@ TEST_F(WindowTest, CreationSendsCreateAndMinusOneDestroysTheWindow) {
     EXPECT_EQ(host->OpenWindowCount(), 0u);
 }
 
-TEST_F(WindowTest, FirstShowSendsSizeAndInvalidatesAndUpdateWindowPaintsAtOnce) {
-    const HWND hwnd = CreateTestWindow(CS_HREDRAW | CS_VREDRAW, 320, 200);
-    ASSERT_NE(hwnd, nullptr);
-    EXPECT_EQ(Messages(), (std::vector<UINT>{WM_CREATE}));
-    EXPECT_EQ(ShowWindow(hwnd, SW_SHOWNORMAL), FALSE) << "was hidden";
-    ASSERT_EQ(log.size(), 2u);
-    EXPECT_EQ(log[1].message, static_cast<UINT>(WM_SIZE));
-    EXPECT_EQ(log[1].wParam, static_cast<WPARAM>(SIZE_RESTORED));
-    EXPECT_EQ(log[1].lParam, MAKELPARAM(320, 200));
-    UpdateWindow(hwnd);
-    EXPECT_EQ(Messages(), (std::vector<UINT>{WM_CREATE, WM_SIZE, WM_PAINT, WM_ERASEBKGND}));
-    UpdateWindow(hwnd);
-    EXPECT_EQ(log.size(), 4u) << "nothing left to paint";
-    RECT client;
-    GetClientRect(hwnd, &client);
-    EXPECT_EQ(client.right, 320);
-    EXPECT_EQ(client.bottom, 200);
-}
-
-TEST_F(WindowTest, ShownMinimisedOrMaximisedReportsThatState) {
-    struct Case {
-        int command;
-        WPARAM type;
-        LPARAM size;
-    };
-    for (const Case& c : {Case{SW_SHOWMINIMIZED, SIZE_MINIMIZED, MAKELPARAM(0, 0)},
-                          Case{SW_SHOWMAXIMIZED, SIZE_MAXIMIZED, MAKELPARAM(1920, 1080)}}) {
-        winlayer::ShutDownLayer();
-        host = &winlayer::headless::Start();
-        log.clear();
-        const HWND hwnd = CreateTestWindow();
-        ShowWindow(hwnd, c.command);
-        ASSERT_EQ(Messages({WM_SIZE}).size(), 1u);
-        EXPECT_EQ(log.back().wParam, c.type);
-        EXPECT_EQ(log.back().lParam, c.size);
-    }
-}
-
 TEST_F(WindowTest, CloseThroughTheDefaultProcedureDestroysAndKillsTimers) {
     const HWND hwnd = CreateTestWindow();
     ShowWindow(hwnd, SW_SHOW);

@@ -3,6 +3,7 @@
 
 #include "../gdi32/objects.h"
 #include "../user32/classes.h"
+#include "../user32/key_state.h"
 #include "../user32/message_queue.h"
 #include "../user32/timers.h"
 #include "../user32/window_table.h"
@@ -23,6 +24,7 @@ void ResetModules() {
     ResetWindows();
     ResetClasses();
     ResetQueue();
+    ResetKeyboard();
     ResetTimers();
     gdi::ResetObjects();
 }

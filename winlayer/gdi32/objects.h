@@ -5,9 +5,11 @@
 #pragma once
 
 #include <windows.h>
+#include <winlayer/region.h>
 #include <winlayer/surface.h>
 
 #include <cstddef>
+#include <optional>
 
 namespace winlayer::gdi {
 
@@ -18,12 +20,13 @@ struct GdiObject {
     bool stock = false;
     bool deletePending = false;  // DeleteObject came while it was selected
     int selections = 0;          // device contexts it is selected into
-    COLORREF colour = 0;
-    bool invisible = false;  // NULL_BRUSH, NULL_PEN, PS_NULL
-    int width = 1;           // pens
+    COLORREF colour = 0;     // as given, top byte included; drawing uses the low 24 bits
+    bool invisible = false;  // NULL_BRUSH, NULL_PEN
+    UINT style = 0;          // PS_* for pens, BS_* for brushes
+    int width = 0;           // pens: as GetObjectA reports it; 0 draws one pixel wide
     // Device contexts:
     HWND window = nullptr;
-    PixelRect clip;
+    Region clip;
     HGDIOBJ brush = nullptr;
     HGDIOBJ pen = nullptr;
 };
@@ -33,9 +36,13 @@ GdiObject* FindOfKind(HGDIOBJ handle, ObjectKind kind);
 
 // A device context drawing on the window's back buffer, clipped to `clip`,
 // with WHITE_BRUSH and BLACK_PEN selected.
-HDC CreatePaintContext(HWND window, const PixelRect& clip);
+HDC CreatePaintContext(HWND window, const Region& clip);
 // Deselects its objects (freeing those whose deletion waited) and frees it.
 void ReleasePaintContext(HDC dc);
+
+// What FillRect paints for a brush handle that is a system colour index plus
+// one (COLOR_WINDOW + 1 and the like); nothing for other handles.
+std::optional<COLORREF> SystemColourBrush(HBRUSH handle);
 
 size_t LiveObjectCount();
 void ResetObjects();

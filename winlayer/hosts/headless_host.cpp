@@ -33,17 +33,43 @@ void HeadlessHost::Input(uint64_t at, HostEvent event) {
     });
 }
 
+namespace {
+// What a key of the US layout types without Shift, for keys scripted by
+// their virtual-key code.
+uint32_t UnshiftedCharacter(uint32_t virtualKey) {
+    if (virtualKey >= 'A' && virtualKey <= 'Z') {
+        return virtualKey - 'A' + 'a';
+    }
+    return (virtualKey >= '0' && virtualKey <= '9') || virtualKey == ' ' ? virtualKey : 0;
+}
+}  // namespace
+
 void HeadlessHost::KeyDown(uint64_t at, uint32_t virtualKey, bool repeat) {
-    HostEvent event{HostEvent::Kind::KeyDown};
-    event.virtualKey = virtualKey;
-    event.repeat = repeat;
-    Input(at, event);
+    PressKey(at, PhysicalKeyFromVirtualKey(virtualKey), {repeat, false, UnshiftedCharacter(virtualKey)});
 }
 
 void HeadlessHost::KeyUp(uint64_t at, uint32_t virtualKey) {
-    HostEvent event{HostEvent::Kind::KeyUp};
-    event.virtualKey = virtualKey;
+    ReleaseKey(at, PhysicalKeyFromVirtualKey(virtualKey));
+}
+
+void HeadlessHost::PressKey(uint64_t at, PhysicalKey key, KeyPress press) {
+    HostEvent event{HostEvent::Kind::KeyDown};
+    event.physicalKey = key;
+    event.repeat = press.repeat;
+    event.numLock = press.numLock;
+    event.character = press.character;
     Input(at, event);
+}
+
+void HeadlessHost::ReleaseKey(uint64_t at, PhysicalKey key, bool numLock) {
+    HostEvent event{HostEvent::Kind::KeyUp};
+    event.physicalKey = key;
+    event.numLock = numLock;
+    Input(at, event);
+}
+
+void HeadlessHost::LoseFocus(uint64_t at) {
+    Input(at, HostEvent{HostEvent::Kind::FocusLost});
 }
 
 void HeadlessHost::Click(uint64_t at, int32_t x, int32_t y) {
@@ -67,6 +93,17 @@ void HeadlessHost::Resize(uint64_t at, int32_t width, int32_t height) {
         if (native.state == ShowState::Normal) {
             HostEvent event{HostEvent::Kind::Resized, window};
             event.size = native.normal;
+            events.push_back(event);
+        }
+    });
+}
+
+void HeadlessHost::Move(uint64_t at, int32_t x, int32_t y) {
+    Schedule(at, [this, x, y](std::vector<HostEvent>& events) {
+        if (const HostWindow window = Newest()) {
+            HostEvent event{HostEvent::Kind::Moved, window};
+            event.x = x;
+            event.y = y;
             events.push_back(event);
         }
     });
@@ -126,6 +163,19 @@ void HeadlessHost::Run(uint64_t at, std::function<void()> action) {
 std::string HeadlessHost::Title(HostWindow window) const {
     const auto found = windows_.find(window);
     return found == windows_.end() ? std::string() : found->second.title;
+}
+
+PixelRect HeadlessHost::Placed(HostWindow window) const {
+    const auto found = windows_.find(window);
+    return found == windows_.end() ? PixelRect{} : found->second.placed;
+}
+
+void HeadlessHost::PlaceWindow(HostWindow window, const PixelRect& client) {
+    const auto found = windows_.find(window);
+    if (found != windows_.end()) {
+        found->second.placed = client;
+        found->second.normal = {ClampSize(client.right - client.left), ClampSize(client.bottom - client.top)};
+    }
 }
 
 HostWindow HeadlessHost::Newest() const {

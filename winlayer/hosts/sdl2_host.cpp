@@ -1,20 +1,24 @@
 // SDL2 host: the layer's windows as real desktop windows.
 //
-// Supports: titled windows, resizable or not, 800 x 600 by default; showing
-// normal, minimised and maximised; key presses and auto-repeats as
-// WM_KEYDOWN/WM_KEYUP with virtual-key codes (letters, digits, arrows,
-// navigation, function and modifier keys, space, return, escape, tab,
-// backspace); the left button and mouse motion in client coordinates; size
-// changes, minimise, maximise and restore; exposure (the back buffer is shown
+// Supports: titled windows, resizable or not, 800 x 600 by default; placing
+// them (position and size) where the layer asks; showing normal, minimised
+// and maximised; the first display's size and usable area, and the bounding
+// box of all displays; keys by SDL scancode (the physical key), with
+// auto-repeat, NumLock from the key event's modifiers, and the character
+// from the text event SDL sends right after the press (the key's unshifted
+// ASCII character when none follows); the left button and mouse motion in
+// client coordinates; size changes, moves, minimise, maximise and restore;
+// exposure (the back buffer is shown
 // again); the window manager's close button and SIGINT/SIGTERM as close
-// requests; message boxes. Video drivers: x11, or wayland when X11 is not
+// requests; focus loss; message boxes. Video drivers: x11, or wayland when X11 is not
 // there, or whatever SDL_VIDEODRIVER names.
 // Presentation copies only the changed rectangles of the back buffer into
 // SDL's window surface, which is shared memory (framebuffer acceleration is
 // turned off), and pushes just those rectangles to the screen. On X11 the
 // host sleeps in poll() on the display connection between events.
-// Does not support: keys without a virtual-key code here (they are dropped),
-// other mouse buttons, the mouse wheel, text input, high-DPI scaling.
+// Does not support: characters that an input method composes from several
+// keys (only the first character of a text event counts), other mouse
+// buttons, the mouse wheel, high-DPI scaling.
 // A display that goes away ends the process with a non-zero status (Xlib's
 // fatal-error path), never a hang.
 #include <winlayer/sdl2_host.h>
@@ -38,27 +42,23 @@ namespace {
 
 constexpr int kDefaultWidth = 800;
 constexpr int kDefaultHeight = 600;
+constexpr int kLargestWindow = 16384;  // SDL refuses windows larger than this
 
-uint32_t VirtualKey(SDL_Keycode key) {
-    if (key >= SDLK_a && key <= SDLK_z) {
-        return static_cast<uint32_t>('A' + (key - SDLK_a));
+// The first code point of a UTF-8 string (0 when it is empty or malformed).
+uint32_t FirstCodePoint(const char* text) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text);
+    if (bytes[0] < 0x80) {
+        return bytes[0];
     }
-    if (key >= SDLK_0 && key <= SDLK_9) {
-        return static_cast<uint32_t>('0' + (key - SDLK_0));
+    const int length = bytes[0] >= 0xF0 ? 4 : bytes[0] >= 0xE0 ? 3 : bytes[0] >= 0xC0 ? 2 : 0;
+    uint32_t code = bytes[0] & (0x7Fu >> length);
+    for (int i = 1; i < length; ++i) {
+        if ((bytes[i] & 0xC0) != 0x80) {
+            return 0;
+        }
+        code = (code << 6) | (bytes[i] & 0x3Fu);
     }
-    if (key >= SDLK_F1 && key <= SDLK_F12) {
-        return static_cast<uint32_t>(VK_F1 + (key - SDLK_F1));
-    }
-    static const std::map<SDL_Keycode, uint32_t> keys = {
-        {SDLK_LEFT, VK_LEFT},       {SDLK_RIGHT, VK_RIGHT},     {SDLK_UP, VK_UP},          {SDLK_DOWN, VK_DOWN},
-        {SDLK_SPACE, VK_SPACE},     {SDLK_RETURN, VK_RETURN},   {SDLK_KP_ENTER, VK_RETURN}, {SDLK_ESCAPE, VK_ESCAPE},
-        {SDLK_TAB, VK_TAB},         {SDLK_BACKSPACE, VK_BACK},  {SDLK_HOME, VK_HOME},      {SDLK_END, VK_END},
-        {SDLK_PAGEUP, VK_PRIOR},    {SDLK_PAGEDOWN, VK_NEXT},   {SDLK_INSERT, VK_INSERT},  {SDLK_DELETE, VK_DELETE},
-        {SDLK_LSHIFT, VK_SHIFT},    {SDLK_RSHIFT, VK_SHIFT},    {SDLK_LCTRL, VK_CONTROL},  {SDLK_RCTRL, VK_CONTROL},
-        {SDLK_LALT, VK_MENU},       {SDLK_RALT, VK_MENU},       {SDLK_PAUSE, VK_PAUSE},    {SDLK_CAPSLOCK, VK_CAPITAL},
-    };
-    const auto found = keys.find(key);
-    return found == keys.end() ? 0 : found->second;
+    return length == 0 ? 0 : code;
 }
 
 class Sdl2Host final : public Host {
@@ -75,8 +75,9 @@ public:
     HostWindow OpenWindow(const char* title, int32_t width, int32_t height, bool resizable) override {
         const Uint32 flags = SDL_WINDOW_HIDDEN | (resizable ? SDL_WINDOW_RESIZABLE : 0);
         SDL_Window* window = SDL_CreateWindow(title, SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
-                                              width < 0 ? kDefaultWidth : std::max(width, 1),
-                                              height < 0 ? kDefaultHeight : std::max(height, 1), flags);
+                                              width < 0 ? kDefaultWidth : std::clamp(width, 1, kLargestWindow),
+                                              height < 0 ? kDefaultHeight : std::clamp(height, 1, kLargestWindow),
+                                              flags);
         if (window == nullptr) {
             return 0;
         }
@@ -169,6 +170,35 @@ public:
         Drain(events);
     }
 
+    ScreenGeometry Screen() override {
+        SDL_Rect bounds;
+        SDL_Rect usable;
+        if (SDL_GetDisplayBounds(0, &bounds) != 0) {
+            return Host::Screen();
+        }
+        if (SDL_GetDisplayUsableBounds(0, &usable) != 0) {
+            usable = bounds;
+        }
+        PixelRect all = AsPixelRect(bounds);
+        for (int display = 1; display < SDL_GetNumVideoDisplays(); ++display) {
+            SDL_Rect other;
+            if (SDL_GetDisplayBounds(display, &other) == 0) {
+                all = Union(all, AsPixelRect(other));
+            }
+        }
+        return ScreenGeometry{AsPixelRect(bounds), AsPixelRect(usable), all};
+    }
+
+    void PlaceWindow(HostWindow id, const PixelRect& client) override {
+        if (SDL_Window* window = Find(id)) {
+            SDL_SetWindowPosition(window, client.left, client.top);
+            SDL_SetWindowSize(window, std::clamp(client.right - client.left, 1, kLargestWindow),
+                              std::clamp(client.bottom - client.top, 1, kLargestWindow));
+        }
+    }
+
+    void Sleep(uint32_t ms) override { SDL_Delay(ms); }
+
     void ShowMessageBox(const char* caption, const char* text, unsigned type) override {
         Uint32 flags = SDL_MESSAGEBOX_INFORMATION;
         if ((type & 0xF0) == MB_ICONERROR) {
@@ -199,6 +229,10 @@ private:
         Translate(event, events);
         SDL_PumpEvents();
         Drain(events);
+    }
+
+    static PixelRect AsPixelRect(const SDL_Rect& rect) {
+        return PixelRect{rect.x, rect.y, rect.x + rect.w, rect.y + rect.h};
     }
 
     SDL_Window* Find(HostWindow id) const {
@@ -237,6 +271,7 @@ private:
     }
 
     void Translate(const SDL_Event& event, std::vector<HostEvent>& events) {
+        bool keyDownLast = false;
         switch (event.type) {
         case SDL_QUIT:
             for (const auto& [id, window] : windows_) {
@@ -247,14 +282,25 @@ private:
             TranslateWindowEvent(event.window, events);
             break;
         case SDL_KEYDOWN:
-        case SDL_KEYUP:
-            if (const uint32_t key = VirtualKey(event.key.keysym.sym)) {
-                HostEvent out{event.type == SDL_KEYDOWN ? HostEvent::Kind::KeyDown : HostEvent::Kind::KeyUp,
-                              event.key.windowID};
-                out.virtualKey = key;
-                out.scanCode = static_cast<uint32_t>(event.key.keysym.scancode);
-                out.repeat = event.key.repeat != 0;
-                events.push_back(out);
+        case SDL_KEYUP: {
+            HostEvent out{event.type == SDL_KEYDOWN ? HostEvent::Kind::KeyDown : HostEvent::Kind::KeyUp,
+                          event.key.windowID};
+            out.physicalKey = static_cast<PhysicalKey>(event.key.keysym.scancode);
+            out.repeat = event.key.repeat != 0;
+            out.numLock = (event.key.keysym.mod & KMOD_NUM) != 0;
+            // The unshifted character of the key until a text event right
+            // after it tells what the press really typed.
+            const SDL_Keycode symbol = event.key.keysym.sym;
+            if (event.type == SDL_KEYDOWN && symbol >= 0x20 && symbol < 0x7F) {
+                out.character = static_cast<uint32_t>(symbol);
+            }
+            events.push_back(out);
+            keyDownLast = event.type == SDL_KEYDOWN;
+            break;
+        }
+        case SDL_TEXTINPUT:
+            if (textFollowsKeyDown_ && !events.empty() && events.back().window == event.text.windowID) {
+                events.back().character = FirstCodePoint(event.text.text);
             }
             break;
         case SDL_MOUSEBUTTONDOWN:
@@ -278,6 +324,7 @@ private:
         default:
             break;
         }
+        textFollowsKeyDown_ = keyDownLast;
     }
 
     void TranslateWindowEvent(const SDL_WindowEvent& event, std::vector<HostEvent>& events) {
@@ -305,6 +352,14 @@ private:
         case SDL_WINDOWEVENT_CLOSE:
             out.kind = HostEvent::Kind::CloseRequested;
             break;
+        case SDL_WINDOWEVENT_MOVED:
+            out.kind = HostEvent::Kind::Moved;
+            out.x = event.data1;
+            out.y = event.data2;
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            out.kind = HostEvent::Kind::FocusLost;
+            break;
         default:
             return;
         }
@@ -315,6 +370,7 @@ private:
     std::map<HostWindow, SDL_Window*> windows_;
     std::vector<SDL_Rect> rects_;
     Display* display_ = nullptr;  // the X11 connection, when SDL runs on X11
+    bool textFollowsKeyDown_ = false;  // the last event translated was a key press
 };
 
 // Desktop video drivers only: SDL's console drivers (KMS/DRM and the like)

@@ -1,7 +1,5 @@
 #include "x11_keyboard.h"
 
-#include <windows.h>
-
 // xcb's XKB header names a field "explicit", a keyword in C++.
 #define explicit explicit_
 #include <xcb/xkb.h>
@@ -10,27 +8,6 @@
 #include <xkbcommon/xkbcommon.h>
 
 namespace winlayer::x11 {
-
-namespace {
-
-// Until the layer derives virtual keys from the physical key, the arrows
-// carry theirs (the program's paddle keys).
-uint32_t ArrowVirtualKey(xkb_keysym_t symbol) {
-    switch (symbol) {
-    case XKB_KEY_Left:
-        return VK_LEFT;
-    case XKB_KEY_Right:
-        return VK_RIGHT;
-    case XKB_KEY_Up:
-        return VK_UP;
-    case XKB_KEY_Down:
-        return VK_DOWN;
-    default:
-        return 0;
-    }
-}
-
-}  // namespace
 
 Keyboard::~Keyboard() {
     xkb_state_unref(state_);
@@ -67,7 +44,6 @@ void Keyboard::Describe(xcb_keycode_t keycode, uint16_t modifiers, HostEvent& ev
     xkb_state_update_mask(state_, modifiers & 0xFF, 0, 0, 0, 0, (modifiers >> 13) & 3);
     event.numLock = xkb_state_mod_name_is_active(state_, XKB_MOD_NAME_NUM, XKB_STATE_MODS_EFFECTIVE) > 0;
     event.character = xkb_state_key_get_utf32(state_, keycode);
-    event.virtualKey = ArrowVirtualKey(xkb_state_key_get_one_sym(state_, keycode));
 }
 
 void Keyboard::Press(xcb_keycode_t keycode, uint16_t modifiers, HostEvent& event) {

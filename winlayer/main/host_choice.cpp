@@ -1,8 +1,13 @@
 #include "host_choice.h"
 
 #include <winlayer/headless.h>
+#ifdef __EMSCRIPTEN__
+#include <winlayer/web_host.h>
+#else
 #include <winlayer/sdl2_host.h>
+#include <winlayer/wayland_host.h>
 #include <winlayer/x11_host.h>
+#endif
 
 #include <cstdlib>
 #include <string_view>
@@ -20,24 +25,47 @@ std::unique_ptr<Host> OpenHeadless(std::string&) {
     return std::make_unique<headless::HeadlessHost>(headless::Options{});
 }
 
-constexpr HostOption kHosts[] = {
-    {"x11", OpenX11Host},
-    {"sdl2", OpenSdl2Host},
-    {"headless", OpenHeadless},
-};
-
-bool Set(const char* variable) {
+#ifdef __EMSCRIPTEN__
+std::unique_ptr<Host> OpenDefaultHost(std::string& error) {
+    return OpenWebHost(error);
+}
+#else
+bool IsSet(const char* variable) {
     const char* value = std::getenv(variable);
     return value != nullptr && value[0] != '\0';
 }
+
+// The native host of the desktop: Wayland's for a Wayland session without
+// an X server, X11's where there is an X display, SDL's elsewhere.
+std::unique_ptr<Host> OpenDefaultHost(std::string& error) {
+    if (IsSet("WAYLAND_DISPLAY") && !IsSet("DISPLAY")) {
+        std::unique_ptr<Host> host = OpenWaylandHost(error);
+        if (host == nullptr) {
+            error += ", and DISPLAY is not set";
+        }
+        return host;
+    }
+    return IsSet("DISPLAY") ? OpenX11Host(error) : OpenSdl2Host(error);
+}
+#endif
+
+constexpr HostOption kHosts[] = {
+#ifdef __EMSCRIPTEN__
+    {"web", OpenWebHost},
+#else
+    {"x11", OpenX11Host},
+    {"sdl2", OpenSdl2Host},
+    {"wayland", OpenWaylandHost},
+#endif
+    {"headless", OpenHeadless},
+};
 
 }  // namespace
 
 std::unique_ptr<Host> OpenChosenHost(std::string& error) {
     const char* chosen = std::getenv("WINLAYER_HOST");
     if (chosen == nullptr || chosen[0] == '\0') {
-        // The native host where there is an X display; SDL elsewhere.
-        return Set("DISPLAY") ? OpenX11Host(error) : OpenSdl2Host(error);
+        return OpenDefaultHost(error);
     }
     std::string known;
     for (const HostOption& option : kHosts) {

@@ -1,4 +1,5 @@
-// Registered window classes, looked up by name without regard to case.
+// Registered window classes, looked up by name without regard to case or by
+// atom.
 #pragma once
 
 #include <windows.h>
@@ -9,12 +10,15 @@ namespace winlayer {
 
 struct WindowClass {
     std::string name;
+    ATOM atom = 0;
     UINT style = 0;
     WNDPROC procedure = nullptr;
     HBRUSH background = nullptr;
+    int windowExtra = 0;  // bytes of window data after the fixed fields
 };
 
-const WindowClass* FindClass(const char* name);
+// A class by name or by MAKEINTATOM(atom).
+const WindowClass* FindClass(LPCSTR name);
 void ResetClasses();
 
 }  // namespace winlayer

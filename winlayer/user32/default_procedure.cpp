@@ -1,8 +1,10 @@
 // DefWindowProcA: erasing with the class brush, painting that only validates,
-// and closing that destroys the window; every other message gives 0.
+// closing that destroys the window, and the keyboard's system keys
+// (system_keys.cpp); every other message gives 0.
 #include <windows.h>
 
 #include "../gdi32/objects.h"
+#include "system_keys.h"
 #include "window_table.h"
 
 namespace {
@@ -16,7 +18,8 @@ LRESULT EraseBackground(HWND hWnd, HDC dc) {
     if (context == nullptr) {
         return 0;
     }
-    const RECT area{context->clip.left, context->clip.top, context->clip.right, context->clip.bottom};
+    const winlayer::PixelRect bounds = context->clip.Bounds();
+    const RECT area{bounds.left, bounds.top, bounds.right, bounds.bottom};
     FillRect(dc, &area, window->background);
     return 1;
 }
@@ -24,7 +27,9 @@ LRESULT EraseBackground(HWND hWnd, HDC dc) {
 }  // namespace
 
 LRESULT WINAPI DefWindowProcA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
-    (void)lParam;
+    if (const auto answer = winlayer::DefaultKeyboardMessage(hWnd, Msg, wParam, lParam)) {
+        return *answer;
+    }
     switch (Msg) {
     case WM_ERASEBKGND:
         return EraseBackground(hWnd, reinterpret_cast<HDC>(wParam));

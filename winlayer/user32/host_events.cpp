@@ -2,27 +2,15 @@
 
 #include <windows.h>
 
+#include "key_input.h"
 #include "message_queue.h"
 #include "painting.h"
-#include "sizing.h"
+#include "window_geometry.h"
 #include "window_table.h"
 
 namespace winlayer {
 
 namespace {
-
-LPARAM KeyData(const HostEvent& event, bool up) {
-    // Repeat count 1, the scan code in bits 16-23, the previous key state in
-    // bit 30 and the transition state in bit 31.
-    uint32_t data = 1 | ((event.scanCode & 0xFF) << 16);
-    if (event.repeat || up) {
-        data |= 1u << 30;
-    }
-    if (up) {
-        data |= 1u << 31;
-    }
-    return static_cast<LPARAM>(data);
-}
 
 LPARAM Point(const HostEvent& event) {
     return MAKELPARAM(static_cast<WORD>(event.x), static_cast<WORD>(event.y));
@@ -38,10 +26,11 @@ void ApplyHostEvent(const HostEvent& event) {
     const HWND handle = window->handle;
     switch (event.kind) {
     case HostEvent::Kind::KeyDown:
-        PostMessageA(handle, WM_KEYDOWN, event.virtualKey, KeyData(event, false));
-        break;
     case HostEvent::Kind::KeyUp:
-        PostMessageA(handle, WM_KEYUP, event.virtualKey, KeyData(event, true));
+        ApplyKeyEvent(handle, event);
+        break;
+    case HostEvent::Kind::FocusLost:
+        ApplyFocusLost();
         break;
     case HostEvent::Kind::ButtonDown:
         PostMessageA(handle, WM_LBUTTONDOWN, MK_LBUTTON, Point(event));
@@ -53,21 +42,24 @@ void ApplyHostEvent(const HostEvent& event) {
         PostMessageA(handle, WM_MOUSEMOVE, 0, Point(event));
         break;
     case HostEvent::Kind::Resized:
-        if (window->show == ShowState::Normal || window->show == ShowState::Maximized) {
-            ApplyClientSize(handle, event.size, window->show == ShowState::Maximized ? SIZE_MAXIMIZED : SIZE_RESTORED);
-        }
+        HostResized(handle, event.size);
         break;
     case HostEvent::Kind::Minimized:
-        window->show = ShowState::Minimized;
-        ApplyClientSize(handle, ClientSize{}, SIZE_MINIMIZED);
+        ChangePlacement(handle, ShowState::Minimized, false);
         break;
     case HostEvent::Kind::Restored:
-        window->show = ShowState::Normal;
-        ApplyClientSize(handle, event.size, SIZE_RESTORED);
+        if (window->placement == ShowState::Normal) {
+            HostResized(handle, event.size);
+        } else {
+            ChangePlacement(handle, ShowState::Normal, false, event.size);
+        }
         break;
     case HostEvent::Kind::Maximized:
-        window->show = ShowState::Maximized;
-        ApplyClientSize(handle, event.size, SIZE_MAXIMIZED);
+        if (window->placement == ShowState::Maximized) {
+            HostResized(handle, event.size);
+        } else {
+            ChangePlacement(handle, ShowState::Maximized, false, event.size);
+        }
         break;
     case HostEvent::Kind::Exposed:
         // The back buffer still holds the window's pixels: the screen gets
@@ -77,6 +69,9 @@ void ApplyHostEvent(const HostEvent& event) {
         break;
     case HostEvent::Kind::CloseRequested:
         SendMessageA(handle, WM_CLOSE, 0, 0);
+        break;
+    case HostEvent::Kind::Moved:
+        HostMoved(handle, event.x, event.y);
         break;
     }
 }

@@ -1,14 +1,16 @@
 // PostMessageA, PostQuitMessage and the message loop's GetMessageA,
-// TranslateMessage and DispatchMessageA.
+// PeekMessageA and DispatchMessageA.
 //
-// GetMessageA takes, in this order: posted and input messages; WM_QUIT once
-// PostQuitMessage was called; WM_PAINT for a window whose update region is
-// not empty; WM_TIMER for a due timer. Otherwise it waits on the host, without
-// spinning, until input arrives or the next timer is due.
+// GetMessageA and PeekMessageA take, in this order: posted and input
+// messages; WM_QUIT once PostQuitMessage was called; WM_PAINT for a window
+// whose update region is not empty; WM_TIMER for a due timer. Otherwise
+// GetMessageA waits on the host, without spinning, until input arrives or
+// the next timer is due; PeekMessageA never waits.
 #include "message_queue.h"
 
 #include "../core/host_access.h"
 #include "host_events.h"
+#include "key_state.h"
 #include "painting.h"
 #include "timers.h"
 #include "window_table.h"
@@ -55,6 +57,36 @@ MSG Stamped(MSG msg) {
     return msg;
 }
 
+// The next message in priority order (posted, then quit, then paint, then
+// timer) that passes the filters; with `remove`, it leaves the queue. Quit is
+// never filtered; WM_PAINT stays until the window is validated.
+std::optional<MSG> Take(HWND filter, UINT low, UINT high, bool remove) {
+    MessageQueue& queue = Queue();
+    const auto posted = std::find_if(queue.posted.begin(), queue.posted.end(),
+                                     [&](const MSG& msg) { return Matches(msg, filter, low, high); });
+    if (posted != queue.posted.end()) {
+        const MSG msg = *posted;
+        if (remove) {
+            queue.posted.erase(posted);
+            NoteMessageRead(msg);
+        }
+        return msg;
+    }
+    if (queue.quitPending) {
+        queue.quitPending = !remove;
+        return Stamped(MSG{nullptr, WM_QUIT, static_cast<WPARAM>(queue.quitCode), 0, 0, {}});
+    }
+    if (InRange(WM_PAINT, low, high)) {
+        if (const HWND window = WindowNeedingPaint(filter)) {
+            return Stamped(MSG{window, WM_PAINT, 0, 0, 0, {}});
+        }
+    }
+    if (InRange(WM_TIMER, low, high)) {
+        return TakeDueTimer(filter, CurrentHost().NowMs(), remove);
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 void Post(const MSG& msg) {
@@ -67,8 +99,21 @@ void Post(const MSG& msg) {
     posted.push_back(msg);
 }
 
+void PostAhead(const MSG& msg) {
+    Queue().posted.push_front(msg);
+}
+
 void DropWindowMessages(HWND window) {
-    std::erase_if(Queue().posted, [=](const MSG& msg) { return msg.hwnd == window; });
+    // The first WM_QUIT posted to the window stays, as a message of the
+    // thread.
+    auto& posted = Queue().posted;
+    const auto quit = std::find_if(posted.begin(), posted.end(),
+                                   [=](const MSG& msg) { return msg.hwnd == window && msg.message == WM_QUIT; });
+    if (quit != posted.end()) {
+        quit->hwnd = nullptr;
+        quit->lParam = 0;
+    }
+    std::erase_if(posted, [=](const MSG& msg) { return msg.hwnd == window; });
 }
 
 void ResetQueue() {
@@ -79,6 +124,7 @@ void ResetQueue() {
 
 BOOL WINAPI PostMessageA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
     if (hWnd != nullptr && winlayer::FindWindowRecord(hWnd) == nullptr) {
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return FALSE;
     }
     MSG msg{};
@@ -97,49 +143,43 @@ void WINAPI PostQuitMessage(int nExitCode) {
 
 BOOL WINAPI GetMessageA(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFilterMax) {
     using namespace winlayer;
-    if (lpMsg == nullptr || (hWnd != nullptr && FindWindowRecord(hWnd) == nullptr) || !HasHost()) {
+    if (lpMsg == nullptr || !HasHost()) {
         return -1;
     }
-    MessageQueue& queue = Queue();
+    if (hWnd != nullptr && FindWindowRecord(hWnd) == nullptr) {
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+        return -1;
+    }
     // Look at the host's input first, but at most once per millisecond: the
     // messages of one frame (tick, then paint) need not ask the display
     // server each time.
-    if (queue.lastCollected != CurrentHost().NowMs()) {
+    if (Queue().lastCollected != CurrentHost().NowMs()) {
         Collect(CurrentHost().NowMs());
     }
     for (;;) {
-        const auto posted = std::find_if(queue.posted.begin(), queue.posted.end(), [&](const MSG& msg) {
-            return Matches(msg, hWnd, wMsgFilterMin, wMsgFilterMax);
-        });
-        if (posted != queue.posted.end()) {
-            *lpMsg = *posted;
-            queue.posted.erase(posted);
-            return lpMsg->message == WM_QUIT ? FALSE : TRUE;
-        }
-        if (queue.quitPending) {
-            queue.quitPending = false;
-            *lpMsg = Stamped(MSG{nullptr, WM_QUIT, static_cast<WPARAM>(queue.quitCode), 0, 0, {}});
-            return FALSE;
-        }
-        if (InRange(WM_PAINT, wMsgFilterMin, wMsgFilterMax)) {
-            if (const HWND window = WindowNeedingPaint(hWnd)) {
-                *lpMsg = Stamped(MSG{window, WM_PAINT, 0, 0, 0, {}});
-                return TRUE;
-            }
-        }
-        if (InRange(WM_TIMER, wMsgFilterMin, wMsgFilterMax)) {
-            if (const auto timer = TakeDueTimer(hWnd, CurrentHost().NowMs())) {
-                *lpMsg = *timer;
-                return TRUE;
-            }
+        if (const auto msg = Take(hWnd, wMsgFilterMin, wMsgFilterMax, true)) {
+            *lpMsg = *msg;
+            return msg->message == WM_QUIT ? FALSE : TRUE;
         }
         Collect(NextTimerDeadline());
     }
 }
 
-BOOL WINAPI TranslateMessage(const MSG* lpMsg) {
-    // No WM_CHAR is generated; key messages still report that they were seen.
-    return lpMsg != nullptr && (lpMsg->message == WM_KEYDOWN || lpMsg->message == WM_KEYUP) ? TRUE : FALSE;
+BOOL WINAPI PeekMessageA(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFilterMax, UINT wRemoveMsg) {
+    using namespace winlayer;
+    if (lpMsg == nullptr || !HasHost()) {
+        return FALSE;
+    }
+    if (hWnd != nullptr && FindWindowRecord(hWnd) == nullptr) {
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+        return FALSE;
+    }
+    Collect(CurrentHost().NowMs());
+    if (const auto msg = Take(hWnd, wMsgFilterMin, wMsgFilterMax, (wRemoveMsg & PM_REMOVE) != 0)) {
+        *lpMsg = *msg;
+        return TRUE;
+    }
+    return FALSE;
 }
 
 LRESULT WINAPI DispatchMessageA(const MSG* lpMsg) {
@@ -156,8 +196,4 @@ LRESULT WINAPI DispatchMessageA(const MSG* lpMsg) {
         return 0;
     }
     return winlayer::CallProcedure(lpMsg->hwnd, lpMsg->message, lpMsg->wParam, lpMsg->lParam);
-}
-
-DWORD WINAPI GetTickCount(void) {
-    return winlayer::HasHost() ? static_cast<DWORD>(winlayer::CurrentHost().NowMs()) : 0;
 }

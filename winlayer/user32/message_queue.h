@@ -9,6 +9,10 @@ namespace winlayer {
 // Queues a message; consecutive WM_MOUSEMOVEs for one window merge into the
 // latest, as the platform coalesces them.
 void Post(const MSG& msg);
+// Queues a message, as it is (time included), to be read before everything
+// already waiting: the characters that TranslateMessage makes come before
+// further input.
+void PostAhead(const MSG& msg);
 void DropWindowMessages(HWND window);
 void ResetQueue();
 

@@ -1,18 +1,53 @@
-// InvalidateRect, UpdateWindow, BeginPaint and EndPaint.
+// InvalidateRect, ValidateRect, GetUpdateRect, UpdateWindow, BeginPaint and
+// EndPaint.
 #include "painting.h"
 
 #include "../core/host_access.h"
 #include "../gdi32/objects.h"
 #include "window_table.h"
 
+#include <algorithm>
+
 namespace winlayer {
 
+namespace {
+
+// A RECT as a pixel rectangle with its corners in order.
+PixelRect Ordered(const RECT& rect) {
+    return PixelRect{std::min(rect.left, rect.right), std::min(rect.top, rect.bottom), std::max(rect.left, rect.right),
+                     std::max(rect.top, rect.bottom)};
+}
+
+PixelRect ClientArea(const Window& window) {
+    return PixelRect{0, 0, window.client.width, window.client.height};
+}
+
+RECT AsRect(const PixelRect& rect) {
+    return RECT{rect.left, rect.top, rect.right, rect.bottom};
+}
+
+}  // namespace
+
+void EraseNow(HWND handle) {
+    Window* window = FindWindowRecord(handle);
+    if (window == nullptr || !window->visible || !window->erasePending || window->update.Empty()) {
+        return;
+    }
+    window->erasePending = false;
+    const HDC dc = gdi::CreatePaintContext(handle, window->update);
+    SendMessageA(handle, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
+    gdi::ReleasePaintContext(dc);
+    if (Window* after = FindWindowRecord(handle)) {
+        PresentChanges(*after);
+    }
+}
+
 void Invalidate(Window& window, const PixelRect& area, bool erase) {
-    const PixelRect clipped = Intersect(area, PixelRect{0, 0, window.client.width, window.client.height});
+    const PixelRect clipped = Intersect(area, ClientArea(window));
     if (clipped.Empty()) {
         return;
     }
-    window.update = Union(window.update, clipped);
+    window.update.Add(clipped);
     window.erasePending = window.erasePending || erase;
 }
 
@@ -36,30 +71,76 @@ void PresentChanges(Window& window) {
 }  // namespace winlayer
 
 BOOL WINAPI InvalidateRect(HWND hWnd, const RECT* lpRect, BOOL bErase) {
-    const auto invalidate = [&](winlayer::Window& window) {
-        const winlayer::PixelRect area = lpRect == nullptr
-                                             ? winlayer::PixelRect{0, 0, window.client.width, window.client.height}
-                                             : winlayer::PixelRect{lpRect->left, lpRect->top, lpRect->right,
-                                                                   lpRect->bottom};
-        winlayer::Invalidate(window, area, bErase != FALSE);
+    using namespace winlayer;
+    const auto invalidate = [&](Window& window) {
+        Invalidate(window, lpRect == nullptr ? ClientArea(window) : Ordered(*lpRect), bErase != FALSE);
     };
     if (hWnd == nullptr) {
-        for (HWND handle : winlayer::WindowHandles()) {
-            invalidate(*winlayer::FindWindowRecord(handle));
+        // Every top-level window, erased before the call returns.
+        const std::vector<HWND> handles = WindowHandles();
+        for (HWND handle : handles) {
+            invalidate(*FindWindowRecord(handle));
+        }
+        if (bErase != FALSE) {
+            for (HWND handle : handles) {
+                EraseNow(handle);
+            }
         }
         return TRUE;
     }
-    winlayer::Window* window = winlayer::FindWindowRecord(hWnd);
+    Window* window = FindWindowRecord(hWnd);
     if (window == nullptr) {
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return FALSE;
     }
     invalidate(*window);
     return TRUE;
 }
 
+BOOL WINAPI ValidateRect(HWND hWnd, const RECT* lpRect) {
+    using namespace winlayer;
+    if (hWnd == nullptr) {
+        // As documented: with no window, every window is invalidated and
+        // erased instead.
+        return InvalidateRect(nullptr, nullptr, TRUE);
+    }
+    Window* window = FindWindowRecord(hWnd);
+    if (window == nullptr) {
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+        return FALSE;
+    }
+    if (lpRect == nullptr) {
+        window->update.Clear();
+    } else {
+        window->update.Subtract(Ordered(*lpRect));
+    }
+    if (window->update.Empty()) {
+        window->erasePending = false;
+    }
+    return TRUE;
+}
+
+BOOL WINAPI GetUpdateRect(HWND hWnd, LPRECT lpRect, BOOL bErase) {
+    using namespace winlayer;
+    const Window* window = FindWindowRecord(hWnd);
+    if (window == nullptr) {
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+        return FALSE;
+    }
+    const bool any = !window->update.Empty();
+    if (lpRect != nullptr) {
+        *lpRect = AsRect(window->update.Bounds());
+    }
+    if (any && bErase != FALSE) {
+        EraseNow(hWnd);
+    }
+    return any ? TRUE : FALSE;
+}
+
 BOOL WINAPI UpdateWindow(HWND hWnd) {
     const winlayer::Window* window = winlayer::FindWindowRecord(hWnd);
     if (window == nullptr) {
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return FALSE;
     }
     if (!window->update.Empty()) {
@@ -68,20 +149,26 @@ BOOL WINAPI UpdateWindow(HWND hWnd) {
     return TRUE;
 }
 
+// Takes the update region: the device context is clipped to exactly it and
+// rcPaint is its bounding box. Without a PAINTSTRUCT the region is still
+// validated, and there is no device context.
 HDC WINAPI BeginPaint(HWND hWnd, LPPAINTSTRUCT lpPaint) {
     winlayer::Window* window = winlayer::FindWindowRecord(hWnd);
-    if (window == nullptr || lpPaint == nullptr) {
+    if (window == nullptr) {
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return nullptr;
     }
-    const winlayer::PixelRect area = window->update;
+    const winlayer::Region area = std::move(window->update);
     const bool erase = window->erasePending;
-    window->update = {};
+    window->update.Clear();
     window->erasePending = false;
-
+    if (lpPaint == nullptr) {
+        return nullptr;
+    }
     const HDC dc = winlayer::gdi::CreatePaintContext(hWnd, area);
     *lpPaint = PAINTSTRUCT{};
     lpPaint->hdc = dc;
-    lpPaint->rcPaint = RECT{area.left, area.top, area.right, area.bottom};
+    lpPaint->rcPaint = winlayer::AsRect(area.Bounds());
     if (erase) {
         lpPaint->fErase = SendMessageA(hWnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0) == 0 ? TRUE : FALSE;
     }

@@ -1,5 +1,6 @@
-// Update regions. Each window keeps the bounding box of what is invalid and
-// whether it must be erased; the region is always clipped to the client area.
+// Update regions. Each window keeps the region of its client area that is
+// invalid, as the union of the rectangles invalidated, and whether it must
+// be erased; the region always lies inside the client area.
 #pragma once
 
 #include <windows.h>
@@ -10,6 +11,9 @@ namespace winlayer {
 struct Window;
 
 void Invalidate(Window& window, const PixelRect& area, bool erase);
+// Sends WM_ERASEBKGND now, with a device context clipped to the update
+// region, when the window is shown and its erase is pending.
+void EraseNow(HWND handle);
 // A window (matching the filter, if any) whose update region is not empty.
 HWND WindowNeedingPaint(HWND filter);
 // Puts what changed in the window's back buffer on screen.

@@ -39,7 +39,7 @@ auto Matching(HWND window, UINT_PTR id) {
 
 }  // namespace
 
-std::optional<MSG> TakeDueTimer(HWND filter, uint64_t now) {
+std::optional<MSG> TakeDueTimer(HWND filter, uint64_t now, bool remove) {
     Timer* earliest = nullptr;
     for (Timer& timer : Table().timers) {
         if (timer.deadline <= now && (filter == nullptr || timer.window == filter) &&
@@ -50,14 +50,16 @@ std::optional<MSG> TakeDueTimer(HWND filter, uint64_t now) {
     if (earliest == nullptr) {
         return std::nullopt;
     }
-    const uint64_t behind = (now - earliest->deadline) / earliest->periodMs;
-    earliest->deadline += (behind + 1) * earliest->periodMs;
     MSG msg{};
     msg.hwnd = earliest->window;
     msg.message = WM_TIMER;
     msg.wParam = earliest->id;
     msg.lParam = reinterpret_cast<LPARAM>(earliest->callback);
     msg.time = static_cast<DWORD>(now);
+    if (remove) {
+        const uint64_t behind = (now - earliest->deadline) / earliest->periodMs;
+        earliest->deadline += (behind + 1) * earliest->periodMs;
+    }
     return msg;
 }
 
@@ -93,13 +95,21 @@ size_t TimerCount(HWND window) {
 
 UINT_PTR WINAPI SetTimer(HWND hWnd, UINT_PTR nIDEvent, UINT uElapse, TIMERPROC lpTimerFunc) {
     using winlayer::Table;
-    if ((hWnd != nullptr && winlayer::FindWindowRecord(hWnd) == nullptr) || !winlayer::HasHost()) {
+    if (hWnd != nullptr && winlayer::FindWindowRecord(hWnd) == nullptr) {
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+        return 0;
+    }
+    if (!winlayer::HasHost()) {
         return 0;
     }
     const UINT period = std::max(uElapse, winlayer::kMinimumPeriodMs);
-    const UINT_PTR id = hWnd != nullptr ? nIDEvent : Table().nextThreadTimerId++;
     const uint64_t deadline = winlayer::CurrentHost().NowMs() + period;
     auto& timers = Table().timers;
+    // A thread timer is named by the layer, except that the id of a running
+    // one replaces it.
+    const bool runningThreadTimer =
+        hWnd == nullptr && std::any_of(timers.begin(), timers.end(), winlayer::Matching(nullptr, nIDEvent));
+    const UINT_PTR id = hWnd != nullptr || runningThreadTimer ? nIDEvent : Table().nextThreadTimerId++;
     const auto existing = std::find_if(timers.begin(), timers.end(), winlayer::Matching(hWnd, id));
     if (existing != timers.end()) {
         *existing = winlayer::Timer{hWnd, id, period, lpTimerFunc, deadline};
@@ -110,5 +120,10 @@ UINT_PTR WINAPI SetTimer(HWND hWnd, UINT_PTR nIDEvent, UINT uElapse, TIMERPROC l
 }
 
 BOOL WINAPI KillTimer(HWND hWnd, UINT_PTR uIDEvent) {
-    return std::erase_if(winlayer::Table().timers, winlayer::Matching(hWnd, uIDEvent)) > 0 ? TRUE : FALSE;
+    if (std::erase_if(winlayer::Table().timers, winlayer::Matching(hWnd, uIDEvent)) > 0) {
+        return TRUE;
+    }
+    SetLastError(hWnd != nullptr && winlayer::FindWindowRecord(hWnd) == nullptr ? ERROR_INVALID_WINDOW_HANDLE
+                                                                                 : ERROR_INVALID_PARAMETER);
+    return FALSE;
 }

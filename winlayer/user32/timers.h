@@ -12,8 +12,9 @@
 
 namespace winlayer {
 
-// Takes the WM_TIMER of the earliest due timer that matches the filter.
-std::optional<MSG> TakeDueTimer(HWND filter, uint64_t now);
+// The WM_TIMER of the earliest due timer that matches the filter; with
+// `remove`, the timer's deadline moves on.
+std::optional<MSG> TakeDueTimer(HWND filter, uint64_t now, bool remove = true);
 std::optional<uint64_t> NextTimerDeadline();
 // Whether a running timer of the window delivers its ticks to this callback.
 bool IsTimerCallback(HWND window, UINT_PTR id, TIMERPROC callback);

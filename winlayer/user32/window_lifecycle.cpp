@@ -1,42 +1,112 @@
 // CreateWindowExA and DestroyWindow: a top-level window with a native window
-// behind it, WM_CREATE on the way in, WM_DESTROY on the way out.
+// behind it for its client area, WM_CREATE on the way in, WM_DESTROY on the
+// way out (after the windows it owns are gone).
 #include "../core/host_access.h"
 #include "classes.h"
+#include "frame_metrics.h"
 #include "message_queue.h"
 #include "timers.h"
+#include "window_geometry.h"
 #include "window_table.h"
 
-namespace {
-constexpr int kHostDefault = -1;
+#include <algorithm>
 
-int RequestedSize(int value) {
-    return value == CW_USEDEFAULT || value < 0 ? kHostDefault : (value > 65535 ? 65535 : value);
+namespace {
+
+struct Placement {
+    int32_t x, y, width, height;
+};
+
+// CW_USEDEFAULT in X places the window at the work area's corner (and Y is
+// ignored); in the width it makes the window reach three quarters of the
+// way across and down the work area (and the height is ignored). Pop-ups
+// take 0 for both.
+Placement Requested(bool popup, int X, int Y, int nWidth, int nHeight) {
+    const winlayer::PixelRect work = winlayer::CurrentScreen().workArea;
+    Placement placement{X, Y, nWidth, nHeight};
+    if (X == CW_USEDEFAULT) {
+        placement.x = popup ? 0 : work.left;
+        placement.y = popup ? 0 : work.top;
+    }
+    if (nWidth == CW_USEDEFAULT) {
+        placement.width = popup ? 0 : work.left + (work.right - work.left) * 3 / 4 - placement.x;
+        placement.height = popup ? 0 : work.top + (work.bottom - work.top) * 3 / 4 - placement.y;
+    }
+    return placement;
 }
+
+LPARAM PointParam(int32_t x, int32_t y) {
+    return MAKELPARAM(static_cast<WORD>(x), static_cast<WORD>(y));
+}
+
 }  // namespace
 
 HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindowName, DWORD dwStyle, int X, int Y,
                             int nWidth, int nHeight, HWND hWndParent, HMENU hMenu, HINSTANCE hInstance,
                             LPVOID lpParam) {
-    const winlayer::WindowClass* windowClass = winlayer::FindClass(lpClassName);
-    if (windowClass == nullptr || !winlayer::HasHost()) {
+    using namespace winlayer;
+    const WindowClass* windowClass = FindClass(lpClassName);
+    if (windowClass == nullptr) {
+        SetLastError(ERROR_CLASS_DOES_NOT_EXIST);
         return nullptr;
     }
+    if (hWndParent != nullptr && FindWindowRecord(hWndParent) == nullptr) {
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+        return nullptr;
+    }
+    if (!HasHost()) {
+        return nullptr;
+    }
+    // Top-level windows clip their siblings, and overlapped ones always have
+    // a caption.
+    DWORD style = (dwStyle & ~static_cast<DWORD>(WS_VISIBLE | WS_MINIMIZE | WS_MAXIMIZE)) | WS_CLIPSIBLINGS;
+    const bool popup = (style & WS_POPUP) != 0;
+    if (!popup) {
+        style |= WS_CAPTION;
+    }
+    Placement placement = Requested(popup, X, Y, nWidth, nHeight);
+
+    Window record;
+    record.procedure = windowClass->procedure;
+    record.classAtom = windowClass->atom;
+    record.classStyle = windowClass->style;
+    record.background = windowClass->background;
+    record.style = style;
+    record.exStyle = dwExStyle;
+    record.owner = hWndParent;
+    record.instance = hInstance;
+    record.id = reinterpret_cast<LONG_PTR>(hMenu);
+    record.extraBytes.assign(static_cast<size_t>(windowClass->windowExtra), 0);
+    record.sizePending = !popup;
     const char* title = lpWindowName != nullptr ? lpWindowName : "";
-    const winlayer::HostWindow hostWindow = winlayer::CurrentHost().OpenWindow(
-        title, RequestedSize(nWidth), RequestedSize(nHeight), (dwStyle & WS_THICKFRAME) != 0);
-    if (hostWindow == 0) {
+    // The native window opens no larger than the largest tracking size;
+    // placing it below gives it its final size.
+    record.hostWindow = CurrentHost().OpenWindow(title, std::clamp(placement.width, 0, GetSystemMetrics(SM_CXMAXTRACK)),
+                                                 std::clamp(placement.height, 0, GetSystemMetrics(SM_CYMAXTRACK)),
+                                                 (style & WS_THICKFRAME) != 0);
+    if (record.hostWindow == 0) {
         return nullptr;
     }
-    winlayer::Window window;
-    window.procedure = windowClass->procedure;
-    window.classStyle = windowClass->style;
-    window.background = windowClass->background;
-    window.style = dwStyle & ~static_cast<DWORD>(WS_VISIBLE);
-    window.hostWindow = hostWindow;
-    window.backBuffer.SetAllocator([hostWindow](int32_t width, int32_t height) {
-        return winlayer::HasHost() ? winlayer::CurrentHost().AllocateBackBuffer(hostWindow, width, height) : nullptr;
+    const HostWindow hostWindow = record.hostWindow;
+    record.backBuffer.SetAllocator([hostWindow](int32_t width, int32_t height) {
+        return HasHost() ? CurrentHost().AllocateBackBuffer(hostWindow, width, height) : nullptr;
     });
-    const HWND handle = winlayer::AddWindow(std::move(window));
+    const HWND handle = AddWindow(std::move(record));
+
+    LimitOuterSize(handle, placement.width, placement.height);
+    Window* window = FindWindowRecord(handle);
+    if (window == nullptr) {
+        return nullptr;
+    }
+    const PixelRect outer{placement.x, placement.y, placement.x + placement.width, placement.y + placement.height};
+    const PixelRect client = ClientOf(outer, FrameFor(style, dwExStyle));
+    const int32_t width = client.right - client.left;
+    const int32_t height = client.bottom - client.top;
+    CurrentHost().PlaceWindow(window->hostWindow, client);
+    window->rect = outer;
+    window->normalRect = outer;
+    window->client = ClientSize{width, height};
+    window->backBuffer.Resize(width, height);
 
     CREATESTRUCTA create{lpParam,
                          hInstance,
@@ -57,28 +127,45 @@ HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindow
     if (!IsWindow(handle)) {
         return nullptr;
     }
+    if (popup) {
+        SendMessageA(handle, WM_SIZE, SIZE_RESTORED, PointParam(width, height));
+        SendMessageA(handle, WM_MOVE, 0, PointParam(client.left, client.top));
+    }
+    if ((dwStyle & WS_MAXIMIZE) != 0) {
+        ChangePlacement(handle, ShowState::Maximized, true);
+    } else if ((dwStyle & WS_MINIMIZE) != 0) {
+        ChangePlacement(handle, ShowState::Minimized, true);
+    }
     if ((dwStyle & WS_VISIBLE) != 0) {
         ShowWindow(handle, SW_SHOW);
     }
-    return handle;
+    return IsWindow(handle) ? handle : nullptr;
 }
 
 BOOL WINAPI DestroyWindow(HWND hWnd) {
-    winlayer::Window* window = winlayer::FindWindowRecord(hWnd);
+    using namespace winlayer;
+    Window* window = FindWindowRecord(hWnd);
     if (window == nullptr || window->destroying) {
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return FALSE;
     }
     window->destroying = true;
+    for (HWND other : WindowHandles()) {
+        const Window* owned = FindWindowRecord(other);
+        if (owned != nullptr && owned->owner == hWnd) {
+            DestroyWindow(other);
+        }
+    }
     SendMessageA(hWnd, WM_DESTROY, 0, 0);
-    window = winlayer::FindWindowRecord(hWnd);
+    window = FindWindowRecord(hWnd);
     if (window == nullptr) {
         return TRUE;
     }
-    winlayer::KillWindowTimers(hWnd);
-    winlayer::DropWindowMessages(hWnd);
-    if (winlayer::HasHost()) {
-        winlayer::CurrentHost().CloseWindow(window->hostWindow);
+    KillWindowTimers(hWnd);
+    DropWindowMessages(hWnd);
+    if (HasHost()) {
+        CurrentHost().CloseWindow(window->hostWindow);
     }
-    winlayer::RemoveWindow(hWnd);
+    RemoveWindow(hWnd);
     return TRUE;
 }

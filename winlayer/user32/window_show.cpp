@@ -1,17 +1,22 @@
-// ShowWindow and GetClientRect. The first showing reports the client size
-// with WM_SIZE (0 x 0 and SIZE_MINIMIZED when shown minimised) and makes the
-// whole client area invalid with erase.
+// ShowWindow and GetClientRect. Showing a hidden window makes its whole
+// client area invalid and erases it during the call; the first showing also sends the WM_SIZE
+// and WM_MOVE that an overlapped window's creation left owing. Restoring a
+// window minimised from maximised maximises it again; hiding keeps the
+// placement, so that a hidden window can be minimised or maximised.
 #include "../core/host_access.h"
-#include "sizing.h"
+#include "painting.h"
+#include "window_geometry.h"
 #include "window_table.h"
+
+#include <optional>
 
 namespace {
 
-winlayer::ShowState StateFor(int command, winlayer::ShowState current) {
-    using winlayer::ShowState;
+using winlayer::ShowState;
+
+// The placement a command asks for; nothing for unknown commands.
+std::optional<ShowState> TargetFor(int command, const winlayer::Window& window) {
     switch (command) {
-    case SW_HIDE:
-        return ShowState::Hidden;
     case SW_SHOWMINIMIZED:
     case SW_MINIMIZE:
     case SW_SHOWMINNOACTIVE:
@@ -19,23 +24,38 @@ winlayer::ShowState StateFor(int command, winlayer::ShowState current) {
         return ShowState::Minimized;
     case SW_SHOWMAXIMIZED:
         return ShowState::Maximized;
+    case SW_SHOWNORMAL:
+    case SW_SHOWNOACTIVATE:
+    case SW_RESTORE:
+    case SW_SHOWDEFAULT:
+        if (window.placement == ShowState::Minimized && window.restoreToMaximized) {
+            return ShowState::Maximized;
+        }
+        return ShowState::Normal;
     case SW_SHOW:
     case SW_SHOWNA:
-        return current == ShowState::Hidden ? ShowState::Normal : current;
+        return window.placement;
     default:
-        return ShowState::Normal;
+        return std::nullopt;
     }
 }
 
-int SizeTypeFor(winlayer::ShowState state) {
-    switch (state) {
-    case winlayer::ShowState::Minimized:
-        return SIZE_MINIMIZED;
-    case winlayer::ShowState::Maximized:
-        return SIZE_MAXIMIZED;
-    default:
-        return SIZE_RESTORED;
+LPARAM PointParam(int32_t x, int32_t y) {
+    return MAKELPARAM(static_cast<WORD>(x), static_cast<WORD>(y));
+}
+
+void SendOwedSize(HWND hWnd) {
+    winlayer::Window* window = winlayer::FindWindowRecord(hWnd);
+    if (window == nullptr || !window->sizePending) {
+        return;
     }
+    window->sizePending = false;
+    const winlayer::PixelRect client = winlayer::ClientOnScreen(*window);
+    const WPARAM type = window->placement == ShowState::Minimized   ? SIZE_MINIMIZED
+                        : window->placement == ShowState::Maximized ? SIZE_MAXIMIZED
+                                                                    : SIZE_RESTORED;
+    SendMessageA(hWnd, WM_SIZE, type, PointParam(window->client.width, window->client.height));
+    SendMessageA(hWnd, WM_MOVE, 0, PointParam(client.left, client.top));
 }
 
 }  // namespace
@@ -43,28 +63,41 @@ int SizeTypeFor(winlayer::ShowState state) {
 BOOL WINAPI ShowWindow(HWND hWnd, int nCmdShow) {
     winlayer::Window* window = winlayer::FindWindowRecord(hWnd);
     if (window == nullptr || !winlayer::HasHost()) {
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return FALSE;
     }
-    const bool wasVisible = window->show != winlayer::ShowState::Hidden;
-    const winlayer::ShowState state = StateFor(nCmdShow, window->show);
-    if (state == window->show) {
+    const bool wasVisible = window->visible;
+    if (nCmdShow == SW_HIDE) {
+        if (wasVisible) {
+            window->visible = false;
+            winlayer::CurrentHost().Show(window->hostWindow, ShowState::Hidden);
+        }
         return wasVisible ? TRUE : FALSE;
     }
-    window->show = state;
-    winlayer::ClientSize size = winlayer::CurrentHost().Show(window->hostWindow, state);
-    if (state == winlayer::ShowState::Hidden) {
-        return wasVisible ? TRUE : FALSE;
+    const std::optional<ShowState> target = TargetFor(nCmdShow, *window);
+    if (!target) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
     }
-    if (state == winlayer::ShowState::Minimized) {
-        size = {};
+    if (!wasVisible) {
+        window->visible = true;
+        winlayer::Invalidate(*window, winlayer::PixelRect{0, 0, window->client.width, window->client.height}, true);
+        winlayer::CurrentHost().Show(window->hostWindow, window->placement);
     }
-    winlayer::ApplyClientSize(hWnd, size, SizeTypeFor(state));
+    winlayer::ChangePlacement(hWnd, *target, true);
+    winlayer::EraseNow(hWnd);
+    SendOwedSize(hWnd);
     return wasVisible ? TRUE : FALSE;
 }
 
 BOOL WINAPI GetClientRect(HWND hWnd, LPRECT lpRect) {
     const winlayer::Window* window = winlayer::FindWindowRecord(hWnd);
-    if (window == nullptr || lpRect == nullptr) {
+    if (window == nullptr) {
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+        return FALSE;
+    }
+    if (lpRect == nullptr) {
+        SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
     }
     *lpRect = RECT{0, 0, window->client.width, window->client.height};

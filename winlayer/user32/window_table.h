@@ -5,8 +5,10 @@
 
 #include <windows.h>
 #include <winlayer/host.h>
+#include <winlayer/region.h>
 #include <winlayer/surface.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -15,20 +17,33 @@ namespace winlayer {
 struct Window {
     HWND handle = nullptr;
     WNDPROC procedure = nullptr;
+    ATOM classAtom = 0;
     UINT classStyle = 0;
     HBRUSH background = nullptr;
-    DWORD style = 0;
+    DWORD style = 0;  // without WS_VISIBLE, WS_MINIMIZE and WS_MAXIMIZE: `visible` and `placement` hold those
+    DWORD exStyle = 0;
+    HWND owner = nullptr;
+    HINSTANCE instance = nullptr;
+    LONG_PTR id = 0;  // the hMenu argument, which a top-level window keeps as its identifier
     HostWindow hostWindow = 0;
     bool destroying = false;
 
+    // Geometry in screen coordinates. `rect` is the outer rectangle now;
+    // `normalRect` the one the window is restored to.
+    PixelRect rect;
+    PixelRect normalRect;
     ClientSize client;
-    ShowState show = ShowState::Hidden;
-    int sizeType = SIZE_RESTORED;
-    bool sizeSent = false;
+    bool visible = false;
+    ShowState placement = ShowState::Normal;  // Normal, Minimized or Maximized
+    bool restoreToMaximized = false;          // minimised from maximised
+    bool sizePending = false;                 // the first showing still owes WM_SIZE and WM_MOVE
 
-    PixelRect update;  // bounding box of the update region, client coordinates
+    Region update;  // client coordinates, always inside the client area
     bool erasePending = false;
     Surface backBuffer;
+
+    LONG_PTR userData = 0;
+    std::vector<uint8_t> extraBytes;
 };
 
 HWND AddWindow(Window window);

@@ -1,10 +1,12 @@
 // The headless host: windows without a screen, for tests and benchmarks.
 //
-// Supports: any number of windows with client sizes up to 65535 x 65535; a
-// virtual clock that starts at 0 and jumps straight to the next thing due
-// (waiting costs no real time); scripted input at given virtual times (keys,
-// clicks, resizes, minimise, maximise, restore, exposure, close) and scripted
-// actions; recorded message boxes and presentations. Pixels are read from
+// Supports: any number of windows with client sizes up to 65535 x 65535, on
+// a screen of the options' size; a virtual clock that starts at 0 and jumps
+// straight to the next thing due (waiting costs no real time, and Sleep
+// moves it on); scripted input at given virtual times (keys, clicks,
+// resizes, moves, minimise, maximise, restore, exposure, focus loss, close)
+// and scripted actions; recorded message boxes, presentations and where the
+// layer placed each window. Pixels are read from
 // the windows' back buffers.
 // Does not support: real displays or real time. When the script has run out
 // and nothing else is due, or the virtual clock passes `closeAfterMs`, it asks
@@ -22,10 +24,18 @@
 namespace winlayer::headless {
 
 struct Options {
-    ClientSize defaultClient{800, 600};
+    ScreenGeometry screen{{0, 0, 1920, 1080}, {0, 0, 1920, 1080}, {0, 0, 1920, 1080}};
+    ClientSize defaultClient{800, 600};  // for OpenWindow's -1
     ClientSize maximizedClient{1920, 1080};
     uint64_t closeAfterMs = 10 * 60 * 1000;
     bool refuseWindows = false;  // OpenWindow fails, as with no display
+};
+
+// A scripted key press: what a host reports with the physical key.
+struct KeyPress {
+    bool repeat = false;
+    bool numLock = false;
+    uint32_t character = 0;
 };
 
 struct MessageBoxRecord {
@@ -41,10 +51,20 @@ public:
     // The script. Times are virtual milliseconds; entries due at the same time
     // keep the order in which they were added. Input goes to the newest open
     // window.
+    // Keys by virtual-key code: the key that sends it (NumLock off; the
+    // keypad's digits for VK_NUMPAD0-9, whose meaning then depends on NumLock
+    // being on, which these never say), typing the US layout's unshifted
+    // letter, digit or space.
     void KeyDown(uint64_t at, uint32_t virtualKey, bool repeat = false);
     void KeyUp(uint64_t at, uint32_t virtualKey);
+    // Keys by physical key (USB HID usage), with everything a host reports.
+    void PressKey(uint64_t at, PhysicalKey key, KeyPress press = {});
+    void ReleaseKey(uint64_t at, PhysicalKey key, bool numLock = false);
+    void LoseFocus(uint64_t at);
     void Click(uint64_t at, int32_t x, int32_t y);
     void Resize(uint64_t at, int32_t width, int32_t height);
+    // The desktop moves the client area's corner to x, y.
+    void Move(uint64_t at, int32_t x, int32_t y);
     void Minimize(uint64_t at);
     void Maximize(uint64_t at);
     void Restore(uint64_t at);
@@ -59,6 +79,8 @@ public:
     uint64_t PresentedPixels() const { return presentedPixels_; }
     size_t OpenWindowCount() const { return windows_.size(); }
     std::string Title(HostWindow window) const;
+    // Where the layer last placed the window's client area.
+    PixelRect Placed(HostWindow window) const;
 
     uint64_t NowMs() override { return now_; }
     HostWindow OpenWindow(const char* title, int32_t width, int32_t height, bool resizable) override;
@@ -67,11 +89,15 @@ public:
     void Present(HostWindow window, const Surface& backBuffer, std::span<const PixelRect> changed) override;
     void WaitForEvents(std::optional<uint64_t> deadlineMs, std::vector<HostEvent>& events) override;
     void ShowMessageBox(const char* caption, const char* text, unsigned type) override;
+    ScreenGeometry Screen() override { return options_.screen; }
+    void PlaceWindow(HostWindow window, const PixelRect& client) override;
+    void Sleep(uint32_t ms) override { now_ += ms; }
 
 private:
     struct NativeWindow {
         std::string title;
         ClientSize normal;
+        PixelRect placed;
         ShowState state = ShowState::Hidden;
     };
     struct Entry {

@@ -23,6 +23,14 @@ struct ClientSize {
     int32_t height = 0;
 };
 
+// The screen the layer's windows live on, in screen coordinates (the
+// primary screen's top-left corner is 0, 0).
+struct ScreenGeometry {
+    PixelRect screen;    // the primary screen
+    PixelRect workArea;  // the screen less the desktop's panels and docks
+    PixelRect virtualScreen;  // the bounding box of all screens
+};
+
 struct HostEvent {
     enum class Kind {
         KeyDown,
@@ -36,18 +44,24 @@ struct HostEvent {
         Maximized,
         Exposed,
         CloseRequested,
+        Moved,  // x, y: the client area's new top-left corner on the screen
+        // The window no longer has the keyboard focus. Keys held then are
+        // up for the layer (their releases go elsewhere), so a host sends
+        // this whenever focus leaves one of its windows.
+        FocusLost,
     };
     Kind kind;
     HostWindow window = 0;
     // Keys: the physical key, whether this press is an auto-repeat, whether
-    // NumLock is on, and the character the press types under the current
-    // keyboard layout (a Unicode code point; 0 when it types none).
+    // NumLock is on (after this event, when the key is NumLock itself), and
+    // the character the press types under the current keyboard layout with
+    // Shift, CapsLock and AltGr applied (a Unicode code point; 0 when it
+    // types none; Ctrl may be applied or not). The layer derives everything
+    // else (virtual key, scan code, system keys, key state) from these.
     PhysicalKey physicalKey = 0;
     bool repeat = false;
     bool numLock = false;
     uint32_t character = 0;
-    uint32_t virtualKey = 0;
-    uint32_t scanCode = 0;
     int32_t x = 0;
     int32_t y = 0;
     ClientSize size;
@@ -64,6 +78,9 @@ public:
     // host's default client size. Returns 0 when no window can be opened.
     virtual HostWindow OpenWindow(const char* title, int32_t width, int32_t height, bool resizable) = 0;
     // Shows, hides, minimises or maximises; returns the client size now.
+    // The layer keeps the geometry Win32 gives (a maximised window covers
+    // the work area); a native size that ends up different is reported
+    // with Resized.
     virtual ClientSize Show(HostWindow window, ShowState state) = 0;
     virtual void CloseWindow(HostWindow window) = 0;
 
@@ -85,6 +102,23 @@ public:
     virtual void WaitForEvents(std::optional<uint64_t> deadlineMs, std::vector<HostEvent>& events) = 0;
 
     virtual void ShowMessageBox(const char* caption, const char* text, unsigned type) = 0;
+
+    // The screen's size and work area, for default window placement and
+    // the largest window size. Hosts that cannot tell report a 1920 x 1080
+    // screen that is all work area.
+    virtual ScreenGeometry Screen();
+
+    // Puts the native window's client area at `client` (screen
+    // coordinates): moves and resizes it. The layer already counts the
+    // window as placed there; a host whose window ends up elsewhere or at
+    // another size reports that later with Moved or Resized. The default
+    // does nothing, for hosts that cannot place their windows.
+    virtual void PlaceWindow(HostWindow window, const PixelRect& client);
+
+    // Blocks the caller for about `ms` milliseconds of the host's clock
+    // without looking at events (kernel32's Sleep). The default sleeps in
+    // real time; a host with a clock of its own moves that clock on.
+    virtual void Sleep(uint32_t ms);
 };
 
 // Installs the process's host and starts the layer afresh: no classes, no

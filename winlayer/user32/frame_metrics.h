@@ -1,0 +1,29 @@
+// The frame the layer gives a window of each style, and the system metrics
+// that follow from it and from the host's screen. The host's native window
+// is the client area; the outer rectangle is that grown by these insets.
+#pragma once
+
+#include <windows.h>
+#include <winlayer/host.h>
+#include <winlayer/rect.h>
+
+namespace winlayer {
+
+struct FrameInsets {
+    int32_t left = 0;
+    int32_t top = 0;
+    int32_t right = 0;
+    int32_t bottom = 0;
+};
+
+FrameInsets FrameFor(DWORD style, DWORD exStyle, bool menu = false);
+PixelRect ClientOf(const PixelRect& outer, const FrameInsets& frame);
+PixelRect OuterOf(const PixelRect& client, const FrameInsets& frame);
+
+// The host's screen; without a host, a 1920 x 1080 one.
+ScreenGeometry CurrentScreen();
+
+// Where a minimised window's outer rectangle goes, as on the platform.
+constexpr int32_t kMinimizedPosition = -32000;
+
+}  // namespace winlayer

@@ -1,0 +1,266 @@
+// Window geometry: GetWindowRect, MoveWindow, SetWindowPos, IsWindowVisible,
+// IsIconic and IsZoomed, and the one path every change of place or size
+// takes, whether the program or the host asked for it. Uncovered parts of a
+// shown window are erased during the call, as on the platform.
+#include "window_geometry.h"
+
+#include "../core/host_access.h"
+#include "frame_metrics.h"
+#include "painting.h"
+#include "window_table.h"
+
+#include <algorithm>
+
+namespace winlayer {
+
+namespace {
+
+constexpr int32_t kMinimizedWidth = 160;
+constexpr int32_t kMinimizedHeight = 24;
+
+int SizeTypeOf(ShowState placement) {
+    switch (placement) {
+    case ShowState::Minimized:
+        return SIZE_MINIMIZED;
+    case ShowState::Maximized:
+        return SIZE_MAXIMIZED;
+    default:
+        return SIZE_RESTORED;
+    }
+}
+
+LPARAM PointParam(int32_t x, int32_t y) {
+    return MAKELPARAM(static_cast<WORD>(x), static_cast<WORD>(y));
+}
+
+PixelRect Sized(int32_t left, int32_t top, int32_t width, int32_t height) {
+    return PixelRect{left, top, left + width, top + height};
+}
+
+void InvalidateUncovered(Window& window, ClientSize old) {
+    const ClientSize now = window.client;
+    const bool widthChanged = old.width != now.width;
+    const bool heightChanged = old.height != now.height;
+    if (((window.classStyle & CS_HREDRAW) != 0 && widthChanged) ||
+        ((window.classStyle & CS_VREDRAW) != 0 && heightChanged)) {
+        Invalidate(window, PixelRect{0, 0, now.width, now.height}, true);
+        return;
+    }
+    Invalidate(window, PixelRect{old.width, 0, now.width, now.height}, true);
+    Invalidate(window, PixelRect{0, old.height, now.width, now.height}, true);
+}
+
+}  // namespace
+
+bool TracksSize(DWORD style) {
+    return (style & WS_THICKFRAME) != 0 || (style & WS_POPUP) == 0;
+}
+
+MINMAXINFO QueryMinMax(HWND handle) {
+    MINMAXINFO info{};
+    const Window* window = FindWindowRecord(handle);
+    if (window == nullptr) {
+        return info;
+    }
+    // A maximised window covers the work area with its edges (not its
+    // caption) just outside it.
+    const PixelRect work = CurrentScreen().workArea;
+    const FrameInsets frame = FrameFor(window->style, window->exStyle);
+    info.ptMaxSize = POINT{work.right - work.left + frame.left + frame.right,
+                           work.bottom - work.top + frame.left + frame.bottom};
+    info.ptMaxPosition = POINT{work.left - frame.left, work.top - frame.left};
+    info.ptMinTrackSize = POINT{GetSystemMetrics(SM_CXMINTRACK), GetSystemMetrics(SM_CYMINTRACK)};
+    info.ptMaxTrackSize = POINT{GetSystemMetrics(SM_CXMAXTRACK), GetSystemMetrics(SM_CYMAXTRACK)};
+    SendMessageA(handle, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+    return info;
+}
+
+void LimitOuterSize(HWND handle, int32_t& width, int32_t& height) {
+    width = std::max(width, 0);
+    height = std::max(height, 0);
+    const Window* window = FindWindowRecord(handle);
+    if (window == nullptr || !TracksSize(window->style)) {
+        return;
+    }
+    const MINMAXINFO info = QueryMinMax(handle);
+    // The maximum wins over a minimum above it, as on the platform.
+    width = std::min(std::max(width, info.ptMinTrackSize.x), std::max<int32_t>(info.ptMaxTrackSize.x, 0));
+    height = std::min(std::max(height, info.ptMinTrackSize.y), std::max<int32_t>(info.ptMaxTrackSize.y, 0));
+}
+
+PixelRect ClientOnScreen(const Window& window) {
+    if (window.placement == ShowState::Minimized) {
+        return PixelRect{window.rect.left, window.rect.top, window.rect.left, window.rect.top};
+    }
+    return ClientOf(window.rect, FrameFor(window.style, window.exStyle));
+}
+
+void Reposition(HWND handle, const PixelRect& outer, const Change& change) {
+    Window* window = FindWindowRecord(handle);
+    if (window == nullptr) {
+        return;
+    }
+    const PixelRect before = ClientOnScreen(*window);
+    window->rect = outer;
+    if (window->placement == ShowState::Normal) {
+        window->normalRect = outer;
+    }
+    const PixelRect after = ClientOnScreen(*window);
+    const ClientSize old = window->client;
+    const ClientSize size{after.right - after.left, after.bottom - after.top};
+    const bool moved = before.left != after.left || before.top != after.top;
+    const bool resized = old.width != size.width || old.height != size.height;
+    if (resized) {
+        window->client = size;
+        window->backBuffer.Resize(size.width, size.height);
+        window->update.IntersectWith(PixelRect{0, 0, size.width, size.height});
+        if (change.redraw) {
+            // What was already invalid is erased again at the new size.
+            window->erasePending = window->erasePending || !window->update.Empty();
+            InvalidateUncovered(*window, old);
+        }
+    }
+    if (change.tellHost && HasHost() && window->placement == ShowState::Normal && (moved || resized)) {
+        CurrentHost().PlaceWindow(window->hostWindow, after);
+    }
+    const int sizeType = SizeTypeOf(window->placement);
+    // What the change uncovered is erased before the procedure hears of it.
+    EraseNow(handle);
+    if (moved) {
+        SendMessageA(handle, WM_MOVE, 0, PointParam(after.left, after.top));
+    }
+    if (resized || change.placementChanged) {
+        SendMessageA(handle, WM_SIZE, static_cast<WPARAM>(sizeType), PointParam(size.width, size.height));
+    }
+}
+
+void ChangePlacement(HWND handle, ShowState target, bool tellHost, std::optional<ClientSize> hostClient) {
+    Window* window = FindWindowRecord(handle);
+    if (window == nullptr || window->placement == target) {
+        return;
+    }
+    const ShowState from = window->placement;
+    const MINMAXINFO info = QueryMinMax(handle);
+    window = FindWindowRecord(handle);
+    if (window == nullptr) {
+        return;
+    }
+    PixelRect outer = window->normalRect;
+    switch (target) {
+    case ShowState::Minimized:
+        window->restoreToMaximized = from == ShowState::Maximized;
+        outer = Sized(kMinimizedPosition, kMinimizedPosition, kMinimizedWidth, kMinimizedHeight);
+        break;
+    case ShowState::Maximized:
+        outer = Sized(info.ptMaxPosition.x, info.ptMaxPosition.y, info.ptMaxSize.x, info.ptMaxSize.y);
+        break;
+    default:
+        break;
+    }
+    if (hostClient && target != ShowState::Minimized) {
+        const FrameInsets frame = FrameFor(window->style, window->exStyle);
+        outer.right = outer.left + hostClient->width + frame.left + frame.right;
+        outer.bottom = outer.top + hostClient->height + frame.top + frame.bottom;
+    }
+    window->placement = target;
+    if (tellHost && HasHost() && window->visible) {
+        CurrentHost().Show(window->hostWindow, target);
+    }
+    Reposition(handle, outer, Change{true, true, tellHost});
+}
+
+void HostResized(HWND handle, ClientSize size) {
+    const Window* window = FindWindowRecord(handle);
+    if (window == nullptr || window->placement == ShowState::Minimized) {
+        return;
+    }
+    // The largest tracking size bounds what the layer draws, even when the
+    // desktop made the native window bigger.
+    const FrameInsets frame = FrameFor(window->style, window->exStyle);
+    const int32_t width = std::min(size.width + frame.left + frame.right, GetSystemMetrics(SM_CXMAXTRACK));
+    const int32_t height = std::min(size.height + frame.top + frame.bottom, GetSystemMetrics(SM_CYMAXTRACK));
+    Reposition(handle, Sized(window->rect.left, window->rect.top, std::max(width, 0), std::max(height, 0)),
+               Change{true, false, false});
+}
+
+void HostMoved(HWND handle, int32_t x, int32_t y) {
+    const Window* window = FindWindowRecord(handle);
+    if (window == nullptr || window->placement == ShowState::Minimized) {
+        return;
+    }
+    const PixelRect client = ClientOnScreen(*window);
+    const int32_t dx = x - client.left;
+    const int32_t dy = y - client.top;
+    const PixelRect outer{window->rect.left + dx, window->rect.top + dy, window->rect.right + dx,
+                          window->rect.bottom + dy};
+    Reposition(handle, outer, Change{false, false, false});
+}
+
+}  // namespace winlayer
+
+BOOL WINAPI GetWindowRect(HWND hWnd, LPRECT lpRect) {
+    const winlayer::Window* window = winlayer::FindWindowRecord(hWnd);
+    if (window == nullptr) {
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+        return FALSE;
+    }
+    if (lpRect == nullptr) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    *lpRect = RECT{window->rect.left, window->rect.top, window->rect.right, window->rect.bottom};
+    return TRUE;
+}
+
+BOOL WINAPI SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int X, int Y, int cx, int cy, UINT uFlags) {
+    (void)hWndInsertAfter;  // one level of top-level windows: no Z order to keep
+    using namespace winlayer;
+    const Window* window = FindWindowRecord(hWnd);
+    if (window == nullptr) {
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+        return FALSE;
+    }
+    // A minimised window keeps its icon's place.
+    if (window->placement != ShowState::Minimized && (uFlags & (SWP_NOSIZE | SWP_NOMOVE)) != (SWP_NOSIZE | SWP_NOMOVE)) {
+        int32_t width = window->rect.right - window->rect.left;
+        int32_t height = window->rect.bottom - window->rect.top;
+        int32_t left = window->rect.left;
+        int32_t top = window->rect.top;
+        if ((uFlags & SWP_NOMOVE) == 0) {
+            left = X;
+            top = Y;
+        }
+        if ((uFlags & SWP_NOSIZE) == 0) {
+            width = cx;
+            height = cy;
+            LimitOuterSize(hWnd, width, height);
+        }
+        Reposition(hWnd, PixelRect{left, top, left + width, top + height}, Change{(uFlags & SWP_NOREDRAW) == 0});
+    }
+    if ((uFlags & SWP_SHOWWINDOW) != 0) {
+        ShowWindow(hWnd, SW_SHOWNA);
+    } else if ((uFlags & SWP_HIDEWINDOW) != 0) {
+        ShowWindow(hWnd, SW_HIDE);
+    }
+    return TRUE;
+}
+
+BOOL WINAPI MoveWindow(HWND hWnd, int X, int Y, int nWidth, int nHeight, BOOL bRepaint) {
+    return SetWindowPos(hWnd, nullptr, X, Y, nWidth, nHeight,
+                        SWP_NOZORDER | SWP_NOACTIVATE | (bRepaint != FALSE ? 0 : SWP_NOREDRAW));
+}
+
+BOOL WINAPI IsWindowVisible(HWND hWnd) {
+    const winlayer::Window* window = winlayer::FindWindowRecord(hWnd);
+    return window != nullptr && window->visible ? TRUE : FALSE;
+}
+
+BOOL WINAPI IsIconic(HWND hWnd) {
+    const winlayer::Window* window = winlayer::FindWindowRecord(hWnd);
+    return window != nullptr && window->placement == winlayer::ShowState::Minimized ? TRUE : FALSE;
+}
+
+BOOL WINAPI IsZoomed(HWND hWnd) {
+    const winlayer::Window* window = winlayer::FindWindowRecord(hWnd);
+    return window != nullptr && window->placement == winlayer::ShowState::Maximized ? TRUE : FALSE;
+}

@@ -1,0 +1,45 @@
+// Where windows are and how big: the outer rectangle, the client area inside
+// its frame, minimised / maximised / normal placement, and the messages that
+// tell a window procedure about changes (WM_GETMINMAXINFO, WM_MOVE, WM_SIZE).
+#pragma once
+
+#include <windows.h>
+#include <winlayer/host.h>
+
+#include <optional>
+
+namespace winlayer {
+
+struct Window;
+
+// Whether the style has tracking sizes (WM_GETMINMAXINFO, size limits):
+// sizing frames and every window that is not a pop-up.
+bool TracksSize(DWORD style);
+// Sends WM_GETMINMAXINFO with the defaults for the window's style and the
+// host's screen, and returns what the procedure leaves in it.
+MINMAXINFO QueryMinMax(HWND handle);
+// Limits an outer size to the tracking sizes of a window that has them.
+void LimitOuterSize(HWND handle, int32_t& width, int32_t& height);
+
+// The client area in screen coordinates (empty, at the icon's corner, when
+// minimised).
+PixelRect ClientOnScreen(const Window& window);
+
+struct Change {
+    bool redraw = true;            // invalidate what a size change uncovers (or all, for CS_HREDRAW / CS_VREDRAW)
+    bool placementChanged = false;  // WM_SIZE even when the size stays
+    bool tellHost = true;           // false for changes the host reported
+};
+
+// Gives the window a new outer rectangle (screen coordinates): client size,
+// back buffer, update region, the host's native window, then WM_MOVE and
+// WM_SIZE for what changed.
+void Reposition(HWND handle, const PixelRect& outer, const Change& change);
+// Minimises, maximises or restores (target Normal). `hostClient` is the
+// client size the host reports when the change came from it.
+void ChangePlacement(HWND handle, ShowState target, bool tellHost, std::optional<ClientSize> hostClient = {});
+// Applies a client size or position that the host reports.
+void HostResized(HWND handle, ClientSize size);
+void HostMoved(HWND handle, int32_t x, int32_t y);
+
+}  // namespace winlayer
