@@ -25,7 +25,8 @@ def ball_centre_now(session, window, scale=1):
         colourful = [x for x in range(0, width, scale) if row[4 * x:4 * x + 3] != WHITE_PIXEL]
         if colourful:
             left, right, top, bottom = min(left, colourful[0]), max(right, colourful[-1]), min(top, y), y
-    return began, ((left + right) // 2 // scale, (top + bottom) // 2 // scale)
+    # xwd grabs the window soon after it starts.
+    return began + 0.03, ((left + right) // 2 // scale, (top + bottom) // 2 // scale)
 
 
 def click_ball(session, window, scale=1, width=800, height=600):

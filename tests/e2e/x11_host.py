@@ -93,7 +93,7 @@ def scaled_view(session, window, want=lambda ball: True, tries=60):
         width, height, rows = session.screenshot(window)
         blocks = all(rows[y] == rows[y + 1] for y in range(0, height - 1, 2)) and \
             all(row[c::6] == row[c + 3::6] for row in rows[::2] for c in range(3))
-        ball, _, _ = view((width // 2, height // 2, [halved(row) for row in rows[::2]]))
+        ball, paddle, _ = view((width // 2, height // 2, [halved(row) for row in rows[::2]]))
         left, right = width, -1
         for row in rows[2 * ball.top:2 * ball.bottom + 2] if ball.found else []:
             if row.strip(b"\xff"):
@@ -102,11 +102,11 @@ def scaled_view(session, window, want=lambda ball: True, tries=60):
         if ball.found and ball.bottom < height // 2 - 36 and ball.left > 0 and ball.top > 0 and want(ball):
             break
         time.sleep(0.05)
-    return (width, height), ball, blocks, right - left + 1
+    return (width, height), ball, paddle, blocks, right - left + 1
 
 
 def test_scaling(program):
-    session = XSession(2400, 1600)
+    session = XSession(1600, 1200)
     try:
         process, window = start(session, program, {"WINLAYER_SCALE": "1"})
         single = ball_widths(session, window, 16) if window else set()
@@ -121,16 +121,18 @@ def test_scaling(program):
             check(window is not None, f"{name}: the window appears")
             if window is None:
                 continue
-            size, ball, blocks, on_screen = scaled_view(session, window)
-            check(size == (1600, 1200), f"{name}: the window opens at twice 800x600 ({size})")
+            (width, height), ball, paddle, blocks, on_screen = scaled_view(session, window)
+            check(near(paddle.centre[0], width // 4, 2) and near(paddle.centre[1], height // 2 - 20, 2),
+                  f"{name}: the program lays its scene out for half the window's size on screen "
+                  f"({width}x{height} on screen, paddle at {paddle.centre})")
             check(blocks, f"{name}: each of the program's pixels is a 2x2 block")
             # The outline's width varies by a pixel or two with the ball's
             # position; the picture at scale 2 is the program's own, doubled.
             check(on_screen == 2 * ball.width and single and min(single) - 2 <= ball.width <= max(single) + 2,
                   f"{name}: the ball is exactly twice as wide as the program drew it, as at scale 1 "
                   f"({on_screen} on screen, {ball.width} drawn, {sorted(single)} at scale 1)")
-            click_ball(session, window, 2)
-            _, grown, _, _ = scaled_view(session, window, want=lambda b: b.width > 150)
+            click_ball(session, window, 2, width // 2, height // 2)
+            _, grown, _, _, _ = scaled_view(session, window, want=lambda b: b.width > 150)
             check(near(grown.width, 204, 8), f"{name}: a click on the ball's image grows it ({grown.width})")
             check(stop(process) == 0, f"{name}: SIGTERM ends it with 0")
     finally:

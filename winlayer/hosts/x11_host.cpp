@@ -23,8 +23,10 @@
 // says it has input, and nothing in the steady state waits for a reply.
 // A lost connection ends the process with status 1 and a message naming
 // the display.
+// Screen size and work area (_NET_WORKAREA, read at start-up), placing the
+// window, and the window manager's moves of it.
 // Does not support: other mouse buttons, the mouse wheel, input methods,
-// moving the window, several screens.
+// several screens (the first is reported), work-area changes after start-up.
 #include <winlayer/close_signals.h>
 #include <winlayer/surface.h>
 #include <winlayer/x11_host.h>
@@ -68,6 +70,7 @@ constexpr uint32_t kNetWmStateAdd = 1;
 struct NativeWindow {
     xcb_window_t id = 0;
     ClientSize size;  // in the program's pixels
+    std::optional<std::pair<int32_t, int32_t>> position;  // the client area's on the screen, program pixels
     bool resizable = true;
     bool mapped = false;
     bool everMapped = false;
@@ -284,6 +287,33 @@ public:
             }
             Read(events);
         }
+    }
+
+    ScreenGeometry Screen() override {
+        const int32_t s = display_->scale;
+        const int32_t* area = display_->workArea;
+        const PixelRect screen{0, 0, display_->screen->width_in_pixels / s, display_->screen->height_in_pixels / s};
+        const PixelRect work{area[0] / s, area[1] / s, (area[0] + area[2]) / s, (area[1] + area[3]) / s};
+        return ScreenGeometry{screen, work.Empty() ? screen : work, screen};
+    }
+
+    void PlaceWindow(HostWindow id, const PixelRect& client) override {
+        NativeWindow* window = Find(id);
+        if (window == nullptr) {
+            return;
+        }
+        const int32_t s = display_->scale;
+        window->size = {std::max(client.right - client.left, 1), std::max(client.bottom - client.top, 1)};
+        const uint32_t values[] = {static_cast<uint32_t>(client.left * s), static_cast<uint32_t>(client.top * s),
+                                   Screen(window->size.width), Screen(window->size.height)};
+        xcb_configure_window(c_, id,
+                             XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH |
+                                 XCB_CONFIG_WINDOW_HEIGHT,
+                             values);
+        if (!window->resizable) {
+            SetSizeHints(*window);
+        }
+        xcb_flush(c_);
     }
 
     void ShowMessageBox(const char* caption, const char* text, unsigned type) override {
@@ -650,6 +680,18 @@ private:
             const auto* configure = reinterpret_cast<xcb_configure_notify_event_t*>(event);
             NativeWindow* window = Find(configure->window);
             const ClientSize size{Program(configure->width), Program(configure->height)};
+            // The window manager's own notices carry the position on the
+            // screen; the server's are relative to the frame.
+            if (window != nullptr && (configure->response_type & 0x80) != 0) {
+                const std::pair<int32_t, int32_t> position{Program(configure->x), Program(configure->y)};
+                if (window->position != position) {
+                    window->position = position;
+                    HostEvent moved{HostEvent::Kind::Moved, window->id};
+                    moved.x = position.first;
+                    moved.y = position.second;
+                    events.push_back(moved);
+                }
+            }
             if (window != nullptr && (size.width != window->size.width || size.height != window->size.height)) {
                 window->size = size;
                 if (!events.empty() && events.back().kind == HostEvent::Kind::Resized &&
@@ -720,9 +762,14 @@ private:
             }
             break;
         }
-        case XCB_FOCUS_OUT:
-            display_->keyboard.ForgetHeldKeys();
+        case XCB_FOCUS_OUT: {
+            const auto* focus = reinterpret_cast<xcb_focus_out_event_t*>(event);
+            if (Find(focus->event) != nullptr && focus->detail != XCB_NOTIFY_DETAIL_INFERIOR) {
+                display_->keyboard.ForgetHeldKeys();
+                events.push_back(HostEvent{HostEvent::Kind::FocusLost, focus->event});
+            }
             break;
+        }
         default:
             break;
         }
