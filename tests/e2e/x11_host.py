@@ -17,7 +17,6 @@
 import os
 import signal
 import socket
-import struct
 import subprocess
 import sys
 import tempfile
@@ -26,9 +25,8 @@ import time
 
 from e2e import TITLE, check, failures, near, settled_view
 from scene_view import GREEN, RED, colour_at, view
+from moving_ball import click_ball
 from xsession import XSession
-
-WHITE_PIXEL = b"\xff\xff\xff"
 
 
 def start(session, program, env=None, timeout=20):
@@ -79,67 +77,39 @@ def ball_widths(session, window, count=8):
     return {settled_view(session, window)[1].width for _ in range(count)}
 
 
-def ball_centre_now(session, window, scale):
-    """Where the ball's image is, in the program's pixels, and when: xwd
-    grabs the window at once and its output is quick to read."""
-    began = time.monotonic()
-    data = subprocess.run(["xwd", "-silent", "-id", window], env=session.env, capture_output=True, check=True).stdout
-    field = lambda i: struct.unpack(">I", data[4 * i:4 * i + 4])[0]
-    header, width, height, bits, stride, colours = field(0), field(4), field(5), field(11), field(12), field(19)
-    if bits != 32:
-        raise ValueError("xwd image of a 32-bit screen expected")
-    pixels = data[header + 12 * colours:]
-    left, right, top, bottom = width, -1, height, -1
-    for y in range(0, height - (20 + 14) * scale, scale):
-        row = pixels[y * stride:y * stride + 4 * width]
-        colourful = [x for x in range(0, width, scale) if row[4 * x:4 * x + 3] != WHITE_PIXEL]
-        if colourful:
-            left, right, top, bottom = min(left, colourful[0]), max(right, colourful[-1]), min(top, y), y
-    return began, ((left + right) // 2 // scale, (top + bottom) // 2 // scale)
+def halved(row):
+    """A row of 3-byte pixels with every second pixel left out."""
+    out = bytearray(len(row) // 2)
+    for channel in range(3):
+        out[channel::3] = row[channel::6]
+    return bytes(out)
 
 
-def click_ball(session, window, scale):
-    """Clicks on the moving ball's image where it will be: two timed views
-    give its speed; a ball that would meet an edge meanwhile is left to
-    bounce first."""
-    width, height = 800, 600
-    for _ in range(20):
-        seen = [ball_centre_now(session, window, scale) for _ in range(2)]
-        (t1, (x1, y1)), (t2, (x2, y2)) = seen
-        ahead = time.monotonic() + 0.01 - t2
-        x = x2 + (x2 - x1) * ahead / (t2 - t1)
-        y = y2 + (y2 - y1) * ahead / (t2 - t1)
-        if 80 < min(x, x1, x2) and max(x, x1, x2) < width - 80 and 80 < min(y, y1, y2) and max(y, y1, y2) < height - 80:
-            break
-    print(f"     ball seen at {seen}, clicked at ({x:.0f}, {y:.0f}) after {ahead:.2f} s", flush=True)
-    session.click(window, int(x * scale), int(y * scale))
-
-
-def scaled_view(session, window, scale, want=lambda ball: True, tries=60):
-    """Reads a screenshot taken at `scale`: the screen size, the scene in the
-    program's pixels, whether every scale x scale block is one colour, and
-    the ball's width on screen."""
+def scaled_view(session, window, want=lambda ball: True, tries=60):
+    """Reads a screenshot taken at scale 2: the screen size, the scene in the
+    program's pixels, whether every 2x2 block is one colour, and the ball's
+    width on screen."""
     for _ in range(tries):
         width, height, rows = session.screenshot(window)
-        blocks = all(rows[y + dy] == rows[y] for y in range(0, height - scale + 1, scale) for dy in range(scale)) and \
-            all(row[3 * x:3 * x + 3] == row[3 * (x + dx):3 * (x + dx) + 3]
-                for row in rows[::scale] for x in range(0, width - scale + 1, scale) for dx in range(scale))
-        program_rows = [b"".join(row[3 * x:3 * x + 3] for x in range(0, width, scale)) for row in rows[::scale]]
-        ball, _, _ = view((width // scale, height // scale, program_rows))
-        on_screen = [x for y in range(ball.top * scale, (ball.bottom + 1) * scale) for x in range(width)
-                     if rows[y][3 * x:3 * x + 3] != WHITE_PIXEL] if ball.found else []
-        screen_width = max(on_screen) - min(on_screen) + 1 if on_screen else 0
-        if ball.found and ball.bottom < height // scale - 36 and ball.left > 0 and ball.top > 0 and want(ball):
+        blocks = all(rows[y] == rows[y + 1] for y in range(0, height - 1, 2)) and \
+            all(row[c::6] == row[c + 3::6] for row in rows[::2] for c in range(3))
+        ball, paddle, _ = view((width // 2, height // 2, [halved(row) for row in rows[::2]]))
+        left, right = width, -1
+        for row in rows[2 * ball.top:2 * ball.bottom + 2] if ball.found else []:
+            if row.strip(b"\xff"):
+                left = min(left, (len(row) - len(row.lstrip(b"\xff"))) // 3)
+                right = max(right, (len(row.rstrip(b"\xff")) - 1) // 3)
+        if ball.found and ball.bottom < height // 2 - 36 and ball.left > 0 and ball.top > 0 and want(ball):
             break
         time.sleep(0.05)
-    return (width, height), ball, blocks, screen_width
+    return (width, height), ball, paddle, blocks, right - left + 1
 
 
 def test_scaling(program):
-    session = XSession(2400, 1600)
+    session = XSession(1600, 1200)
     try:
         process, window = start(session, program, {"WINLAYER_SCALE": "1"})
-        single = ball_widths(session, window) if window else set()
+        single = ball_widths(session, window, 16) if window else set()
         stop(process)
         ways = (("WINLAYER_SCALE=2", {"WINLAYER_SCALE": "2"}, False),
                 ("Xft.dpi: 192", {}, True))
@@ -151,13 +121,18 @@ def test_scaling(program):
             check(window is not None, f"{name}: the window appears")
             if window is None:
                 continue
-            size, ball, blocks, on_screen = scaled_view(session, window, 2)
-            check(size == (1600, 1200), f"{name}: the window opens at twice 800x600 ({size})")
+            (width, height), ball, paddle, blocks, on_screen = scaled_view(session, window)
+            check(near(paddle.centre[0], width // 4, 2) and near(paddle.centre[1], height // 2 - 20, 2),
+                  f"{name}: the program lays its scene out for half the window's size on screen "
+                  f"({width}x{height} on screen, paddle at {paddle.centre})")
             check(blocks, f"{name}: each of the program's pixels is a 2x2 block")
-            check(on_screen == 2 * ball.width and ball.width in single,
-                  f"{name}: the ball is exactly twice as wide as at scale 1 ({on_screen} against {sorted(single)})")
-            click_ball(session, window, 2)
-            _, grown, _, _ = scaled_view(session, window, 2, want=lambda b: b.width > 150)
+            # The outline's width varies by a pixel or two with the ball's
+            # position; the picture at scale 2 is the program's own, doubled.
+            check(on_screen == 2 * ball.width and single and min(single) - 2 <= ball.width <= max(single) + 2,
+                  f"{name}: the ball is exactly twice as wide as the program drew it, as at scale 1 "
+                  f"({on_screen} on screen, {ball.width} drawn, {sorted(single)} at scale 1)")
+            click_ball(session, window, 2, width // 2, height // 2)
+            _, grown, _, _, _ = scaled_view(session, window, want=lambda b: b.width > 150)
             check(near(grown.width, 204, 8), f"{name}: a click on the ball's image grows it ({grown.width})")
             check(stop(process) == 0, f"{name}: SIGTERM ends it with 0")
     finally:

@@ -162,7 +162,27 @@ Atoms InternAtoms(xcb_connection_t* connection) {
     atoms.netWmStateMaximizedVert = Intern(connection, "_NET_WM_STATE_MAXIMIZED_VERT");
     atoms.netWmStateMaximizedHorz = Intern(connection, "_NET_WM_STATE_MAXIMIZED_HORZ");
     atoms.utf8String = Intern(connection, "UTF8_STRING");
+    atoms.netWorkArea = Intern(connection, "_NET_WORKAREA");
     return atoms;
+}
+
+void ReadWorkArea(Display& display) {
+    const xcb_screen_t* screen = display.screen;
+    int32_t* area = display.workArea;
+    area[0] = area[1] = 0;
+    area[2] = screen->width_in_pixels;
+    area[3] = screen->height_in_pixels;
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        display.connection,
+        xcb_get_property(display.connection, 0, screen->root, display.atoms.netWorkArea, XCB_ATOM_CARDINAL, 0, 4),
+        nullptr);
+    if (reply != nullptr && reply->format == 32 && xcb_get_property_value_length(reply) >= 16) {
+        const auto* values = static_cast<const uint32_t*>(xcb_get_property_value(reply));
+        for (int i = 0; i < 4; ++i) {
+            area[i] = static_cast<int32_t>(values[i]);
+        }
+    }
+    std::free(reply);
 }
 
 std::string RootResources(xcb_connection_t* connection, xcb_window_t root) {
@@ -280,6 +300,7 @@ void Open(Opening& opening, const std::string& name, StderrCapture& capture) {
         } else if (ReadFormat(*display, error)) {
             display->atoms = InternAtoms(display->connection);
             FindShm(*display);
+            ReadWorkArea(*display);
             display->scale = ChooseScale(std::getenv("WINLAYER_SCALE"), std::getenv("GDK_SCALE"),
                                          RootResources(display->connection, display->screen->root));
             display->keyboard.Open(display->connection);

@@ -28,6 +28,7 @@ struct Atoms {
     xcb_atom_t netWmStateMaximizedVert;
     xcb_atom_t netWmStateMaximizedHorz;
     xcb_atom_t utf8String;
+    xcb_atom_t netWorkArea;
 };
 
 struct Display {
@@ -45,6 +46,9 @@ struct Display {
     uint8_t shmCompletionEvent = 0;
     uint8_t shmMajorOpcode = 0;
     int scale = 1;
+    // The desktop's work area in screen pixels (_NET_WORKAREA); the whole
+    // screen when the window manager sets none.
+    int32_t workArea[4] = {0, 0, 0, 0};
     Atoms atoms{};
     Keyboard keyboard;
 };

@@ -23,8 +23,10 @@
 // says it has input, and nothing in the steady state waits for a reply.
 // A lost connection ends the process with status 1 and a message naming
 // the display.
+// Screen size and work area (_NET_WORKAREA, read at start-up), placing the
+// window, and the window manager's moves of it.
 // Does not support: other mouse buttons, the mouse wheel, input methods,
-// moving the window, several screens.
+// several screens (the first is reported), work-area changes after start-up.
 #include <winlayer/close_signals.h>
 #include <winlayer/surface.h>
 #include <winlayer/x11_host.h>
@@ -68,6 +70,7 @@ constexpr uint32_t kNetWmStateAdd = 1;
 struct NativeWindow {
     xcb_window_t id = 0;
     ClientSize size;  // in the program's pixels
+    std::optional<std::pair<int32_t, int32_t>> position;  // the client area's on the screen, program pixels
     bool resizable = true;
     bool mapped = false;
     bool everMapped = false;
@@ -255,11 +258,62 @@ public:
         if (fds[0].revents != 0) {
             Read(events);
         }
+        if (readAtDeadline) {
+            AwaitCompletions(events);
+        }
         if (count == 2 && fds[1].revents != 0 && TakeCloseSignal()) {
             for (const auto& [id, window] : windows_) {
                 events.push_back(HostEvent{HostEvent::Kind::CloseRequested, id});
             }
         }
+    }
+
+    // The next frame is drawn into the buffer that the server reads: give a
+    // late server a moment to finish reading the last one, but no more, so
+    // that a busy server never holds up a tick.
+    void AwaitCompletions(std::vector<HostEvent>& events) {
+        constexpr int kGraceMs = 3;
+        const uint64_t until = NowMs() + kGraceMs;
+        for (;;) {
+            const bool due = std::any_of(windows_.begin(), windows_.end(),
+                                         [](const auto& entry) { return entry.second.completionDue; });
+            const uint64_t now = NowMs();
+            if (!due || now >= until) {
+                return;
+            }
+            pollfd connection{xcb_get_file_descriptor(c_), POLLIN, 0};
+            if (poll(&connection, 1, static_cast<int>(until - now)) <= 0) {
+                return;
+            }
+            Read(events);
+        }
+    }
+
+    ScreenGeometry Screen() override {
+        const int32_t s = display_->scale;
+        const int32_t* area = display_->workArea;
+        const PixelRect screen{0, 0, display_->screen->width_in_pixels / s, display_->screen->height_in_pixels / s};
+        const PixelRect work{area[0] / s, area[1] / s, (area[0] + area[2]) / s, (area[1] + area[3]) / s};
+        return ScreenGeometry{screen, work.Empty() ? screen : work, screen};
+    }
+
+    void PlaceWindow(HostWindow id, const PixelRect& client) override {
+        NativeWindow* window = Find(id);
+        if (window == nullptr) {
+            return;
+        }
+        const int32_t s = display_->scale;
+        window->size = {std::max(client.right - client.left, 1), std::max(client.bottom - client.top, 1)};
+        const uint32_t values[] = {static_cast<uint32_t>(client.left * s), static_cast<uint32_t>(client.top * s),
+                                   Screen(window->size.width), Screen(window->size.height)};
+        xcb_configure_window(c_, id,
+                             XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH |
+                                 XCB_CONFIG_WINDOW_HEIGHT,
+                             values);
+        if (!window->resizable) {
+            SetSizeHints(*window);
+        }
+        xcb_flush(c_);
     }
 
     void ShowMessageBox(const char* caption, const char* text, unsigned type) override {
@@ -422,6 +476,12 @@ private:
         const int32_t width = surface.Width() * scale;
         const int32_t height = surface.Height() * scale;
         const size_t stride = static_cast<size_t>(width) * static_cast<size_t>(display_->format.BytesPerPixel());
+        // A copy beyond this size is not made: PutImage sends such a window.
+        constexpr size_t kLargestCopy = size_t(1) << 30;
+        if (stride * static_cast<size_t>(height) > kLargestCopy) {
+            window.converted.reset();
+            return false;
+        }
         if (!window.converted || window.convertedWidth != width || window.convertedHeight != height) {
             window.converted.reset();
             window.converted = ShmImage::Create(display_, stride * static_cast<size_t>(height));
@@ -604,7 +664,14 @@ private:
             break;
         case XCB_EXPOSE: {
             const auto* expose = reinterpret_cast<xcb_expose_event_t*>(event);
-            if (NativeWindow* window = Find(expose->window); window != nullptr && expose->count == 0) {
+            // After a size change in the same batch the repaint shows
+            // everything; showing the back buffer before it would flash the
+            // blank new buffer.
+            const auto resized = [&](const HostEvent& e) {
+                return e.kind == HostEvent::Kind::Resized && e.window == expose->window;
+            };
+            if (NativeWindow* window = Find(expose->window);
+                window != nullptr && expose->count == 0 && std::none_of(events.begin(), events.end(), resized)) {
                 Report(*window, HostEvent::Kind::Exposed, events);
             }
             break;
@@ -613,6 +680,18 @@ private:
             const auto* configure = reinterpret_cast<xcb_configure_notify_event_t*>(event);
             NativeWindow* window = Find(configure->window);
             const ClientSize size{Program(configure->width), Program(configure->height)};
+            // The window manager's own notices carry the position on the
+            // screen; the server's are relative to the frame.
+            if (window != nullptr && (configure->response_type & 0x80) != 0) {
+                const std::pair<int32_t, int32_t> position{Program(configure->x), Program(configure->y)};
+                if (window->position != position) {
+                    window->position = position;
+                    HostEvent moved{HostEvent::Kind::Moved, window->id};
+                    moved.x = position.first;
+                    moved.y = position.second;
+                    events.push_back(moved);
+                }
+            }
             if (window != nullptr && (size.width != window->size.width || size.height != window->size.height)) {
                 window->size = size;
                 if (!events.empty() && events.back().kind == HostEvent::Kind::Resized &&
@@ -683,9 +762,14 @@ private:
             }
             break;
         }
-        case XCB_FOCUS_OUT:
-            display_->keyboard.ForgetHeldKeys();
+        case XCB_FOCUS_OUT: {
+            const auto* focus = reinterpret_cast<xcb_focus_out_event_t*>(event);
+            if (Find(focus->event) != nullptr && focus->detail != XCB_NOTIFY_DETAIL_INFERIOR) {
+                display_->keyboard.ForgetHeldKeys();
+                events.push_back(HostEvent{HostEvent::Kind::FocusLost, focus->event});
+            }
             break;
+        }
         default:
             break;
         }
