@@ -28,7 +28,8 @@ ensure_packages() {
         as_root apt-get update -qq
         PACKAGES_UPDATED=yes
     fi
-    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq -o DPkg::Lock::Timeout=600 \
+        --no-install-recommends "${missing[@]}" >/dev/null
 }
 
 # libdecor's cairo plugin draws window decorations on Wayland at run time.
@@ -40,4 +41,10 @@ TEST_PACKAGES=(libgtest-dev googletest libbenchmark-dev python3
     wine wine32:i386
     xvfb openbox xdotool imagemagick x11-utils weston
     clang libclang-rt-14-dev valgrind
-    dpkg-dev file desktop-file-utils appstream librsvg2-bin)
+    dpkg-dev file desktop-file-utils appstream librsvg2-bin
+    libxext-dev xrestop)
+# The web build (emscripten with its prebuilt system libraries) and its
+# browser test (headless Chromium driven by Selenium; ImageMagick reads the
+# screenshots).
+WEB_PACKAGES=(cmake make emscripten node-acorn python3)
+WEB_TEST_PACKAGES=(chromium chromium-driver python3-selenium imagemagick)

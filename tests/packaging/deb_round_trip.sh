@@ -15,11 +15,16 @@ if dpkg-query -W -f='${Status}' pelloma 2>/dev/null | grep -q "install ok instal
     exit 1
 fi
 
+# apt-get waits for the dpkg lock when another apt or dpkg holds it.
+apt_get() {
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get -y -qq -o DPkg::Lock::Timeout=600 "$@" >/dev/null
+}
+
 scratch="$(mktemp -d /tmp/pelloma-deb-XXXXXX)"
 chmod 755 "$scratch"  # apt reads the local .deb as its own user
 remove_package() {
     if dpkg-query -W -f='${Status}' pelloma 2>/dev/null | grep -q "install ok installed"; then
-        as_root env DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq pelloma >/dev/null
+        apt_get purge pelloma || echo "FAIL could not remove the package pelloma"
     fi
     rm -rf "$scratch"
 }
@@ -36,7 +41,7 @@ case "$depends" in
     *) echo "FAIL the dependencies do not name SDL2 and Xlib"; exit 1 ;;
 esac
 
-as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${deb[0]}" >/dev/null
+apt_get install "${deb[0]}"
 echo "ok   apt-get installs the package"
 for file in /usr/bin/pelloma /usr/share/applications/pelloma.desktop /usr/share/metainfo/pelloma.metainfo.xml \
             /usr/share/icons/hicolor/scalable/apps/pelloma.svg /usr/share/doc/pelloma/LICENSE; do
@@ -49,7 +54,7 @@ echo "ok   the package owns the program, its desktop entry, metadata, icon and l
 
 python3 "$here/../e2e/e2e.py" /usr/bin/pelloma
 
-as_root env DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq pelloma >/dev/null
+apt_get purge pelloma
 if [ -e /usr/bin/pelloma ]; then
     echo "FAIL /usr/bin/pelloma is still there after removal"
     exit 1

@@ -134,6 +134,13 @@ void Surface::FillSpan(int32_t y, int32_t x0, int32_t x1, uint32_t colour) {
     std::fill(pixels_.get() + int64_t(y) * width_ + x0, pixels_.get() + int64_t(y) * width_ + x1, colour);
 }
 
+void Surface::InvertSpan(int32_t y, int32_t x0, int32_t x1) {
+    uint32_t* row = pixels_.get() + int64_t(y) * width_;
+    for (int32_t x = x0; x < x1; ++x) {
+        row[x] ^= 0x00FFFFFF;
+    }
+}
+
 void Surface::NoteDrawn(const PixelRect& bounds) {
     const PixelRect clipped = Intersect(bounds, Bounds());
     if (clipped.Empty()) {

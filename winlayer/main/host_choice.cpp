@@ -1,8 +1,12 @@
 #include "host_choice.h"
 
 #include <winlayer/headless.h>
+#ifdef __EMSCRIPTEN__
+#include <winlayer/web_host.h>
+#else
 #include <winlayer/sdl2_host.h>
 #include <winlayer/wayland_host.h>
+#endif
 
 #include <cstdlib>
 #include <string_view>
@@ -20,13 +24,18 @@ std::unique_ptr<Host> OpenHeadless(std::string&) {
     return std::make_unique<headless::HeadlessHost>(headless::Options{});
 }
 
+#ifdef __EMSCRIPTEN__
+std::unique_ptr<Host> OpenDefaultHost(std::string& error) {
+    return OpenWebHost(error);
+}
+#else
 bool IsSet(const char* variable) {
     const char* value = std::getenv(variable);
     return value != nullptr && value[0] != '\0';
 }
 
 // A Wayland session without an X server gets the Wayland host.
-std::unique_ptr<Host> OpenDesktopHost(std::string& error) {
+std::unique_ptr<Host> OpenDefaultHost(std::string& error) {
     if (IsSet("WAYLAND_DISPLAY") && !IsSet("DISPLAY")) {
         std::unique_ptr<Host> host = OpenWaylandHost(error);
         if (host == nullptr) {
@@ -36,10 +45,15 @@ std::unique_ptr<Host> OpenDesktopHost(std::string& error) {
     }
     return OpenSdl2Host(error);
 }
+#endif
 
 constexpr HostOption kHosts[] = {
+#ifdef __EMSCRIPTEN__
+    {"web", OpenWebHost},
+#else
     {"sdl2", OpenSdl2Host},
     {"wayland", OpenWaylandHost},
+#endif
     {"headless", OpenHeadless},
 };
 
@@ -48,7 +62,7 @@ constexpr HostOption kHosts[] = {
 std::unique_ptr<Host> OpenChosenHost(std::string& error) {
     const char* chosen = std::getenv("WINLAYER_HOST");
     if (chosen == nullptr || chosen[0] == '\0') {
-        return OpenDesktopHost(error);
+        return OpenDefaultHost(error);
     }
     std::string known;
     for (const HostOption& option : kHosts) {

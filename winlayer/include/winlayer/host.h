@@ -80,6 +80,9 @@ public:
     // host's default client size. Returns 0 when no window can be opened.
     virtual HostWindow OpenWindow(const char* title, int32_t width, int32_t height, bool resizable) = 0;
     // Shows, hides, minimises or maximises; returns the client size now.
+    // The layer keeps the geometry Win32 gives (a maximised window covers
+    // the work area); a native size that ends up different is reported
+    // with Resized.
     virtual ClientSize Show(HostWindow window, ShowState state) = 0;
     virtual void CloseWindow(HostWindow window) = 0;
 

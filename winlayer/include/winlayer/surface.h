@@ -49,6 +49,8 @@ public:
     // Fills x0 <= x < x1 on row y; the caller keeps it inside the surface and
     // reports the shape's bounds with NoteDrawn.
     void FillSpan(int32_t y, int32_t x0, int32_t x1, uint32_t colour);
+    // Inverts every colour bit of x0 <= x < x1 on row y; the same contract.
+    void InvertSpan(int32_t y, int32_t x0, int32_t x1);
     void NoteDrawn(const PixelRect& bounds);
 
     // Marks everything as changed (the screen lost it).

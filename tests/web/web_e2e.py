@@ -1,0 +1,186 @@
+#!/usr/bin/env python3
+"""End-to-end test of the web build in headless Chromium, at device pixel
+ratios 1 and 2: the page loads, the canvas shows the scene, real key
+presses, auto-repeats and clicks reach the program, resizing the browser
+window re-centres the scene, a frozen (hidden) page carries on without a
+burst of steps, and no error reaches the console. Judged from screenshots.
+
+    web_e2e.py BUILD_DIR      (the web build's directory, with index.html)
+"""
+
+import os
+import sys
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+
+from ball_travel import paints_since_layout  # noqa: E402
+from canvas_scene import CanvasScene, settle  # noqa: E402
+from page import Page, Server  # noqa: E402
+from scene_view import GREEN, RED, colour_at  # noqa: E402
+
+TITLE = "Pelloma Showcase"
+failures = []
+
+
+def check(condition, what):
+    print(("ok   " if condition else "FAIL ") + what, flush=True)
+    if not condition:
+        failures.append(what)
+
+
+def near(value, expected, tolerance):
+    return abs(value - expected) <= tolerance
+
+
+def paints_after(scene, low, high, expected):
+    return paints_since_layout(scene.width, scene.height, scene.ball.centre, low, high, expected)
+
+
+def test_loads(page, scale):
+    check(page.wait_for(f"return document.title === '{TITLE}'"), f"the page title becomes '{TITLE}'")
+    left, top, width, height = page.canvas_box()
+    inner = page.script("return [innerWidth, innerHeight]")
+    check(left == 0 and width == inner[0] and top + height == inner[1],
+          f"the canvas fills the page below the hint line ({width}x{height} at {top}, page {inner})")
+    scene = settle(page, scale)
+    print(f"     client {scene.width}x{scene.height}, ball {scene.ball}, paddle {scene.paddle}, "
+          f"other pixels {scene.other}", flush=True)
+    check(scene.blocks_uniform, f"each program pixel is one {scale}x{scale} block of device pixels")
+    backing = page.script("const c = document.getElementById('window'); return [c.width, c.height]")
+    check(backing == [width, height], f"the canvas's backing store is its CSS size ({backing})")
+    check(scene.other == 0, "only white, red and green pixels on the canvas")
+    check(near(scene.ball.width, 84, 6) and near(scene.ball.height, 84, 6),
+          "the ball has radius 40 with its outline")
+    check(colour_at(scene.shot, *scene.ball.centre) == RED, "the ball is filled red")
+    check(colour_at(scene.shot, scene.ball.left + 1, scene.ball.centre[1]) == GREEN, "the ball's outline is green")
+    paddle = scene.paddle
+    check(near(paddle.width, 124, 4) and near(paddle.height, 24, 4), "the paddle is 120 x 20 with its outline")
+    check(near(paddle.centre[0], scene.width // 2, 2) and near(paddle.centre[1], scene.height - 20, 2),
+          "the paddle sits in the middle, 20 pixels above the bottom")
+
+
+def test_keys(page, scale):
+    # (what, key events as (kind, code, repeat), paddle movement)
+    cases = [
+        ("10 Right presses", [("keyDown", "ArrowRight", False), ("keyUp", "ArrowRight", False)] * 10, 50),
+        ("Left held: a press, 4 auto-repeats, a release",
+         [("keyDown", "ArrowLeft", False)] + [("keyDown", "ArrowLeft", True)] * 4 + [("keyUp", "ArrowLeft", False)],
+         -25),
+        ("Up and Down", [("keyDown", "ArrowUp", False), ("keyUp", "ArrowUp", False),
+                         ("keyDown", "ArrowDown", False), ("keyUp", "ArrowDown", False)], 0),
+    ]
+    for what, events, movement in cases:
+        before = settle(page, scale).paddle.centre[0]
+        for kind, code, repeat in events:
+            page.key(kind, code, repeat)
+        target = before + movement
+        scene = settle(page, scale, lambda s: s.paddle.centre[0] == target, tries=20)
+        check(scene.paddle.centre[0] == target,
+              f"{what} move the paddle by {movement} (from {before} to {scene.paddle.centre[0]})")
+    scrolled = page.script("return [scrollX, scrollY, document.scrollingElement.scrollTop]")
+    check(scrolled == [0, 0, 0], "the arrow keys do not scroll the page")
+
+
+def test_resize_and_freeze(page, scale):
+    old = page.canvas_box()
+    resized_at = time.monotonic()
+    page.driver.set_window_size(820, 640)
+    page.wait_for(f"return document.getElementById('window').getBoundingClientRect().width !== {old[2]}")
+    _, _, width, height = page.canvas_box()
+    scene = settle(page, scale, lambda s: s.width == width and s.height == height)
+    since = scene.taken - resized_at
+    backing = page.script("const c = document.getElementById('window'); return [c.width, c.height]")
+    check(backing == [width, height] and (width, height) != tuple(old[2:]),
+          f"the program follows the new canvas size ({old[2]}x{old[3]} to {backing})")
+    check(near(scene.paddle.centre[0], width // 2, 2) and near(scene.paddle.centre[1], height - 20, 2),
+          "after the resize the paddle is back in the middle")
+    first = paints_after(scene, 0, int(100 * since) + 30, 100 * since)
+    check(first is not None, f"the ball is where the re-centred scene puts it ({first} paints after the resize)")
+    if first is None:
+        return
+
+    page.cdp("Page.setWebLifecycleState", {"state": "frozen"})
+    time.sleep(1.0)
+    page.cdp("Page.setWebLifecycleState", {"state": "active"})
+    later = settle(page, scale)
+    elapsed = later.taken - scene.taken
+    expected = first + 100 * (elapsed - 1.0)
+    paints = paints_after(later, first, first + int(100 * elapsed) + 30, expected)
+    print(f"     {elapsed:.2f} s with 1 s frozen: {None if paints is None else paints - first} paints", flush=True)
+    check(paints is not None and paints > first, "after the frozen second the ball carries on")
+    check(paints is not None and paints - first <= 100 * (elapsed - 1.0) + 30,
+          "the frozen second's ticks are skipped, not made up in a burst")
+
+
+def click_ball(page, scale):
+    """Clicks where the ball will be: it moves 2 pixels a paint on each axis
+    while a screenshot is taken and read, so the click leads it by its
+    speed (from two screenshots) times the time since the second."""
+    margin = 100
+    first = settle(page, scale, lambda s: margin < s.ball.left and s.ball.right < s.width - margin and
+                   margin < s.ball.top and s.ball.bottom < s.height - 36 - margin)
+    second = CanvasScene(page, scale)
+    interval = second.taken - first.taken
+    speed = [(b - a) / interval for a, b in zip(first.ball.centre, second.ball.centre)]
+    lead = time.monotonic() - second.taken + 0.01
+    x, y = (round(c + v * lead) for c, v in zip(second.ball.centre, speed))
+    page.click(x, y)
+
+
+def click_far(page, scale):
+    scene = settle(page, scale)
+    centre = scene.ball.centre
+    corners = [(2, 2), (scene.width - 3, 2), (2, scene.height - 3), (scene.width - 3, scene.height - 3)]
+    page.click(*max(corners, key=lambda c: (c[0] - centre[0]) ** 2 + (c[1] - centre[1]) ** 2))
+
+
+def test_clicks(page, scale):
+    # The ball keeps moving while a screenshot is read, so a click aimed at
+    # it can still miss on a busy machine (and then shrinks it): a miss
+    # starts the page afresh and aims again.
+    for attempt in range(3):
+        click_ball(page, scale)
+        grown = settle(page, scale, lambda s: near(s.ball.width, 204, 6) or near(s.ball.width, 22, 6))
+        if near(grown.ball.width, 204, 6) or attempt == 2:
+            break
+        print(f"     the click missed the ball ({grown.ball}); again on a fresh page", flush=True)
+        page.reload()
+        page.wait_for(f"return document.title === '{TITLE}'")
+    check(near(grown.ball.width, 204, 6), f"a click inside the ball makes its radius 100 ({grown.ball})")
+    click_far(page, scale)
+    shrunk = settle(page, scale, lambda s: near(s.ball.width, 104, 6))
+    check(near(shrunk.ball.width, 104, 6), f"a click far from the ball makes its radius 50 ({shrunk.ball})")
+
+
+def run(server, scale):
+    print(f"== device pixel ratio {scale}", flush=True)
+    page = Page(server.url, scale=scale)
+    try:
+        test_loads(page, scale)
+        test_keys(page, scale)
+        test_resize_and_freeze(page, scale)
+        test_clicks(page, scale)
+        errors = page.errors()
+        check(errors == [], f"no error reaches the console {errors}")
+    finally:
+        page.close()
+
+
+def main():
+    root = sys.argv[1]
+    if not os.path.exists(os.path.join(root, "index.html")):
+        print(f"no web build in {root}")
+        return 2
+    server = Server(root)
+    try:
+        for scale in (1, 2):
+            run(server, scale)
+    finally:
+        server.close()
+    print("FAILED: " + "; ".join(failures) if failures else "all passed")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,6 @@
+# Prints the sizes of the web build's program files in DIRECTORY.
+foreach(name pelloma.wasm pelloma.js)
+  file(SIZE ${DIRECTORY}/${name} bytes)
+  math(EXPR kib "(${bytes} + 512) / 1024")
+  message(STATUS "${name}: ${bytes} bytes (${kib} KiB)")
+endforeach()

@@ -1,0 +1,240 @@
+// Web host: the layer's window as the page's <canvas id="window">, for the
+// emscripten build. The page-side half is web_host.js (linked as --pre-js).
+//
+// Supports: one window, the canvas, which fills the page and follows its
+// size (a Resized event for every change of its CSS size, and when the
+// layer places the window at another size); the device's screen; the
+// window caption as the page title; key presses, auto-repeats and releases
+// with the physical key (KeyboardEvent.code as a USB HID usage), NumLock and
+// the typed character; the page losing focus; the left button and mouse
+// motion in canvas pixels; message boxes as alert(); Sleep as a yield to the
+// browser.
+// Presentation converts only the changed rectangles of the back buffer
+// (0x00RRGGBB words) to RGBA bytes with alpha 255 in a scratch buffer in
+// wasm memory and puts each into the canvas with putImageData; the canvas's
+// backing store is the back buffer's size, so a size change redraws the
+// whole canvas once. WaitForEvents hands control back to the browser
+// (ASYNCIFY) until input arrives or the deadline, with one setTimeout,
+// never spinning.
+// devicePixelRatio above 1 is handled as a desktop scales a program that is
+// not DPI-aware: the program sees CSS pixels, and the browser shows each of
+// them as a block of device pixels (image-rendering: pixelated).
+// Does not support: a second window, moving, hiding, minimising or
+// maximising (the canvas stays as the page lays it out), closing (the page
+// lives until it is left), other mouse buttons, the wheel, touch.
+#include <winlayer/surface.h>
+#include <winlayer/web_host.h>
+
+#include <windows.h>
+
+#include <emscripten.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// Fields of one event from the page, in the order web_host.js writes them.
+struct PageEvent {
+    int32_t kind;
+    int32_t physicalKey;
+    int32_t repeat;
+    int32_t numLock;
+    int32_t character;
+    int32_t x;
+    int32_t y;
+};
+
+enum PageEventKind : int32_t {
+    kPageKeyDown = 1,
+    kPageKeyUp,
+    kPageButtonDown,
+    kPageButtonUp,
+    kPageMouseMove,
+    kPageResized,
+    kPageFocusLost,
+};
+
+}  // namespace
+
+// The page side; each forwards to the object that web_host.js sets up.
+EM_JS(int, winlayer_web_start, (), { return WinlayerWeb.start(); });
+EM_JS(void, winlayer_web_set_title, (const char* title), { document.title = UTF8ToString(title); });
+EM_JS(int, winlayer_web_width, (), { return WinlayerWeb.size()[0]; });
+EM_JS(int, winlayer_web_height, (), { return WinlayerWeb.size()[1]; });
+EM_JS(int, winlayer_web_screen_width, (), { return screen.width; });
+EM_JS(int, winlayer_web_screen_height, (), { return screen.height; });
+EM_JS(void, winlayer_web_placed, (int width, int height), { WinlayerWeb.placed(width, height); });
+EM_JS(void, winlayer_web_set_backing_size, (int width, int height), { WinlayerWeb.setBackingSize(width, height); });
+EM_JS(void, winlayer_web_put, (const uint32_t* rgba, int left, int top, int width, int height),
+      { WinlayerWeb.put(rgba, left, top, width, height); });
+EM_JS(int, winlayer_web_next_event, (PageEvent* out), { return WinlayerWeb.next(out); });
+EM_JS(int, winlayer_web_pending, (), { return WinlayerWeb.pending(); });
+EM_ASYNC_JS(void, winlayer_web_wait, (double timeoutMs), { await WinlayerWeb.wait(timeoutMs); });
+EM_JS(void, winlayer_web_alert, (const char* caption, const char* text),
+      { alert(UTF8ToString(caption) + "\n\n" + UTF8ToString(text)); });
+
+namespace winlayer {
+
+namespace {
+
+constexpr HostWindow kCanvasWindow = 1;
+// More than any frame and caption the layer puts around a client area.
+constexpr int32_t kFrameRoom = 100;
+
+// 0x00RRGGBB words, as they lie in memory (B, G, R, 0), to the canvas's
+// R, G, B, A bytes with A = 255.
+uint32_t CanvasPixel(uint32_t pixel) {
+    return 0xFF000000u | ((pixel & 0xFFu) << 16) | (pixel & 0xFF00u) | ((pixel >> 16) & 0xFFu);
+}
+
+class WebHost final : public Host {
+public:
+    uint64_t NowMs() override { return static_cast<uint64_t>(emscripten_get_now()); }
+
+    HostWindow OpenWindow(const char* title, int32_t, int32_t, bool) override {
+        if (open_) {
+            return 0;
+        }
+        open_ = true;
+        winlayer_web_set_title(title);
+        return kCanvasWindow;
+    }
+
+    ClientSize Show(HostWindow window, ShowState) override {
+        if (window != kCanvasWindow || !open_) {
+            return {};
+        }
+        return ClientSize{winlayer_web_width(), winlayer_web_height()};
+    }
+
+    // The device's screen in CSS pixels, but never too small for the
+    // canvas with a window frame around it: the layer limits a window's
+    // size by the screen's, and the canvas is the window's client area.
+    ScreenGeometry Screen() override {
+        const PixelRect screen{0, 0, std::max(winlayer_web_screen_width(), winlayer_web_width() + kFrameRoom),
+                               std::max(winlayer_web_screen_height(), winlayer_web_height() + kFrameRoom)};
+        return ScreenGeometry{screen, screen, screen};
+    }
+
+    // The canvas stays as the page lays it out; when that is another size
+    // than the layer placed, a Resized event says so.
+    void PlaceWindow(HostWindow window, const PixelRect& client) override {
+        if (window == kCanvasWindow) {
+            winlayer_web_placed(client.right - client.left, client.bottom - client.top);
+        }
+    }
+
+    // Yields to the browser meanwhile: a page must never block.
+    void Sleep(uint32_t ms) override { emscripten_sleep(ms); }
+
+    void CloseWindow(HostWindow window) override {
+        if (window == kCanvasWindow) {
+            open_ = false;
+        }
+    }
+
+    void Present(HostWindow window, const Surface& backBuffer, std::span<const PixelRect> changed) override {
+        if (window != kCanvasWindow || !backBuffer.HasPixels()) {
+            return;
+        }
+        if (backBuffer.Width() != backingWidth_ || backBuffer.Height() != backingHeight_) {
+            // A new backing store starts blank: all of it is drawn once.
+            backingWidth_ = backBuffer.Width();
+            backingHeight_ = backBuffer.Height();
+            winlayer_web_set_backing_size(backingWidth_, backingHeight_);
+            Put(backBuffer, backBuffer.Bounds());
+            return;
+        }
+        for (const PixelRect& rect : changed) {
+            Put(backBuffer, Intersect(rect, backBuffer.Bounds()));
+        }
+    }
+
+    void WaitForEvents(std::optional<uint64_t> deadlineMs, std::vector<HostEvent>& events) override {
+        if (winlayer_web_pending() == 0) {
+            const uint64_t now = NowMs();
+            if (!deadlineMs) {
+                winlayer_web_wait(-1);
+            } else if (*deadlineMs > now) {
+                winlayer_web_wait(static_cast<double>(*deadlineMs - now));
+            }
+        }
+        PageEvent page;
+        while (winlayer_web_next_event(&page) != 0) {
+            Translate(page, events);
+        }
+    }
+
+    void ShowMessageBox(const char* caption, const char* text, unsigned) override {
+        winlayer_web_alert(caption, text);
+    }
+
+private:
+    void Put(const Surface& backBuffer, const PixelRect& rect) {
+        if (rect.Empty()) {
+            return;
+        }
+        const int32_t width = rect.right - rect.left;
+        scratch_.resize(static_cast<size_t>(rect.Area()));
+        uint32_t* out = scratch_.data();
+        for (int32_t y = rect.top; y < rect.bottom; ++y) {
+            const uint32_t* row = backBuffer.Row(y) + rect.left;
+            out = std::transform(row, row + width, out, CanvasPixel);
+        }
+        winlayer_web_put(scratch_.data(), rect.left, rect.top, width, rect.bottom - rect.top);
+    }
+
+    static void Translate(const PageEvent& page, std::vector<HostEvent>& events) {
+        HostEvent event{HostEvent::Kind::Exposed, kCanvasWindow};
+        switch (page.kind) {
+        case kPageKeyDown:
+        case kPageKeyUp:
+            event.kind = page.kind == kPageKeyDown ? HostEvent::Kind::KeyDown : HostEvent::Kind::KeyUp;
+            event.physicalKey = static_cast<PhysicalKey>(page.physicalKey);
+            event.repeat = page.repeat != 0;
+            event.numLock = page.numLock != 0;
+            event.character = static_cast<uint32_t>(page.character);
+            break;
+        case kPageButtonDown:
+            event.kind = HostEvent::Kind::ButtonDown;
+            break;
+        case kPageButtonUp:
+            event.kind = HostEvent::Kind::ButtonUp;
+            break;
+        case kPageMouseMove:
+            event.kind = HostEvent::Kind::MouseMove;
+            break;
+        case kPageFocusLost:
+            event.kind = HostEvent::Kind::FocusLost;
+            break;
+        case kPageResized:
+            event.kind = HostEvent::Kind::Resized;
+            event.size = {page.x, page.y};
+            events.push_back(event);
+            return;
+        default:
+            return;
+        }
+        event.x = page.x;
+        event.y = page.y;
+        events.push_back(event);
+    }
+
+    bool open_ = false;
+    int32_t backingWidth_ = -1;
+    int32_t backingHeight_ = -1;
+    std::vector<uint32_t> scratch_;
+};
+
+}  // namespace
+
+std::unique_ptr<Host> OpenWebHost(std::string& error) {
+    if (winlayer_web_start() == 0) {
+        error = "the page has no <canvas id=\"window\">";
+        return nullptr;
+    }
+    return std::make_unique<WebHost>();
+}
+
+}  // namespace winlayer
