@@ -117,8 +117,10 @@ class Client:
 
 
 def farthest_corner(shot, ball):
+    """A point well inside the client area, near its corner farthest from
+    the ball."""
     width, height, _ = shot
-    corners = [(2, 2), (width - 3, 2), (2, height - 3), (width - 3, height - 3)]
+    corners = [(16, 16), (width - 17, 16), (16, height - 17), (width - 17, height - 17)]
     bx, by = ball.centre if ball.found else (width // 2, height // 2)
     return max(corners, key=lambda c: (c[0] - bx) ** 2 + (c[1] - by) ** 2)
 
