@@ -6,13 +6,42 @@
 // window closes on Alt+F4 through DefWindowProcA, which ends the program.
 // WM_SYSCOMMAND with SC_KEYMENU is answered here instead of by
 // DefWindowProcA, so that a lone Alt or F10 never starts menu mode.
+// Of a run of auto-repeats only the first is printed, since how many there
+// are depends on timing.
 #include <windows.h>
 
+#include <cstdarg>
 #include <cstdio>
 
 namespace {
 
 int depth = 0;
+bool quiet = false;  // inside a run of auto-repeats, after its first
+MSG lastRepeat{};
+
+void Print(const char* format, ...) {
+    if (quiet) {
+        return;
+    }
+    va_list arguments;
+    va_start(arguments, format);
+    std::vprintf(format, arguments);
+    va_end(arguments);
+    std::fflush(stdout);
+}
+
+// Called for each key message read: a repeat of the repeat before it
+// (same key, previous-state bit set) is not printed, nor what follows it.
+void NoteRead(const MSG& msg) {
+    const bool keyDown = msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN;
+    if (msg.message == WM_CHAR || msg.message == WM_SYSCHAR) {
+        return;
+    }
+    const bool repeat = keyDown && (msg.lParam & 0x40000000) != 0;
+    quiet = repeat && lastRepeat.message == msg.message && lastRepeat.wParam == msg.wParam &&
+            lastRepeat.lParam == msg.lParam;
+    lastRepeat = repeat ? msg : MSG{};
+}
 
 const char* MessageName(UINT message) {
     switch (message) {
@@ -51,7 +80,7 @@ bool IsKeyMessage(UINT message) {
 
 void Indent() {
     for (int level = 0; level < depth; ++level) {
-        std::printf("  ");
+        Print("  ");
     }
 }
 
@@ -60,9 +89,9 @@ void Indent() {
 void PrintKeyStates() {
     static const int keys[] = {VK_SHIFT,   VK_CONTROL,  VK_MENU,    VK_LSHIFT,  VK_RSHIFT, VK_LCONTROL,
                                VK_RCONTROL, VK_LMENU,   VK_RMENU,   VK_NUMLOCK, VK_CAPITAL, VK_SCROLL};
-    std::printf(" keys");
+    Print(" keys");
     for (const int key : keys) {
-        std::printf(" %04x", static_cast<unsigned>(static_cast<unsigned short>(GetKeyState(key))));
+        Print(" %04x", static_cast<unsigned>(static_cast<unsigned short>(GetKeyState(key))));
     }
 }
 
@@ -74,16 +103,15 @@ LRESULT CALLBACK ProbeProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
     Indent();
     if (message == WM_CONTEXTMENU) {
         // wParam is a window handle, which differs from run to run.
-        std::printf("%s %s %08lx", name, reinterpret_cast<HWND>(wParam) == hwnd ? "this window" : "another window",
-                    static_cast<unsigned long>(lParam));
+        Print("%s %s %08lx", name, reinterpret_cast<HWND>(wParam) == hwnd ? "this window" : "another window",
+              static_cast<unsigned long>(lParam));
     } else {
-        std::printf("%s %04lx %08lx", name, static_cast<unsigned long>(wParam), static_cast<unsigned long>(lParam));
+        Print("%s %04lx %08lx", name, static_cast<unsigned long>(wParam), static_cast<unsigned long>(lParam));
     }
     if (IsKeyMessage(message)) {
         PrintKeyStates();
     }
-    std::printf("\n");
-    std::fflush(stdout);
+    Print("\n");
     if (message == WM_SYSCOMMAND && (wParam & 0xFFF0) == SC_KEYMENU) {
         return 0;
     }
@@ -95,8 +123,7 @@ LRESULT CALLBACK ProbeProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
     const LRESULT result = DefWindowProcA(hwnd, message, wParam, lParam);
     --depth;
     Indent();
-    std::printf("-> %ld\n", static_cast<long>(result));
-    std::fflush(stdout);
+    Print("-> %ld\n", static_cast<long>(result));
     return result;
 }
 
@@ -122,9 +149,14 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     UpdateWindow(window);
     MSG msg;
     while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
+        if (IsKeyMessage(msg.message)) {
+            NoteRead(msg);
+        } else {
+            quiet = false;
+        }
         const BOOL translated = TranslateMessage(&msg);
         if (IsKeyMessage(msg.message)) {
-            std::printf("TranslateMessage %s -> %d\n", MessageName(msg.message), translated);
+            Print("TranslateMessage %s -> %d\n", MessageName(msg.message), translated);
         }
         DispatchMessageA(&msg);
     }

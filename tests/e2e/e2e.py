@@ -12,6 +12,7 @@ import subprocess
 import sys
 import time
 
+from ball_track import predicted_centre
 from scene_view import GREEN, RED, colour_at, view
 from xsession import XSession
 
@@ -92,6 +93,17 @@ def test_window(session, program, window_timeout):
     time.sleep(0.3)
     _, _, after, _ = settled_view(session, window)
     check(after.centre[0] == paddle.centre[0], "other keys leave the paddle alone")
+    start_x = after.centre[0]
+    session.keys(*(["alt+Right"] * 5 + ["alt+Left"] * 3))
+    time.sleep(0.3)
+    _, _, paddle, _ = settled_view(session, window)
+    check(paddle.centre[0] == start_x, f"Alt+Right and Alt+Left leave the paddle where it was ({paddle.centre[0] - start_x})")
+    # The keypad's 6 and 4 by keycode: with NumLock off they are Right and Left.
+    session.keys(*(["85"] * 4 + ["83"] * 2))
+    time.sleep(0.3)
+    _, _, paddle, _ = settled_view(session, window)
+    check(paddle.centre[0] - start_x == 10,
+          f"the keypad arrows move the paddle with NumLock off ({paddle.centre[0] - start_x})")
     session.keys(*(["Left"] * 200), delay_ms=2)
     time.sleep(0.5)
     _, _, paddle, _ = settled_view(session, window)
@@ -109,8 +121,11 @@ def test_window(session, program, window_timeout):
     check(near(paddle.centre[0], width // 2, 2) and near(paddle.centre[1], height - 20, 2),
           f"resizing puts the paddle back in the middle ({paddle.centre})")
 
-    _, ball, _, _ = settled_view(session, window)
-    session.click(window, *ball.centre)
+    # The ball moves 2 pixels a paint, and a screenshot, reading it and
+    # starting xdotool take long enough to leave it behind: aim where it
+    # will be.
+    settled_view(session, window)
+    session.click(window, *predicted_centre(session, window, ahead=0.1))
     time.sleep(0.2)
     _, ball, _, _ = settled_view(session, window, want=lambda b: b.width > 150)
     check(near(ball.width, 204, 8), f"a click inside the ball makes its radius 100 ({ball.width})")

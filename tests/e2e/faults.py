@@ -1,100 +1,534 @@
 #!/usr/bin/env python3
-"""Faults and bursts on a real X server: a burst of 150 Right presses, a
-resize storm, minimise and restore, SIGTERM and SIGINT, and the X server
-dying under the program.
+"""Faults, floods and hostile displays on a real X server, each in a private
+session of its own.
 
-    faults.py PROGRAM
-"""
+    faults.py PROGRAM [ARG...]                 the drills that run by default
+    faults.py --only NAME[,NAME...] PROGRAM    just those drills (any of DRILLS)
+    faults.py --list                           the drills, and which run by default
 
+`wine pelloma.exe` runs the drills that apply to it (see DRILLS). Every
+process a drill starts is its own and is ended by its id."""
+
+import os
+import random
+import re
 import signal
+import socket
 import subprocess
 import sys
+import threading
 import time
 
+from ball_track import Tracker, ball_centre, timed_view
 from e2e import TITLE, check, failures, settled_view
-from scene_view import view
-from xsession import XSession
+from scene_view import GREEN, RED, colour_at, view
+from xsession import XSession, parse_ppm
+
+WINE = False
+
+
+def default_signals():
+    # A shell that starts this script in the background ignores SIGINT, and
+    # the program would inherit that.
+    signal.signal(signal.SIGINT, signal.SIG_DFL)
+
+
+def launch(session, program, **extra):
+    env = dict(session.env, **extra)
+    return subprocess.Popen(program, env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                            preexec_fn=default_signals)
 
 
 def start(session, program):
-    process = subprocess.Popen(program, env=session.env, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
-    window = session.find_window(TITLE, 30)
+    process = launch(session, program)
+    window = session.find_window(TITLE, 120 if WINE else 30)
     if window is None:
         process.kill()
-        raise RuntimeError("no window")
+        raise RuntimeError("no window: " + process.communicate()[1].decode(errors="replace")[-400:])
     session.activate(window)
     time.sleep(0.2)
     return process, window
 
 
 def ended(process, timeout):
+    """(exit code, seconds taken, stderr); the code is None when it had to
+    be killed."""
     started = time.monotonic()
     try:
-        code = process.wait(timeout=timeout)
+        process.wait(timeout=timeout)
     except subprocess.TimeoutExpired:
         process.kill()
-        return None, timeout
-    return code, time.monotonic() - started
+        process.wait()
+        return None, timeout, process.communicate()[1].decode(errors="replace")
+    took = time.monotonic() - started
+    return process.returncode, took, process.communicate()[1].decode(errors="replace")
 
 
-def burst_and_storm(session, program):
-    process, window = start(session, program)
-    session.resize(window, 1800, 700)
-    time.sleep(0.3)
-    _, _, paddle, _ = settled_view(session, window)
-    before = paddle.centre[0]
-    session.keys(*(["Right"] * 150), delay_ms=0)
-    time.sleep(1.0)
-    _, _, paddle, _ = settled_view(session, window)
-    check(paddle.centre[0] - before == 750, f"150 Right presses at once move the paddle 750 pixels "
-                                           f"({paddle.centre[0] - before})")
-    for width in range(1, 700, 23):
-        session.run("xdotool", "windowsize", window, str(width), str(width // 2 + 1), check=False)
-    session.resize(window, 640, 480)
-    time.sleep(0.3)
-    shot = session.screenshot(window)
-    ball, paddle, _ = view(shot)
-    check((shot[0], shot[1]) == (640, 480), "after a resize storm the window has the last size")
-    check(abs(paddle.centre[0] - 320) <= 2, f"and the paddle is in its middle ({paddle.centre})")
-    session.minimize(window)
-    time.sleep(0.3)
-    session.run("xdotool", "windowmap", "--sync", window, check=False)
-    session.activate(window)
-    time.sleep(0.15)
-    shot = session.screenshot(window)
-    ball, paddle, _ = view(shot)
-    dx, dy = abs(ball.centre[0] - 320), abs(ball.centre[1] - 240)
-    check(abs(dx - dy) <= 4 and dx < 100, f"restoring re-centres the ball ({ball.centre})")
-    process.send_signal(signal.SIGTERM)
-    code, took = ended(process, 5)
-    check(code == 0, f"SIGTERM ends it with 0 ({code}, {took:.2f} s)")
+def close(session, process, window):
+    session.close_through_window_manager(window)
+    code, took, _ = ended(process, 15)
+    return code
 
 
-def interrupt(session, program):
-    process, _ = start(session, program)
-    process.send_signal(signal.SIGINT)
-    code, took = ended(process, 5)
-    check(code == 0, f"SIGINT ends it with 0 ({code}, {took:.2f} s)")
+def rss_mb(pid):
+    with open(f"/proc/{pid}/status") as f:
+        for line in f:
+            if line.startswith("VmRSS:"):
+                return int(line.split()[1]) / 1024
+    return 0.0
+
+
+def client_geometry(session, window):
+    """(x, y, width, height) of the window on the screen."""
+    out = session.run("xwininfo", "-id", window).stdout
+    field = lambda name: int(re.search(rf"{name}:\s+(-?\d+)", out).group(1))  # noqa: E731
+    return field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"), field("Height")
+
+
+def first_line(text):
+    lines = [line for line in text.strip().splitlines() if line.strip()]
+    return lines[-1] if lines else ""
+
+
+# --- the drills --------------------------------------------------------------
+
+def burst_and_storm(program):
+    """150 Right presses at once, a resize storm, minimise and restore."""
+    session = XSession(1920, 1200)
+    try:
+        process, window = start(session, program)
+        session.resize(window, 1800, 700)
+        time.sleep(0.3)
+        _, _, paddle, _ = settled_view(session, window)
+        before = paddle.centre[0]
+        session.keys(*(["Right"] * 150), delay_ms=0)
+        time.sleep(1.0)
+        _, _, paddle, _ = settled_view(session, window)
+        check(paddle.centre[0] - before == 750, f"150 Right presses at once move the paddle 750 pixels "
+                                               f"({paddle.centre[0] - before})")
+        for width in range(1, 700, 23):
+            session.run("xdotool", "windowsize", window, str(width), str(width // 2 + 1), check=False)
+        session.resize(window, 640, 480)
+        time.sleep(0.3)
+        shot = session.screenshot(window)
+        ball, paddle, _ = view(shot)
+        check((shot[0], shot[1]) == (640, 480), "after a resize storm the window has the last size")
+        check(abs(paddle.centre[0] - 320) <= 2, f"and the paddle is in its middle ({paddle.centre})")
+        session.minimize(window)
+        time.sleep(0.3)
+        session.run("xdotool", "windowmap", "--sync", window, check=False)
+        session.activate(window)
+        time.sleep(0.15)
+        shot = session.screenshot(window)
+        ball, paddle, _ = view(shot)
+        dx, dy = abs(ball.centre[0] - 320), abs(ball.centre[1] - 240)
+        check(abs(dx - dy) <= 4 and dx < 100, f"restoring re-centres the ball ({ball.centre})")
+        process.send_signal(signal.SIGTERM)
+        code, took, _ = ended(process, 5)
+        check(code == 0, f"SIGTERM ends it with 0 ({code}, {took:.2f} s)")
+    finally:
+        session.close()
+
+
+def interrupt(program):
+    session = XSession()
+    try:
+        process, _ = start(session, program)
+        process.send_signal(signal.SIGINT)
+        code, took, _ = ended(process, 5)
+        check(code == 0, f"SIGINT ends it with 0 ({code}, {took:.2f} s)")
+    finally:
+        session.close()
 
 
 def server_dies(program):
     session = XSession()
-    process, _ = start(session, program)
-    session.xvfb.kill()
-    code, took = ended(process, 5)
-    check(code not in (None, 0) and code > 0, f"the X server dying ends it non-zero without a crash ({code}, {took:.2f} s)")
-    session.close()
+    try:
+        process, _ = start(session, program)
+        session.xvfb.kill()
+        code, took, _ = ended(process, 5)
+        check(code not in (None, 0) and code > 0,
+              f"the X server dying ends it non-zero without a crash ({code}, {took:.2f} s)")
+    finally:
+        session.close()
+
+
+class SilentDisplay:
+    """A display that accepts connections and never answers: a listening
+    socket in the abstract namespace where Xlib looks first, under a display
+    number reserved with a lock file the way X servers reserve theirs."""
+
+    def __init__(self):
+        for number in range(640, 1000):
+            lock = f"/tmp/.X{number}-lock"
+            if os.path.exists(f"/tmp/.X11-unix/X{number}"):
+                continue
+            try:
+                fd = os.open(lock, os.O_WRONLY | os.O_CREAT | os.O_EXCL, 0o444)
+            except FileExistsError:
+                continue
+            os.write(fd, f"{os.getpid():10d}\n".encode())
+            os.close(fd)
+            listener = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+            try:
+                listener.bind(f"\0/tmp/.X11-unix/X{number}")
+            except OSError:
+                listener.close()
+                os.unlink(lock)
+                continue
+            listener.listen(8)
+            self.number, self.lock, self.listener, self.held = number, lock, listener, []
+            threading.Thread(target=self._accept, daemon=True).start()
+            return
+        raise RuntimeError("no free display number")
+
+    def _accept(self):
+        while True:
+            try:
+                connection, _ = self.listener.accept()
+            except OSError:
+                return
+            self.held.append(connection)
+
+    def close(self):
+        self.listener.close()
+        for connection in self.held:
+            connection.close()
+        os.unlink(self.lock)
+
+
+def display_never_answers(program, sig):
+    silent = SilentDisplay()
+    try:
+        process = subprocess.Popen(program, env=dict(os.environ, DISPLAY=f":{silent.number}"),
+                                   stdout=subprocess.PIPE, stderr=subprocess.PIPE, preexec_fn=default_signals)
+        time.sleep(1.0)
+        running = process.poll() is None
+        process.send_signal(sig)
+        code, took, err = ended(process, 5)
+        name = signal.Signals(sig).name
+        check(running and code is not None and code > 0 and took < 1.5 and err.strip() != "",
+              f"a display that never answers: {name} ends it non-zero within a second with a message "
+              f"(running before: {running}, code {code}, {took:.2f} s, '{first_line(err)}')")
+    finally:
+        silent.close()
+
+
+def server_stopped(program, sig):
+    session = XSession()
+    try:
+        process, _ = start(session, program)
+        session.stop_server()
+        time.sleep(0.3)
+        process.send_signal(sig)
+        code, took, err = ended(process, 5)
+        name = signal.Signals(sig).name
+        check(code is not None and code >= 0 and took < 1.5 and (code == 0 or err.strip() != ""),
+              f"a stopped X server: {name} ends it within a second, 0 or non-zero with a message "
+              f"({code}, {took:.2f} s, '{first_line(err)}')")
+    finally:
+        session.close()
+
+
+def program_stopped(program):
+    """SIGSTOP for a second, then SIGCONT: the ball goes on from where it
+    was, without making up the paints it missed."""
+    session = XSession(1920, 1200)
+    try:
+        process, window = start(session, program)
+        size = (1800, 1100)
+        session.resize(window, *size)
+        time.sleep(0.3)
+        tracker = Tracker(session, window, size)
+        n0, t0 = tracker.sample()
+        process.send_signal(signal.SIGSTOP)
+        stopped_at = time.monotonic()
+        time.sleep(1.0)
+        process.send_signal(signal.SIGCONT)
+        stopped = time.monotonic() - stopped_at
+        n1, t1 = tracker.sample()
+        time.sleep(1.0)
+        n2, t2 = tracker.sample()
+        if None in (n0, n1, n2):
+            check(False, f"SIGSTOP and SIGCONT: the ball can be followed ({n0}, {n1}, {n2})")
+        else:
+            running_ticks = (t1 - t0 - stopped) / 0.010
+            check(n1 - n0 <= running_ticks * 1.05 + 8,
+                  f"after SIGCONT no burst: {n1 - n0} paints across the stop, {running_ticks:.0f} ticks "
+                  f"of running time, {(t1 - t0) / 0.010:.0f} ticks in all")
+            rate = (n2 - n1) / (t2 - t1)
+            check(80 <= rate <= 105, f"and it goes on at {rate:.0f} paints per second")
+        check(not tracker.torn, f"and every screenshot shows the whole ball ({len(tracker.torn)} did not: "
+                                f"{tracker.torn[:3]})")
+        process.send_signal(signal.SIGTERM)
+        ended(process, 5)
+    finally:
+        session.close()
+
+
+def expected_paddle(start, width, presses):
+    x = start
+    for key in presses:
+        if key == "Left":
+            x = max(x - 5, 60)
+        else:
+            x = min(x + 5, width - 60)
+    return x
+
+
+def key_flood(program):
+    """5,000 Left and Right presses sent at once, in a seeded random order
+    that reaches both clamps: the paddle ends exactly where they add up to."""
+    session = XSession(1920, 1200)
+    try:
+        process, window = start(session, program)
+        session.resize(window, 1800, 700)
+        time.sleep(0.3)
+        _, _, paddle, _ = settled_view(session, window)
+        start_x = paddle.centre[0]
+        presses = random.Random(5000).choices(["Left", "Right"], k=5000)
+        expected = expected_paddle(start_x, 1800, presses)
+        session.activate(window)
+        session.keys(*presses, delay_ms=0)
+        last, steady_since, deadline = None, time.monotonic(), time.monotonic() + 30
+        while time.monotonic() < deadline:
+            _, _, paddle, _ = settled_view(session, window)
+            if paddle.centre[0] != last:
+                last, steady_since = paddle.centre[0], time.monotonic()
+            elif time.monotonic() - steady_since > 1.0:
+                break
+        check(last == expected, f"5,000 keys at once leave the paddle exactly at {expected} ({last})")
+        process.send_signal(signal.SIGTERM)
+        ended(process, 5)
+    finally:
+        session.close()
+
+
+def resize_storms(program):
+    """Ten storms of sizes up to 1900x1150, ending at 800x600: resident
+    memory is then close to a fresh start's at 800x600."""
+    session = XSession(1920, 1200)
+    try:
+        process, window = start(session, program)
+        session.resize(window, 800, 600)
+        time.sleep(1.0)
+        fresh = rss_mb(process.pid)
+        for storm in range(10):
+            for step in range(24):
+                width = 100 + (step * 73 + storm * 131) % 1800
+                height = 100 + (step * 47 + storm * 89) % 1050
+                session.run("xdotool", "windowsize", window, str(width), str(height), check=False)
+        session.resize(window, 800, 600)
+        time.sleep(1.5)
+        after = rss_mb(process.pid)
+        shot = session.screenshot(window)
+        _, paddle, _ = view(shot)
+        check((shot[0], shot[1]) == (800, 600) and abs(paddle.centre[0] - 400) <= 2,
+              f"after ten resize storms the window is 800x600 with the paddle in its middle ({shot[0]}x{shot[1]})")
+        check(after <= fresh * 1.2 + 4, f"and resident memory is close to a fresh start's "
+                                        f"({after:.1f} MB against {fresh:.1f} MB)")
+        process.send_signal(signal.SIGTERM)
+        ended(process, 5)
+    finally:
+        session.close()
+
+
+def huge_requests(program):
+    """8000x8000 and 32767x32767 asked for: the window ends at a size the
+    layer draws, with the scene laid out for that size and still moving.
+    The window is moved so that its centre is on the screen."""
+    session = XSession(1920, 1200)
+    try:
+        process, window = start(session, program)
+        for width, height in ((8000, 8000), (32767, 32767)):
+            asked = time.monotonic()
+            session.run("xdotool", "windowsize", window, str(width), str(height), check=False)
+            time.sleep(0.5)
+            _, _, w, h = client_geometry(session, window)
+            session.run("xdotool", "windowmove", window, str(960 - w // 2), str(600 - h // 2), check=False)
+            time.sleep(0.3)
+            x, y, w, h = client_geometry(session, window)
+            centres = []
+            for _ in range(2):
+                shot = session.screenshot("root")
+                ball, _, _ = view(shot)
+                centres.append(ball_centre(ball))
+                time.sleep(0.3)
+            # Laid out for the new size, the ball starts from its centre and
+            # moves 2 pixels a paint along each axis.
+            expected = (x + w // 2, y + h // 2)
+            reach = 2 * (time.monotonic() - asked) / 0.010 + 50
+            near = all(c is not None and abs(c[0] - expected[0]) <= reach and abs(c[1] - expected[1]) <= reach
+                       for c in centres)
+            check(process.poll() is None and near and centres[0] != centres[1],
+                  f"asked for {width}x{height}, the window is {w}x{h} and the ball moves within {reach:.0f} "
+                  f"pixels of its centre {expected} ({centres})")
+        session.resize(window, 800, 600)
+        session.run("xdotool", "windowmove", window, "100", "100", check=False)
+        time.sleep(0.5)
+        shot = session.screenshot(window)
+        _, paddle, _ = view(shot)
+        check((shot[0], shot[1]) == (800, 600) and abs(paddle.centre[0] - 400) <= 2,
+              f"and back at 800x600 the scene is laid out again ({paddle})")
+        process.send_signal(signal.SIGTERM)
+        ended(process, 5)
+    finally:
+        session.close()
+
+
+def screen_depth(program, depth):
+    """The right colours on an 8-bit or 16-bit screen."""
+    session = XSession(1280, 1024, depth=depth)
+    try:
+        process, window = start(session, program)
+        shot, ball, paddle, other = settled_view(session, window)
+        # A 16-bit screen has 5 or 6 bits a channel: the nearest colour.
+        seen = [colour_at(shot, *ball.centre), colour_at(shot, ball.left + 1, ball.centre[1]),
+                colour_at(shot, *paddle.centre)] if ball.found and paddle.found else []
+        right = len(seen) == 3 and other == 0 and all(
+            all(abs(a - b) <= 8 for a, b in zip(colour, want)) for colour, want in zip(seen, (RED, GREEN, RED)))
+        check(right, f"on a {depth}-bit screen: white, red fill, green outline (ball {ball}, paddle {paddle}, "
+                     f"colours {seen}, other pixels {other})")
+        process.send_signal(signal.SIGTERM)
+        ended(process, 5)
+    except RuntimeError as error:
+        check(False, f"on a {depth}-bit screen: {error}")
+    finally:
+        session.close()
+
+
+def moving(session, window, size):
+    session.resize(window, *size)
+    time.sleep(0.3)
+    tracker = Tracker(session, window, size)
+    n0, _ = tracker.sample()
+    time.sleep(0.5)
+    n1, _ = tracker.sample()
+    return n0 is not None and n1 is not None and n1 - n0 > 20
+
+
+def no_window_manager(program):
+    session = XSession(1280, 1024, window_manager=False)
+    try:
+        process, window = start(session, program)
+        session.run("xdotool", "windowfocus", "--sync", window, check=False)
+        check(moving(session, window, (800, 600)), "with no window manager the ball moves")
+        _, _, paddle, _ = settled_view(session, window)
+        before = paddle.centre[0]
+        session.keys(*(["Right"] * 10))
+        time.sleep(0.3)
+        _, _, paddle, _ = settled_view(session, window)
+        check(paddle.centre[0] - before == 50, f"and ten Right presses move the paddle 50 pixels "
+                                               f"({paddle.centre[0] - before})")
+        process.send_signal(signal.SIGTERM)
+        code, took, _ = ended(process, 5)
+        check(code == 0, f"and SIGTERM ends it with 0 ({code}, {took:.2f} s)")
+    finally:
+        session.close()
+
+
+def window_manager_restarts(program):
+    session = XSession(1280, 1024)
+    try:
+        process, window = start(session, program)
+        session.kill_window_manager()
+        time.sleep(0.5)
+        check(process.poll() is None and moving(session, window, (800, 600)),
+              "with the window manager killed the program goes on and the ball moves")
+        session.start_window_manager()
+        time.sleep(0.5)
+        parent = re.search(r"Parent window id: (0x[0-9a-f]+)", session.run("xwininfo", "-tree", "-id", window).stdout)
+        root = re.search(r"Root window id: (0x[0-9a-f]+)", session.run("xwininfo", "-tree", "-id", window).stdout)
+        check(parent and root and parent.group(1) != root.group(1), "a new window manager frames the window again")
+        check(moving(session, window, (700, 500)), "and the ball moves at the new size")
+        code = close(session, process, window)
+        check(code == 0, f"and closing through it ends the program with 0 ({code})")
+    finally:
+        session.close()
+
+
+def shm_segments_of(pids):
+    """Shared memory segments that any of `pids` created and that still
+    exist."""
+    found = []
+    with open("/proc/sysvipc/shm") as f:
+        header = f.readline().split()
+        for line in f:
+            fields = dict(zip(header, line.split()))
+            if int(fields["cpid"]) in pids:
+                found.append(fields["shmid"])
+    return found
+
+
+def x_clients(session):
+    """The X server's clients, as XRes counts them."""
+    run = session.run("xrestop", "-b", "-m", "1", check=False)
+    return run.stdout.count("res_base")
+
+
+def start_close_cycles(program, cycles):
+    session = XSession(1280, 1024)
+    try:
+        clients_before = x_clients(session)
+        pids, codes = set(), []
+        for _ in range(cycles):
+            process, window = start(session, program)
+            pids.add(process.pid)
+            codes.append(close(session, process, window))
+        time.sleep(0.5)
+        bad = [c for c in codes if c != 0]
+        check(not bad, f"{cycles} start and close cycles each end with 0 ({len(bad)} did not: {bad[:5]})")
+        left = shm_segments_of(pids)
+        check(not left, f"and leave no shared memory segment behind ({len(left)})")
+        clients_after = x_clients(session)
+        check(clients_after == clients_before,
+              f"and no X client with its resources ({clients_before} clients before, {clients_after} after)")
+    finally:
+        session.close()
+
+
+# name, drill, applies under Wine, runs by default. The drills that are off
+# by default fail on the SDL2 host (see docs/reliability.md) and are run
+# with --only.
+DRILLS = [
+    ("burst_and_storm", burst_and_storm, True, True),
+    ("sigint", interrupt, False, True),
+    ("server_dies", server_dies, False, True),
+    ("never_answers_sigterm", lambda p: display_never_answers(p, signal.SIGTERM), False, False),
+    ("never_answers_sigint", lambda p: display_never_answers(p, signal.SIGINT), False, False),
+    ("server_stopped_sigterm", lambda p: server_stopped(p, signal.SIGTERM), False, False),
+    ("server_stopped_sigint", lambda p: server_stopped(p, signal.SIGINT), False, False),
+    ("program_stopped", program_stopped, True, True),
+    ("key_flood", key_flood, True, True),
+    ("resize_storms", resize_storms, True, False),
+    ("huge_requests", huge_requests, True, False),
+    ("depth_16", lambda p: screen_depth(p, 16), True, True),
+    ("depth_8", lambda p: screen_depth(p, 8), True, False),
+    ("no_window_manager", no_window_manager, True, True),
+    ("window_manager_restarts", window_manager_restarts, True, True),
+    ("start_close_cycles", lambda p: start_close_cycles(p, 20 if WINE else 200), True, True),
+]
 
 
 def main():
-    program = sys.argv[1:]
-    session = XSession(1920, 1200)
-    try:
-        burst_and_storm(session, program)
-        interrupt(session, program)
-    finally:
-        session.close()
-    server_dies(program)
+    global WINE
+    args = sys.argv[1:]
+    if args and args[0] == "--list":
+        for name, _, wine, default in DRILLS:
+            print(f"{name:26} {'default' if default else 'on request'}{'' if wine else ', not under Wine'}")
+        return 0
+    only = None
+    if args and args[0] == "--only":
+        only, args = set(args[1].split(",")), args[2:]
+    WINE = os.path.basename(args[0]) == "wine"
+    for name, drill, wine, default in DRILLS:
+        wanted = name in only if only is not None else default and (wine or not WINE)
+        if wanted:
+            print(f"-- {name}", flush=True)
+            try:
+                drill(args)
+            except RuntimeError as error:
+                check(False, f"{name}: {error}")
     print(f"faults {'FAILED' if failures else 'passed'}: {len(failures)} failure(s)")
     return 1 if failures else 0
 

@@ -4,6 +4,7 @@ manager, and the means to drive and watch a program as a person would
 
 import os
 import shutil
+import signal
 import subprocess
 import tempfile
 import time
@@ -15,10 +16,12 @@ NO_KEY_BINDINGS = '<openbox_config xmlns="http://openbox.org/3.4/rc"><keyboard><
 
 
 class XSession:
-    def __init__(self, width=1280, height=1024, window_manager_keys=True):
+    def __init__(self, width=1280, height=1024, depth=24, window_manager=True, window_manager_keys=True,
+                 server_args=()):
         read_end, write_end = os.pipe()
         self.xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24", "-nolisten", "tcp"],
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x{depth}", "-nolisten", "tcp",
+             *server_args],
             pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_end)
         with os.fdopen(read_end) as pipe:
@@ -30,8 +33,15 @@ class XSession:
         # never touches another user's Wine programs.
         self.wine_prefix = tempfile.mkdtemp(prefix="pelloma-wine-")
         self.env = dict(os.environ, DISPLAY=self.display, WINEPREFIX=self.wine_prefix)
+        self.wm = None
+        self.server_stopped = False
+        self.window_manager_keys = window_manager_keys
+        if window_manager:
+            self.start_window_manager()
+
+    def start_window_manager(self):
         wm_command = ["openbox", "--sm-disable"]
-        if not window_manager_keys:
+        if not self.window_manager_keys:
             config = os.path.join(self.wine_prefix, "openbox-rc.xml")
             with open(config, "w") as rc:
                 rc.write(NO_KEY_BINDINGS)
@@ -40,12 +50,30 @@ class XSession:
                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self._wait_for_window_manager()
 
+    def kill_window_manager(self):
+        """Ends this session's openbox at once, as a crash would."""
+        self.wm.kill()
+        self.wm.wait()
+        self.wm = None
+
+    def stop_server(self):
+        os.kill(self.xvfb.pid, signal.SIGSTOP)
+        self.server_stopped = True
+
+    def continue_server(self):
+        os.kill(self.xvfb.pid, signal.SIGCONT)
+        self.server_stopped = False
+
     def _wait_for_window_manager(self):
         deadline = time.monotonic() + 10
         while time.monotonic() < deadline:
-            probe = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env,
-                                   capture_output=True, text=True)
-            if "window id" in probe.stdout:
+            # openbox names its check window first and publishes the client
+            # list later; a window mapped while it is still starting can stay
+            # unmapped, so wait for both and a little more.
+            probe = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK", "_NET_CLIENT_LIST"],
+                                   env=self.env, capture_output=True, text=True)
+            if "window id" in probe.stdout and "_NET_CLIENT_LIST(WINDOW)" in probe.stdout:
+                time.sleep(0.3)
                 return
             time.sleep(0.05)
         raise RuntimeError("openbox did not start")
@@ -103,12 +131,15 @@ class XSession:
         subprocess.run(["wineserver", "-w"], env=self.env, capture_output=True)
 
     def close(self):
+        if self.server_stopped:
+            self.continue_server()
         if os.path.isdir(os.path.join(self.wine_prefix, "drive_c")):
             self._end_wine_server()
         shutil.rmtree(self.wine_prefix, ignore_errors=True)
-        for process in (self.wm, self.xvfb):
+        processes = [p for p in (self.wm, self.xvfb) if p is not None]
+        for process in processes:
             process.terminate()
-        for process in (self.wm, self.xvfb):
+        for process in processes:
             try:
                 process.wait(timeout=5)
             except subprocess.TimeoutExpired:

@@ -89,6 +89,43 @@ TEST_F(ShellTest, ArrowKeysMoveThePaddleAndOtherKeysDoNothing) {
     }
 }
 
+TEST_F(ShellTest, AltArrowsLeaveThePaddleAndKeypadArrowsMoveItWithNumLockOff) {
+    struct Stroke {
+        bool press;
+        winlayer::PhysicalKey key;  // USB HID usage
+        bool numLock = false;
+    };
+    constexpr winlayer::PhysicalKey right = 0x4F, left = 0x50, keypad4 = 0x5C, keypad6 = 0x5E, leftAlt = 0xE2,
+                                    rightAlt = 0xE6, leftCtrl = 0xE0;
+    struct Case {
+        const char* what;
+        std::vector<Stroke> strokes;
+        int32_t expectedX;
+    };
+    const Case cases[] = {
+        {"Alt+Right", {{true, leftAlt}, {true, right}, {false, right}, {false, leftAlt}}, 400},
+        {"right Alt+Left", {{true, rightAlt}, {true, left}, {false, left}, {false, rightAlt}}, 400},
+        {"Ctrl+Right", {{true, leftCtrl}, {true, right}, {false, right}, {false, leftCtrl}}, 405},
+        {"a lone Alt, then Right", {{true, leftAlt}, {false, leftAlt}, {true, right}, {false, right}}, 405},
+        {"keypad 6, NumLock off", {{true, keypad6}, {false, keypad6}}, 405},
+        {"keypad 4, NumLock off", {{true, keypad4}, {false, keypad4}}, 395},
+        {"keypad 6, NumLock on", {{true, keypad6, true}, {false, keypad6, true}}, 400},
+    };
+    for (const Case& c : cases) {
+        Restart();
+        for (const Stroke& stroke : c.strokes) {
+            if (stroke.press) {
+                host->PressKey(3, stroke.key, {false, stroke.numLock, 0});
+            } else {
+                host->ReleaseKey(3, stroke.key, stroke.numLock);
+            }
+        }
+        host->Run(15, [&] { EXPECT_EQ(ShellScene().paddleX, c.expectedX) << c.what; });
+        host->Close(20);
+        EXPECT_EQ(RunProgram(), 0) << c.what;
+    }
+}
+
 TEST_F(ShellTest, ClicksGrowOrShrinkTheBallAtTheNextFrame) {
     struct Case {
         std::vector<std::pair<int, int>> clicks;

@@ -99,4 +99,206 @@ TEST_F(GdiTest, AnUnallocatableBackBufferLeavesDrawingUndone) {
     EXPECT_EQ(client.right, 65535) << "the window keeps its size";
 }
 
+// What GetObjectA reports for pens, as the platform keeps them: PS_NULL is
+// the stock NULL_PEN, a negative width its size, width 0 stays 0 (and draws
+// one pixel wide), unknown styles become PS_SOLID, the colour is kept whole.
+TEST_F(GdiTest, CreatedPensReportTheirStyleWidthAndColour) {
+    const struct {
+        int style, width;
+        UINT wantStyle;
+        LONG wantWidth;
+        COLORREF wantColour;
+    } cases[] = {
+        {PS_SOLID, 4, PS_SOLID, 4, 0x030201},      {PS_SOLID, -3, PS_SOLID, 3, 0x030201},
+        {PS_SOLID, 0, PS_SOLID, 0, 0x030201},      {PS_NULL, 3, PS_NULL, 1, 0},
+        {PS_DASH, 3, PS_DASH, 3, 0x030201},        {PS_INSIDEFRAME, 5, PS_INSIDEFRAME, 5, 0x030201},
+        {PS_DOT, 0, PS_DOT, 0, 0x030201},          {9, 1, PS_SOLID, 1, 0x030201},
+    };
+    for (const auto& c : cases) {
+        const HPEN pen = CreatePen(c.style, c.width, RGB(1, 2, 3));
+        LOGPEN logPen{};
+        EXPECT_EQ(GetObjectA(pen, sizeof logPen, &logPen), static_cast<int>(sizeof logPen));
+        EXPECT_EQ(logPen.lopnStyle, c.wantStyle) << c.style << " " << c.width;
+        EXPECT_EQ(logPen.lopnWidth.x, c.wantWidth) << c.style << " " << c.width;
+        EXPECT_EQ(logPen.lopnColor, c.wantColour) << c.style << " " << c.width;
+        DeleteObject(pen);
+    }
+    EXPECT_EQ(CreatePen(PS_NULL, 7, RGB(9, 9, 9)), GetStockObject(NULL_PEN));
+    EXPECT_EQ(winlayer::LiveGdiObjectCount(), 0u);
+}
+
+TEST_F(GdiTest, GetObjectAAnswersSizesAndRefusesShortBuffersAndOtherHandles) {
+    const HBRUSH brush = CreateSolidBrush(0x11223344);
+    LOGBRUSH logBrush{};
+    EXPECT_EQ(GetObjectA(brush, sizeof logBrush, &logBrush), static_cast<int>(sizeof logBrush));
+    EXPECT_EQ(logBrush.lbStyle, static_cast<UINT>(BS_SOLID));
+    EXPECT_EQ(logBrush.lbColor, 0x11223344u) << "the top byte is kept";
+    EXPECT_EQ(GetObjectA(brush, 0, nullptr), static_cast<int>(sizeof(LOGBRUSH)));
+    EXPECT_EQ(GetObjectA(GetStockObject(BLACK_PEN), 0, nullptr), static_cast<int>(sizeof(LOGPEN)));
+    EXPECT_EQ(GetObjectA(GetStockObject(BLACK_PEN), 4, &logBrush), 0);
+    EXPECT_EQ(GetObjectA(reinterpret_cast<HANDLE>(0x4444), sizeof logBrush, &logBrush), 0);
+    DeleteObject(brush);
+}
+
+// Every stock pen and brush, with what GetObjectA reports for it.
+TEST_F(GdiTest, StockObjectsAreThePlatformsPensAndBrushes) {
+    const struct {
+        int index;
+        bool pen;
+        UINT style;
+        LONG width;
+        COLORREF colour;
+    } cases[] = {
+        {WHITE_BRUSH, false, BS_SOLID, 0, RGB(255, 255, 255)}, {LTGRAY_BRUSH, false, BS_SOLID, 0, RGB(192, 192, 192)},
+        {GRAY_BRUSH, false, BS_SOLID, 0, RGB(128, 128, 128)},  {DKGRAY_BRUSH, false, BS_SOLID, 0, RGB(64, 64, 64)},
+        {BLACK_BRUSH, false, BS_SOLID, 0, RGB(0, 0, 0)},       {NULL_BRUSH, false, BS_NULL, 0, 0},
+        {WHITE_PEN, true, PS_SOLID, 0, RGB(255, 255, 255)},    {BLACK_PEN, true, PS_SOLID, 0, RGB(0, 0, 0)},
+        {NULL_PEN, true, PS_NULL, 1, 0},                        {DC_BRUSH, false, BS_SOLID, 0, RGB(255, 255, 255)},
+        {DC_PEN, true, PS_SOLID, 0, RGB(0, 0, 0)},
+    };
+    for (const auto& c : cases) {
+        const HGDIOBJ object = GetStockObject(c.index);
+        ASSERT_NE(object, nullptr) << c.index;
+        if (c.pen) {
+            LOGPEN logPen{};
+            EXPECT_EQ(GetObjectA(object, sizeof logPen, &logPen), static_cast<int>(sizeof logPen)) << c.index;
+            EXPECT_EQ(logPen.lopnStyle, c.style) << c.index;
+            EXPECT_EQ(logPen.lopnWidth.x, c.width) << c.index;
+            EXPECT_EQ(logPen.lopnColor, c.colour) << c.index;
+        } else {
+            LOGBRUSH logBrush{};
+            EXPECT_EQ(GetObjectA(object, sizeof logBrush, &logBrush), static_cast<int>(sizeof logBrush)) << c.index;
+            EXPECT_EQ(logBrush.lbStyle, c.style) << c.index;
+            EXPECT_EQ(logBrush.lbColor, c.colour) << c.index;
+        }
+    }
+    for (int missing : {-1, 9, 20, 99}) {
+        EXPECT_EQ(GetStockObject(missing), nullptr) << missing;
+    }
+}
+
+TEST_F(GdiTest, FillRectTakesASystemColourIndexPlusOneAsABrush) {
+    const struct {
+        int index;
+        COLORREF colour;
+    } cases[] = {{COLOR_WINDOW, RGB(255, 255, 255)}, {COLOR_BTNFACE, 0xf5f5f5}, {COLOR_WINDOWTEXT, 0},
+                 {COLOR_HIGHLIGHT, 0xfa9630}, {COLOR_MENUBAR, RGB(255, 255, 255)}};
+    for (const auto& c : cases) {
+        Paint([&](HDC dc) {
+            const RECT part{10, 10, 20, 20};
+            FillRect(dc, &part, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+            EXPECT_EQ(FillRect(dc, &part, reinterpret_cast<HBRUSH>(static_cast<uintptr_t>(c.index + 1))), 1);
+            EXPECT_EQ(GetPixel(dc, 15, 15), c.colour) << c.index;
+        });
+    }
+    Paint([](HDC dc) {
+        const RECT part{10, 10, 20, 20};
+        EXPECT_EQ(FillRect(dc, &part, reinterpret_cast<HBRUSH>(static_cast<uintptr_t>(COLOR_MENUBAR + 2))), 0);
+    });
+}
+
+TEST_F(GdiTest, WidthZeroAndNegativeWidthsDrawAsTheirSize) {
+    const struct {
+        int width;
+        COLORREF at98, at99;  // just outside a box whose outline is at column 100
+    } cases[] = {{0, RGB(255, 255, 255), RGB(255, 255, 255)}, {-3, RGB(255, 255, 255), RGB(0, 0, 0)},
+                 {-5, RGB(0, 0, 0), RGB(0, 0, 0)}};
+    for (const auto& c : cases) {
+        Paint([&](HDC dc) {
+            const RECT all{0, 0, 200, 150};
+            FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+            const HPEN pen = CreatePen(PS_SOLID, c.width, RGB(0, 0, 0));
+            const HGDIOBJ old = SelectObject(dc, pen);
+            Rectangle(dc, 100, 50, 140, 90);
+            EXPECT_EQ(GetPixel(dc, 100, 70), RGB(0, 0, 0)) << c.width;
+            EXPECT_EQ(GetPixel(dc, 99, 70), c.at99) << c.width;
+            EXPECT_EQ(GetPixel(dc, 98, 70), c.at98) << c.width;
+            SelectObject(dc, old);
+            DeleteObject(pen);
+        });
+    }
+}
+
+TEST_F(GdiTest, GetDCDrawsOutsidePaintingOnTheWholeClientArea) {
+    Paint([](HDC) {});
+    const HDC dc = GetDC(window);
+    ASSERT_NE(dc, nullptr);
+    EXPECT_EQ(SelectObject(dc, GetStockObject(BLACK_BRUSH)), GetStockObject(WHITE_BRUSH));
+    EXPECT_EQ(PatBlt(dc, 190, 140, 20, 20, PATCOPY), TRUE);
+    EXPECT_EQ(GetPixel(dc, 199, 149), RGB(0, 0, 0)) << "the last pixel of the client area";
+    EXPECT_EQ(ReleaseDC(nullptr, dc), 0) << "another window's context";
+    EXPECT_EQ(ReleaseDC(window, dc), 1);
+    EXPECT_EQ(ReleaseDC(window, dc), 0) << "already released";
+    EXPECT_EQ(winlayer::WindowPixel(window, 195, 145), RGB(0, 0, 0));
+    EXPECT_EQ(winlayer::LiveGdiObjectCount(), 0u);
+    EXPECT_EQ(GetDC(reinterpret_cast<HWND>(0x4444)), nullptr);
+}
+
+TEST_F(GdiTest, SetPixelAnswersTheColourSetOrInvalidOutsideTheClip) {
+    const struct {
+        int x, y;
+        COLORREF asked, answer;
+    } cases[] = {{5, 5, RGB(1, 2, 3), RGB(1, 2, 3)},     {0, 0, 0x12345678, 0x345678},
+                 {199, 149, RGB(9, 9, 9), RGB(9, 9, 9)}, {200, 5, RGB(9, 9, 9), CLR_INVALID},
+                 {-1, 5, RGB(9, 9, 9), CLR_INVALID}};
+    Paint([&](HDC dc) {
+        for (const auto& c : cases) {
+            EXPECT_EQ(SetPixel(dc, c.x, c.y, c.asked), c.answer) << c.x << "," << c.y;
+            if (c.answer != CLR_INVALID) {
+                EXPECT_EQ(GetPixel(dc, c.x, c.y), c.answer) << c.x << "," << c.y;
+            }
+        }
+    });
+}
+
+// PatBlt's operations and its extents: a negative extent ends at the
+// starting pixel.
+TEST_F(GdiTest, PatBltCoversItsAreaWithEachOperation) {
+    const struct {
+        DWORD rop;
+        int x, y, w, h;
+        COLORREF inside;
+        RECT covered;
+    } cases[] = {
+        {PATCOPY, 10, 10, 5, 4, RGB(0, 0, 0), {10, 10, 15, 14}},
+        {BLACKNESS, 10, 10, 5, 4, RGB(0, 0, 0), {10, 10, 15, 14}},
+        {DSTINVERT, 10, 10, 5, 4, RGB(0, 0, 0), {10, 10, 15, 14}},
+        {PATCOPY, 14, 13, -5, -4, RGB(0, 0, 0), {10, 10, 15, 14}},
+    };
+    for (const auto& c : cases) {
+        Paint([&](HDC dc) {
+            SelectObject(dc, GetStockObject(BLACK_BRUSH));
+            EXPECT_EQ(PatBlt(dc, c.x, c.y, c.w, c.h, c.rop), TRUE);
+            for (int y = 8; y < 17; ++y) {
+                for (int x = 8; x < 17; ++x) {
+                    const bool in = x >= c.covered.left && x < c.covered.right && y >= c.covered.top &&
+                                    y < c.covered.bottom;
+                    EXPECT_EQ(GetPixel(dc, x, y), in ? c.inside : RGB(255, 255, 255)) << c.rop << " " << x << "," << y;
+                }
+            }
+            EXPECT_EQ(PatBlt(dc, c.x, c.y, c.w, c.h, WHITENESS), TRUE);
+            EXPECT_EQ(GetPixel(dc, 12, 12), RGB(255, 255, 255));
+        });
+    }
+    Paint([](HDC dc) { EXPECT_EQ(PatBlt(dc, 0, 0, 5, 5, 0x00CC0020), FALSE) << "a copy from a source"; });
+}
+
+TEST_F(GdiTest, FrameRectDrawsAOnePixelBorderWithTheBrush) {
+    Paint([](HDC dc) {
+        const RECT box{10, 10, 15, 14};
+        EXPECT_EQ(FrameRect(dc, &box, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH))), 1);
+        const char* expected[] = {"......", ".xxxxx", ".x...x", ".x...x", ".xxxxx", "......"};
+        for (int row = 0; row < 6; ++row) {
+            for (int column = 0; column < 6; ++column) {
+                const bool framed = expected[row][column] == 'x';
+                EXPECT_EQ(GetPixel(dc, 9 + column, 9 + row), framed ? RGB(0, 0, 0) : RGB(255, 255, 255))
+                    << column << "," << row;
+            }
+        }
+        const RECT empty{30, 30, 30, 40};
+        EXPECT_EQ(FrameRect(dc, &empty, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH))), 1);
+        EXPECT_EQ(GetPixel(dc, 30, 35), RGB(255, 255, 255));
+    });
+}
+
 }  // namespace

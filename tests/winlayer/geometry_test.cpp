@@ -102,7 +102,7 @@ TEST_F(GeometryTest, CreationPlacesAndSizesAsRequestedOrByDefault) {
              Case{"all default", WS_OVERLAPPEDWINDOW, D, D, D, D, "0 0 960 768 / 952x741"},
              Case{"default place", WS_OVERLAPPEDWINDOW, D, D, 400, 300, "0 0 400 300 / 392x273"},
              Case{"default x ignores y", WS_OVERLAPPEDWINDOW, D, 77, 300, 200, "0 0 300 200 / 292x173"},
-             Case{"default width ignores height", WS_OVERLAPPEDWINDOW, 30, 40, D, 200, "30 40 990 808 / 952x741"},
+             Case{"default width ignores height", WS_OVERLAPPEDWINDOW, 30, 40, D, 200, "30 40 960 768 / 922x701"},
              Case{"pop-up default", WS_POPUP, D, D, D, D, "0 0 0 0 / 0x0"},
              Case{"huge", WS_OVERLAPPEDWINDOW, 10, 20, 32767, 32767, "10 20 1302 1056 / 1284x1009"},
              Case{"huge pop-up", WS_POPUP, 10, 20, 32767, 32767, "10 20 32777 32787 / 32767x32767"},
@@ -116,6 +116,20 @@ TEST_F(GeometryTest, CreationPlacesAndSizesAsRequestedOrByDefault) {
         EXPECT_EQ(WindowText(hwnd), c.geometry) << c.name;
         DestroyWindow(hwnd);
     }
+}
+
+TEST_F(GeometryTest, TheDefaultWindowOnA1920x1200ScreenHasA1432x873ClientArea) {
+    winlayer::headless::Options options;
+    const winlayer::PixelRect screen{0, 0, 1920, 1200};
+    options.screen = {screen, screen, screen};
+    host = &winlayer::headless::Start(options);
+    WNDCLASSA wc{};
+    wc.lpfnWndProc = DefWindowProcA;
+    wc.lpszClassName = "Default";
+    RegisterClassA(&wc);
+    const HWND hwnd = CreateWindowExA(0, "Default", "", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT,
+                                      CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, nullptr, nullptr);
+    EXPECT_EQ(WindowText(hwnd), "0 0 1440 900 / 1432x873") << "the client area exists before the first showing";
 }
 
 TEST_F(GeometryTest, MoveWindowAndSetWindowPosSendWhatChanged) {

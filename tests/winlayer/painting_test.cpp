@@ -1,5 +1,8 @@
 #include "layer_fixture.h"
 
+#include <functional>
+#include <string>
+
 namespace {
 
 using PaintingTest = LayerTest;
@@ -17,14 +20,18 @@ public:
     explicit PaintRecorder(LayerTest::Handler& handler, LRESULT eraseAnswer = -1) {
         handler = [this, eraseAnswer](HWND hwnd, UINT message, WPARAM wParam, LPARAM) -> std::optional<LRESULT> {
             if (message == WM_ERASEBKGND) {
-                eraseDc = reinterpret_cast<HDC>(wParam);
+                // Showing erases with a context of its own; only an erase
+                // inside BeginPaint must use the paint's.
+                eraseDc = painting ? reinterpret_cast<HDC>(wParam) : nullptr;
                 if (eraseAnswer >= 0) {
                     return eraseAnswer;
                 }
             }
             if (message == WM_PAINT) {
                 PAINTSTRUCT ps;
+                painting = true;
                 const HDC dc = BeginPaint(hwnd, &ps);
+                painting = false;
                 EXPECT_EQ(eraseDc == nullptr || eraseDc == dc, true) << "erase uses the paint's context";
                 paints.push_back({ps.fErase, ps.rcPaint, GetPixel(dc, ps.rcPaint.left, ps.rcPaint.top)});
                 // Fills far beyond the paint: the context's clip keeps it in.
@@ -39,6 +46,7 @@ public:
     }
     std::vector<PaintSeen> paints;
     HDC eraseDc = nullptr;
+    bool painting = false;
 };
 
 TEST_F(PaintingTest, EraseComesInsideBeginPaintAndFEraseTellsWhetherItHappened) {
@@ -120,6 +128,110 @@ TEST_F(PaintingTest, DefaultPaintValidatesAndPresentsOnlyWhatChanged) {
         DispatchMessageA(&msg);
     }
     EXPECT_EQ(Messages({WM_PAINT}).size(), 2u);
+}
+
+}  // namespace
+
+namespace {
+
+class UpdateRegionTest : public LayerTest {
+protected:
+    static std::string Text(const RECT& r) {
+        return std::to_string(r.left) + " " + std::to_string(r.top) + " " + std::to_string(r.right) + " " +
+               std::to_string(r.bottom);
+    }
+    static std::string Update(HWND hwnd) {
+        RECT r{};
+        return GetUpdateRect(hwnd, &r, FALSE) ? Text(r) : "none";
+    }
+};
+
+TEST_F(UpdateRegionTest, InvalidationsUniteAsRectanglesAndValidationCutsThemOut) {
+    const HWND hwnd = CreateTestWindow(0, 392, 273);
+    ShowWindow(hwnd, SW_SHOW);
+    ValidateRect(hwnd, nullptr);
+    const RECT a{10, 10, 20, 20};
+    const RECT b{50, 60, 70, 80};
+    struct Step {
+        const char* name;
+        std::function<void()> call;
+        const char* update;
+    };
+    const Step steps[] = {
+        {"two", [&] { InvalidateRect(hwnd, &a, FALSE), InvalidateRect(hwnd, &b, FALSE); }, "10 10 70 80"},
+        {"validate one", [&] { ValidateRect(hwnd, &a); }, "50 60 70 80"},
+        {"validate all", [&] { ValidateRect(hwnd, nullptr); }, "none"},
+        {"swapped corners", [&] { const RECT r{30, 40, 10, 20}; InvalidateRect(hwnd, &r, FALSE); }, "10 20 30 40"},
+        {"partly outside", [&] { ValidateRect(hwnd, nullptr); const RECT r{-10, -10, 5, 5}; InvalidateRect(hwnd, &r, FALSE); },
+         "0 0 5 5"},
+        {"outside", [&] { ValidateRect(hwnd, nullptr); const RECT r{1000, 1000, 1200, 1200}; InvalidateRect(hwnd, &r, FALSE); },
+         "none"},
+        {"BeginPaint without a PAINTSTRUCT", [&] { InvalidateRect(hwnd, &a, FALSE); EXPECT_EQ(BeginPaint(hwnd, nullptr), nullptr); },
+         "none"},
+    };
+    for (const Step& step : steps) {
+        step.call();
+        EXPECT_EQ(Update(hwnd), step.update) << step.name;
+    }
+}
+
+TEST_F(UpdateRegionTest, ThePaintContextIsClippedToExactlyTheRegion) {
+    const HWND hwnd = CreateTestWindow(0, 392, 273);
+    ShowWindow(hwnd, SW_SHOW);
+    ValidateRect(hwnd, nullptr);
+    const RECT a{10, 10, 20, 20};
+    const RECT b{50, 60, 70, 80};
+    InvalidateRect(hwnd, &a, FALSE);
+    InvalidateRect(hwnd, &b, FALSE);
+    PAINTSTRUCT paint;
+    const HDC dc = BeginPaint(hwnd, &paint);
+    EXPECT_EQ(Text(paint.rcPaint), "10 10 70 80");
+    FillRect(dc, &paint.rcPaint, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    SelectObject(dc, GetStockObject(BLACK_BRUSH));
+    Ellipse(dc, 0, 0, 392, 273);
+    EndPaint(hwnd, &paint);
+    struct Probe {
+        int x, y;
+        COLORREF colour;
+    };
+    for (const Probe& p : {Probe{15, 15, RGB(0, 0, 0)}, Probe{55, 65, RGB(0, 0, 0)}, Probe{30, 30, CLR_INVALID},
+                           Probe{69, 79, RGB(0, 0, 0)}, Probe{70, 80, CLR_INVALID}}) {
+        const COLORREF expected = p.colour == CLR_INVALID ? RGB(255, 255, 255) : p.colour;
+        EXPECT_EQ(winlayer::WindowPixel(hwnd, p.x, p.y), expected) << p.x << "," << p.y;
+    }
+}
+
+TEST_F(UpdateRegionTest, InvalidatingEveryWindowErasesDuringTheCall) {
+    const HWND first = CreateTestWindow(0, 200, 100);
+    ShowWindow(first, SW_SHOW);
+    ValidateRect(first, nullptr);
+    log.clear();
+    EXPECT_TRUE(InvalidateRect(nullptr, nullptr, TRUE));
+    EXPECT_EQ(Messages({WM_ERASEBKGND}).size(), 1u);
+    EXPECT_EQ(Update(first), "0 0 200 100") << "still to be painted";
+    UpdateWindow(first);
+    EXPECT_EQ(Messages({WM_ERASEBKGND}).size(), 1u) << "the paint does not erase again";
+}
+
+}  // namespace
+
+namespace {
+
+using BackgroundTest = LayerTest;
+
+TEST_F(BackgroundTest, ASystemColourClassBrushErasesWithThatColour) {
+    struct Case {
+        HBRUSH background;
+        COLORREF expected;
+    };
+    for (const Case& c : {Case{reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_WINDOW + 1)), RGB(255, 255, 255)},
+                          Case{static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)), RGB(0, 0, 0)}}) {
+        winlayer::ShutDownLayer();
+        host = &winlayer::headless::Start();
+        const HWND hwnd = CreateTestWindow(0, 200, 100, c.background);
+        ShowWindow(hwnd, SW_SHOW);
+        EXPECT_EQ(winlayer::WindowPixel(hwnd, 50, 50), c.expected) << "erased while showing";
+    }
 }
 
 }  // namespace

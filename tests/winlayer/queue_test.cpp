@@ -108,3 +108,85 @@ TEST_F(QueueTest, DispatchCallsOnlyRegisteredTimerCallbacks) {
 }
 
 }  // namespace
+
+namespace {
+
+using PeekTest = LayerTest;
+
+TEST_F(PeekTest, PeekMessageTakesInGetMessagesOrderWithoutWaiting) {
+    const HWND hwnd = CreateTestWindow();
+    ShowWindow(hwnd, SW_SHOW);
+    ValidateRect(hwnd, nullptr);
+    SetTimer(hwnd, 1, 10, nullptr);
+    host->Stall(30);
+    InvalidateRect(hwnd, nullptr, FALSE);
+    PostMessageA(hwnd, WM_USER, 1, 2);
+    PostQuitMessage(4);
+    struct Step {
+        UINT filterLow, filterHigh, remove;
+        BOOL found;
+        UINT message;
+    };
+    for (const Step& s : {
+             Step{0, 0, PM_NOREMOVE, TRUE, WM_USER},
+             Step{0, 0, PM_REMOVE, TRUE, WM_USER},
+             Step{0, 0, PM_NOREMOVE, TRUE, WM_QUIT},
+             Step{0, 0, PM_REMOVE, TRUE, WM_QUIT},
+             Step{WM_TIMER, WM_TIMER, PM_NOREMOVE, TRUE, WM_TIMER},  // the range passes the paint by
+             Step{0, 0, PM_REMOVE, TRUE, WM_PAINT},
+             Step{0, 0, PM_REMOVE, TRUE, WM_PAINT},  // until the window is validated
+         }) {
+        MSG msg{};
+        EXPECT_EQ(PeekMessageA(&msg, nullptr, s.filterLow, s.filterHigh, s.remove), s.found);
+        EXPECT_EQ(msg.message, s.message);
+    }
+    ValidateRect(hwnd, nullptr);
+    MSG msg{};
+    EXPECT_TRUE(PeekMessageA(&msg, hwnd, 0, 0, PM_REMOVE));
+    EXPECT_EQ(msg.message, static_cast<UINT>(WM_TIMER));
+    EXPECT_FALSE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) << "the tick was taken; nothing else is due";
+    EXPECT_EQ(host->NowMs(), 30u) << "peeking never waits";
+}
+
+TEST_F(PeekTest, TheFirstQuitPostedToAWindowOutlivesIt) {
+    const HWND hwnd = CreateTestWindow();
+    PostMessageA(hwnd, WM_USER, 0, 0);
+    PostMessageA(hwnd, WM_QUIT, 7, 8);
+    PostMessageA(hwnd, WM_QUIT, 9, 10);
+    handler = [](HWND, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+        return message == WM_DESTROY ? std::optional<LRESULT>(0) : std::nullopt;
+    };
+    DestroyWindow(hwnd);
+    MSG msg{};
+    ASSERT_TRUE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE));
+    EXPECT_EQ(msg.message, static_cast<UINT>(WM_QUIT));
+    EXPECT_EQ(msg.hwnd, nullptr);
+    EXPECT_EQ(msg.wParam, 7u);
+    EXPECT_EQ(msg.lParam, 0);
+    EXPECT_FALSE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE));
+}
+
+TEST_F(PeekTest, AThreadTimersIdReplacesItAndKillTimerStopsIt) {
+    const UINT_PTR first = SetTimer(nullptr, 0, 100, nullptr);
+    ASSERT_NE(first, 0u);
+    EXPECT_EQ(SetTimer(nullptr, first, 20, nullptr), first) << "same id, new period";
+    const UINT_PTR other = SetTimer(nullptr, 12345, 1000, nullptr);
+    EXPECT_NE(other, 12345u) << "an id that names no running timer gets a new one";
+    EXPECT_NE(other, first);
+    EXPECT_TRUE(KillTimer(nullptr, other));
+    MSG msg{};
+    ASSERT_EQ(GetMessageA(&msg, nullptr, 0, 0), TRUE);
+    EXPECT_EQ(msg.wParam, first);
+    EXPECT_EQ(host->NowMs(), 20u) << "the new period";
+    EXPECT_TRUE(KillTimer(nullptr, first));
+    EXPECT_FALSE(KillTimer(nullptr, first));
+    host->Stall(100);
+    EXPECT_FALSE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE));
+}
+
+TEST_F(PeekTest, SleepMovesTheHostClock) {
+    Sleep(250);
+    EXPECT_EQ(GetTickCount(), 250u);
+}
+
+}  // namespace

@@ -37,7 +37,7 @@ std::string Picture(const Surface& s) {
     return out;
 }
 
-using Raster = void (*)(Surface&, const PixelRect&, BoxCorners, const ShapeStyle&);
+using Raster = void (*)(Surface&, winlayer::ClipRects, BoxCorners, const ShapeStyle&);
 
 TEST(Raster, InvertedBoxesDrawTheSamePixels) {
     for (Raster raster : {Raster(winlayer::RasterEllipse), Raster(winlayer::RasterRectangle)}) {
@@ -68,17 +68,18 @@ TEST(Raster, WidePenIsCentredOnTheOutline) {
     Surface s = Blank(16, 12);
     winlayer::RasterRectangle(s, s.Bounds(), {4, 4, 12, 8}, Styled(4));
     // The 1-pixel outline would run through columns 4 and 11, rows 4 and 7; a
-    // 4-pixel pen reaches two pixels out and one in beyond that line.
+    // 4-pixel pen reaches two pixels out and one in beyond that line, and
+    // being round it leaves out the outermost pixel of each corner.
     EXPECT_EQ(Picture(s),
               "................\n"
               "................\n"
+              "...ggggggggg....\n"
               "..ggggggggggg...\n"
               "..ggggggggggg...\n"
               "..ggggggggggg...\n"
               "..ggggggggggg...\n"
               "..ggggggggggg...\n"
-              "..ggggggggggg...\n"
-              "..ggggggggggg...\n"
+              "...ggggggggg....\n"
               "................\n"
               "................\n"
               "................\n");
@@ -133,6 +134,36 @@ TEST(Raster, ClipsToTheClipRectangle) {
     EXPECT_EQ(*s.Pixel(9, 9), kRed);
     EXPECT_EQ(*s.Pixel(4, 5), kWhite);
     EXPECT_EQ(*s.Pixel(10, 9), kWhite);
+}
+
+TEST(Raster, ClipsToEveryRectangleOfAClipList) {
+    // Two rectangles, as an update region of two parts would give; the shape
+    // shows through both and nowhere else, for both shapes.
+    const PixelRect parts[] = {{1, 1, 4, 3}, {6, 4, 9, 6}};
+    for (Raster raster : {Raster(winlayer::RasterEllipse), Raster(winlayer::RasterRectangle)}) {
+        Surface s = Blank(10, 7);
+        raster(s, winlayer::ClipRects(parts), {-50, -50, 60, 60}, ShapeStyle{std::nullopt, kRed});
+        EXPECT_EQ(Picture(s),
+                  "..........\n"
+                  ".rrr......\n"
+                  ".rrr......\n"
+                  "..........\n"
+                  "......rrr.\n"
+                  "......rrr.\n"
+                  "..........\n");
+    }
+}
+
+TEST(Raster, OnePixelRectangleWithAThinPenDrawsNothing) {
+    const struct {
+        int penWidth;
+        bool drawn;
+    } cases[] = {{1, false}, {2, true}, {4, true}};
+    for (const auto& c : cases) {
+        Surface s = Blank(8, 8);
+        winlayer::RasterRectangle(s, s.Bounds(), {4, 4, 5, 5}, Styled(c.penWidth));
+        EXPECT_EQ(*s.Pixel(4, 4) == kGreen, c.drawn) << c.penWidth;
+    }
 }
 
 TEST(Raster, HugeBoxesNearTheEndsOfTheRangeClipWithoutOverflow) {

@@ -131,16 +131,33 @@ TEST_F(ShowTest, CreationSizesPopupsAtOnceAndOverlappedWindowsAtTheirFirstShowin
     }
 }
 
-TEST_F(ShowTest, ShowingAHiddenWindowInvalidatesItAllWithErase) {
+TEST_F(ShowTest, ShowingAndSizingEraseDuringTheCallAndLeaveThePaint) {
     const HWND hwnd = CreateTestWindow(0, 200, 100);
     ShowWindow(hwnd, SW_SHOW);
     ValidateRect(hwnd, nullptr);
     ShowWindow(hwnd, SW_HIDE);
+    log.clear();
     ShowWindow(hwnd, SW_SHOW);
+    EXPECT_EQ(Messages({WM_ERASEBKGND}).size(), 1u);
     RECT update;
     ASSERT_TRUE(GetUpdateRect(hwnd, &update, FALSE));
     EXPECT_EQ(update.right, 200);
     EXPECT_EQ(update.bottom, 100);
+    struct Step {
+        bool validateFirst;
+        int width, height;
+        size_t erases;
+    };
+    for (const Step& s : {Step{false, 180, 90, 1}, Step{true, 170, 80, 0}, Step{true, 190, 100, 1},
+                          Step{true, 190, 100, 0}}) {
+        if (s.validateFirst) {
+            ValidateRect(hwnd, nullptr);
+        }
+        log.clear();
+        SetWindowPos(hwnd, nullptr, 0, 0, s.width, s.height, SWP_NOMOVE | SWP_NOZORDER);
+        EXPECT_EQ(Messages({WM_ERASEBKGND}).size(), s.erases)
+            << "a pending update is erased again at a new size; a smaller validated window has nothing to erase";
+    }
     EXPECT_EQ(ShowWindow(hwnd, 99), FALSE) << "an unknown command";
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_PARAMETER));
 }

@@ -1,49 +1,46 @@
 // FillRect, Ellipse, Rectangle and GetPixel on a device context: resolve the
 // context, its window's back buffer and its selected objects, then hand the
 // shape to the rasteriser.
-#include "../user32/window_table.h"
 #include "objects.h"
 #include "raster.h"
+#include "target.h"
+
+#include <algorithm>
 
 using winlayer::PixelRect;
 using winlayer::Surface;
 using winlayer::gdi::FindOfKind;
 using winlayer::gdi::GdiObject;
 using winlayer::gdi::ObjectKind;
+using winlayer::gdi::Resolve;
+using winlayer::gdi::Target;
 
 namespace {
-
-struct Target {
-    Surface* surface;
-    winlayer::Region clip;  // the context's clip inside the back buffer
-};
-
-bool Resolve(HDC hdc, Target& target, GdiObject** dcOut = nullptr) {
-    GdiObject* dc = FindOfKind(hdc, ObjectKind::DeviceContext);
-    if (dc == nullptr) {
-        return false;
-    }
-    winlayer::Window* window = winlayer::FindWindowRecord(dc->window);
-    if (window == nullptr) {
-        return false;
-    }
-    target = {&window->backBuffer, dc->clip};
-    target.clip.IntersectWith(window->backBuffer.Bounds());
-    if (dcOut != nullptr) {
-        *dcOut = dc;
-    }
-    return true;
-}
 
 winlayer::ShapeStyle SelectedStyle(const GdiObject& dc) {
     winlayer::ShapeStyle style;
     if (const GdiObject* pen = FindOfKind(dc.pen, ObjectKind::Pen); pen != nullptr && !pen->invisible) {
-        style.pen = winlayer::Outline{pen->width, winlayer::PixelFromColorref(pen->colour)};
+        style.pen = winlayer::Outline{pen->width < 1 ? 1 : pen->width, winlayer::PixelFromColorref(pen->colour)};
     }
     if (const GdiObject* brush = FindOfKind(dc.brush, ObjectKind::Brush); brush != nullptr && !brush->invisible) {
         style.fill = winlayer::PixelFromColorref(brush->colour);
     }
     return style;
+}
+
+// A PS_INSIDEFRAME pen keeps inside the box: the figure shrinks by half the
+// pen on the left and top and by the rest less one on the right and bottom.
+winlayer::BoxCorners FigureBox(const GdiObject& dc, int left, int top, int right, int bottom) {
+    winlayer::BoxCorners box{std::min(left, right), std::min(top, bottom), std::max(left, right),
+                             std::max(top, bottom)};
+    const GdiObject* pen = FindOfKind(dc.pen, ObjectKind::Pen);
+    if (pen != nullptr && pen->style == PS_INSIDEFRAME && pen->width > 1) {
+        box.left += pen->width / 2;
+        box.top += pen->width / 2;
+        box.right -= (pen->width - 1) / 2;
+        box.bottom -= (pen->width - 1) / 2;
+    }
+    return box;
 }
 
 template <typename Raster>
@@ -53,9 +50,8 @@ BOOL DrawShape(HDC hdc, int left, int top, int right, int bottom, Raster raster)
     if (!Resolve(hdc, target, &dc)) {
         return FALSE;
     }
-    for (const PixelRect& clip : target.clip.Rects()) {
-        raster(*target.surface, clip, winlayer::BoxCorners{left, top, right, bottom}, SelectedStyle(*dc));
-    }
+    raster(*target.surface, winlayer::ClipRects(target.clip.Rects()), FigureBox(*dc, left, top, right, bottom),
+           SelectedStyle(*dc));
     return TRUE;
 }
 
@@ -64,13 +60,15 @@ BOOL DrawShape(HDC hdc, int left, int top, int right, int bottom, Raster raster)
 int WINAPI FillRect(HDC hDC, const RECT* lprc, HBRUSH hbr) {
     Target target{};
     const GdiObject* brush = FindOfKind(hbr, ObjectKind::Brush);
-    if (lprc == nullptr || brush == nullptr || !Resolve(hDC, target)) {
+    const std::optional<COLORREF> systemColour = winlayer::gdi::SystemColourBrush(hbr);
+    if (lprc == nullptr || (brush == nullptr && !systemColour) || !Resolve(hDC, target)) {
         return 0;
     }
-    if (!brush->invisible) {
+    if (brush == nullptr || !brush->invisible) {
         const PixelRect area{lprc->left, lprc->top, lprc->right, lprc->bottom};
+        const COLORREF colour = brush != nullptr ? brush->colour : *systemColour;
         for (const PixelRect& clip : target.clip.Rects()) {
-            target.surface->Fill(Intersect(area, clip), winlayer::PixelFromColorref(brush->colour));
+            target.surface->Fill(Intersect(area, clip), winlayer::PixelFromColorref(colour));
         }
     }
     return 1;

@@ -1,6 +1,8 @@
 #include "objects.h"
 
 #include <cstdint>
+#include <cstring>
+#include <iterator>
 #include <map>
 
 namespace winlayer::gdi {
@@ -10,7 +12,7 @@ namespace {
 struct ObjectTable {
     std::map<uintptr_t, GdiObject> objects;
     uintptr_t nextHandle = 0;
-    HGDIOBJ stock[NULL_PEN + 1] = {};
+    HGDIOBJ stock[DC_PEN + 1] = {};
 };
 
 ObjectTable& Table() {
@@ -30,8 +32,21 @@ HGDIOBJ MakeStock(ObjectKind kind, COLORREF colour, bool invisible) {
     object.stock = true;
     object.colour = colour;
     object.invisible = invisible;
+    if (invisible) {
+        // NULL_PEN reports width 1, NULL_BRUSH the style BS_NULL.
+        object.style = kind == ObjectKind::Pen ? PS_NULL : BS_NULL;
+        object.width = kind == ObjectKind::Pen ? 1 : 0;
+    }
     return Insert(object);
 }
+
+// The platform's default system colours, by COLOR_* index.
+constexpr COLORREF kSystemColours[] = {
+    0xffffff, 0x956f25, 0xfa9632, 0x808080, 0xffffff, 0xffffff, 0x9e9e9e, 0x000000,
+    0x000000, 0x000000, 0xffffff, 0xffffff, 0x808080, 0xfa9630, 0xffffff, 0xf5f5f5,
+    0xa6a6a6, 0xa6a6a6, 0x000000, 0xc8c8c8, 0xffffff, 0x6a6a6a, 0xe3e3e3, 0x000000,
+    0xffffff, 0xffffff, 0xe0e0e0, 0xfa9632, 0x808080, 0xfa9630, 0xffffff,
+};
 
 void Free(HGDIOBJ handle) {
     Table().objects.erase(reinterpret_cast<uintptr_t>(handle));
@@ -69,6 +84,16 @@ void ResetObjects() {
     table.stock[WHITE_PEN] = MakeStock(ObjectKind::Pen, RGB(255, 255, 255), false);
     table.stock[BLACK_PEN] = MakeStock(ObjectKind::Pen, RGB(0, 0, 0), false);
     table.stock[NULL_PEN] = MakeStock(ObjectKind::Pen, 0, true);
+    table.stock[DC_BRUSH] = MakeStock(ObjectKind::Brush, RGB(255, 255, 255), false);
+    table.stock[DC_PEN] = MakeStock(ObjectKind::Pen, RGB(0, 0, 0), false);
+}
+
+std::optional<COLORREF> SystemColourBrush(HBRUSH handle) {
+    const auto value = reinterpret_cast<uintptr_t>(handle);
+    if (value == 0 || value > std::size(kSystemColours)) {
+        return std::nullopt;
+    }
+    return kSystemColours[value - 1];
 }
 
 GdiObject* Find(HGDIOBJ handle) {
@@ -121,7 +146,7 @@ using winlayer::gdi::GdiObject;
 using winlayer::gdi::ObjectKind;
 
 HGDIOBJ WINAPI GetStockObject(int i) {
-    if (i < 0 || i > NULL_PEN) {
+    if (i < 0 || i > DC_PEN) {
         return nullptr;
     }
     return winlayer::gdi::Table().stock[i];
@@ -129,16 +154,49 @@ HGDIOBJ WINAPI GetStockObject(int i) {
 
 HBRUSH WINAPI CreateSolidBrush(COLORREF color) {
     GdiObject brush{ObjectKind::Brush};
-    brush.colour = color & 0x00FFFFFF;
+    brush.colour = color;
+    brush.style = BS_SOLID;
     return static_cast<HBRUSH>(winlayer::gdi::Insert(brush));
 }
 
+// PS_NULL gives the stock NULL_PEN; a negative width counts as its size; a
+// style the platform does not know draws solid.
 HPEN WINAPI CreatePen(int iStyle, int cWidth, COLORREF color) {
+    if (iStyle == PS_NULL) {
+        return static_cast<HPEN>(GetStockObject(NULL_PEN));
+    }
     GdiObject pen{ObjectKind::Pen};
-    pen.colour = color & 0x00FFFFFF;
-    pen.invisible = iStyle == PS_NULL;
-    pen.width = cWidth < 1 ? 1 : cWidth;
+    pen.colour = color;
+    pen.style = iStyle >= PS_SOLID && iStyle <= PS_INSIDEFRAME ? static_cast<UINT>(iStyle) : PS_SOLID;
+    pen.width = cWidth < 0 ? -cWidth : cWidth;
     return static_cast<HPEN>(winlayer::gdi::Insert(pen));
+}
+
+int WINAPI GetObjectA(HANDLE h, int c, LPVOID pv) {
+    const GdiObject* object = Find(h);
+    if (object == nullptr || object->kind == ObjectKind::DeviceContext) {
+        return 0;
+    }
+    if (object->kind == ObjectKind::Pen) {
+        const LOGPEN pen{object->style, POINT{object->width, 0}, object->colour};
+        if (pv == nullptr) {
+            return sizeof pen;
+        }
+        if (c < static_cast<int>(sizeof pen)) {
+            return 0;
+        }
+        std::memcpy(pv, &pen, sizeof pen);
+        return sizeof pen;
+    }
+    const LOGBRUSH brush{object->style, object->invisible ? 0 : object->colour, 0};
+    if (pv == nullptr) {
+        return sizeof brush;
+    }
+    if (c < static_cast<int>(sizeof brush)) {
+        return 0;
+    }
+    std::memcpy(pv, &brush, sizeof brush);
+    return sizeof brush;
 }
 
 HGDIOBJ WINAPI SelectObject(HDC hdc, HGDIOBJ h) {

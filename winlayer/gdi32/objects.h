@@ -9,6 +9,7 @@
 #include <winlayer/surface.h>
 
 #include <cstddef>
+#include <optional>
 
 namespace winlayer::gdi {
 
@@ -19,9 +20,10 @@ struct GdiObject {
     bool stock = false;
     bool deletePending = false;  // DeleteObject came while it was selected
     int selections = 0;          // device contexts it is selected into
-    COLORREF colour = 0;
-    bool invisible = false;  // NULL_BRUSH, NULL_PEN, PS_NULL
-    int width = 1;           // pens
+    COLORREF colour = 0;     // as given, top byte included; drawing uses the low 24 bits
+    bool invisible = false;  // NULL_BRUSH, NULL_PEN
+    UINT style = 0;          // PS_* for pens, BS_* for brushes
+    int width = 0;           // pens: as GetObjectA reports it; 0 draws one pixel wide
     // Device contexts:
     HWND window = nullptr;
     Region clip;
@@ -37,6 +39,10 @@ GdiObject* FindOfKind(HGDIOBJ handle, ObjectKind kind);
 HDC CreatePaintContext(HWND window, const Region& clip);
 // Deselects its objects (freeing those whose deletion waited) and frees it.
 void ReleasePaintContext(HDC dc);
+
+// What FillRect paints for a brush handle that is a system colour index plus
+// one (COLOR_WINDOW + 1 and the like); nothing for other handles.
+std::optional<COLORREF> SystemColourBrush(HBRUSH handle);
 
 size_t LiveObjectCount();
 void ResetObjects();

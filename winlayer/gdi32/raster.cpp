@@ -25,27 +25,40 @@ struct Span {
     bool Empty() const { return first > last; }
 };
 
+// The one clipping stage: every span of every shape is cut to each clip
+// rectangle (inside the surface) before it reaches the pixels.
 class SpanPainter {
 public:
-    SpanPainter(Surface& surface, const PixelRect& clip) : surface_(surface), clip_(Intersect(clip, surface.Bounds())) {}
+    SpanPainter(Surface& surface, ClipRects clip) : surface_(surface), clip_(clip) {
+        for (const PixelRect& rect : clip_.rects) {
+            bounds_ = Union(bounds_, Intersect(rect, surface.Bounds()));
+        }
+    }
 
-    const PixelRect& Clip() const { return clip_; }
+    // Bounds of everything the clip lets through.
+    const PixelRect& Bounds() const { return bounds_; }
 
     void Paint(int32_t y, Span span, uint32_t colour) {
-        const int64_t x0 = std::max<int64_t>(span.first, clip_.left);
-        const int64_t x1 = std::min<int64_t>(span.last + 1, clip_.right);
-        if (x0 >= x1) {
-            return;
+        for (const PixelRect& rect : clip_.rects) {
+            if (y < rect.top || y >= rect.bottom) {
+                continue;
+            }
+            const int64_t x0 = std::max<int64_t>({span.first, rect.left, bounds_.left});
+            const int64_t x1 = std::min<int64_t>({span.last + 1, rect.right, bounds_.right});
+            if (x0 >= x1) {
+                continue;
+            }
+            surface_.FillSpan(y, static_cast<int32_t>(x0), static_cast<int32_t>(x1), colour);
+            touched_ = Union(touched_, PixelRect{static_cast<int32_t>(x0), y, static_cast<int32_t>(x1), y + 1});
         }
-        surface_.FillSpan(y, static_cast<int32_t>(x0), static_cast<int32_t>(x1), colour);
-        touched_ = Union(touched_, PixelRect{static_cast<int32_t>(x0), y, static_cast<int32_t>(x1), y + 1});
     }
 
     ~SpanPainter() { surface_.NoteDrawn(touched_); }
 
 private:
     Surface& surface_;
-    PixelRect clip_;
+    ClipRects clip_;
+    PixelRect bounds_;
     PixelRect touched_;
 };
 
@@ -87,6 +100,28 @@ FigureBoxes Boxes(const BoxCorners& box, const ShapeStyle& style) {
     return boxes;
 }
 
+// How many pixels a round pen of width w leaves out at each end of row k of
+// its disc, counted from the disc's nearer top or bottom edge. Widths up to
+// 10 are the discs the platform draws, read off its output; wider discs are
+// the pixels of a w x w box whose centres lie in the inscribed circle.
+int64_t DiscInset(int64_t w, int64_t k) {
+    static constexpr int8_t kMeasured[11][5] = {
+        {}, {}, {0}, {1}, {1, 0}, {1, 0}, {2, 1, 0}, {2, 1, 0}, {2, 1, 0, 0}, {3, 1, 1, 0}, {3, 2, 1, 0, 0},
+    };
+    if (w <= 10) {
+        return k < 5 ? kMeasured[w][k] : 0;
+    }
+    // Doubled coordinates from the disc's centre: pixel centres are integers
+    // of the parity of w + 1, inside when I^2 + J^2 <= w^2.
+    const int64_t j = 2 * k + 1 - w;
+    const int64_t room = w * w - j * j;
+    int64_t i = w - 1;
+    while (i > 0 && i * i > room) {
+        i -= 2;
+    }
+    return (w - 1 - i) / 2;
+}
+
 bool Drawable(const Surface& surface, const BoxCorners& box, const ShapeStyle& style) {
     return surface.HasPixels() && box.left != box.right && box.top != box.bottom && (style.pen || style.fill);
 }
@@ -112,10 +147,10 @@ Span EllipseRow(const Span& x, const Span& rows, int64_t y) {
 // Paints the rows of the outer box that the clip keeps; `spans(y)` gives the
 // row's outer and inner spans.
 template <typename RowSpans>
-void RasterRows(Surface& surface, const PixelRect& clip, const FigureBoxes& boxes, const ShapeStyle& style,
+void RasterRows(Surface& surface, ClipRects clip, const FigureBoxes& boxes, const ShapeStyle& style,
                 RowSpans spans) {
     SpanPainter painter(surface, clip);
-    const PixelRect& c = painter.Clip();
+    const PixelRect& c = painter.Bounds();
     const int64_t y0 = std::max<int64_t>(boxes.outerY.first, c.top);
     const int64_t y1 = std::min<int64_t>(boxes.outerY.last, c.bottom - 1);
     for (int64_t y = y0; y <= y1; ++y) {
@@ -128,9 +163,11 @@ void RasterRows(Surface& surface, const PixelRect& clip, const FigureBoxes& boxe
 
 }  // namespace
 
-void RasterRectangle(Surface& surface, const PixelRect& clip, BoxCorners box, const ShapeStyle& style) {
+void RasterRectangle(Surface& surface, ClipRects clip, BoxCorners box, const ShapeStyle& style) {
     box = Ordered(box);
-    if (!Drawable(surface, box, style)) {
+    const bool singleThinPixel = box.right - box.left == 1 && box.bottom - box.top == 1 && style.pen &&
+                                 style.pen->width <= 1;
+    if (!Drawable(surface, box, style) || singleThinPixel) {
         return;
     }
     FigureBoxes boxes = Boxes(box, style);
@@ -142,13 +179,24 @@ void RasterRectangle(Surface& surface, const PixelRect& clip, BoxCorners box, co
         boxes.innerX = boxes.outerX;
         boxes.innerY = boxes.outerY;
     }
+    // A wide pen is round: its corners are the pen's disc around each corner
+    // of the outline, which leaves out a few pixels on the outer corners.
+    const int64_t w = style.pen ? style.pen->width : 1;
+    const int64_t outlineTop = box.top;
+    const int64_t outlineBottom = box.bottom - 1;
     RasterRows(surface, clip, boxes, style, [&](int64_t y) {
         const bool innerRow = y >= boxes.innerY.first && y <= boxes.innerY.last;
-        return std::pair{boxes.outerX, innerRow ? boxes.innerX : Span{}};
+        Span outer = boxes.outerX;
+        if (y < outlineTop || y > outlineBottom) {
+            const int64_t discRow = y < outlineTop ? y - (outlineTop - w / 2) : (outlineBottom + (w + 1) / 2 - 1) - y;
+            const int64_t inset = DiscInset(w, discRow);
+            outer = {outer.first + inset, outer.last - inset};
+        }
+        return std::pair{outer, innerRow ? boxes.innerX : Span{}};
     });
 }
 
-void RasterEllipse(Surface& surface, const PixelRect& clip, BoxCorners box, const ShapeStyle& style) {
+void RasterEllipse(Surface& surface, ClipRects clip, BoxCorners box, const ShapeStyle& style) {
     box = Ordered(box);
     if (!Drawable(surface, box, style)) {
         return;

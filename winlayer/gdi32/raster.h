@@ -1,6 +1,6 @@
 // Rasterising of Rectangle and Ellipse into a surface. Boxes arrive as given
 // (they may be inverted or reach near the ends of the 32-bit range); the
-// corners are put in order, the work is clipped to the clip rectangle before
+// corners are put in order, the work is clipped to the clip rectangles before
 // any pixel is visited, and all arithmetic is 64-bit, so the cost follows the
 // clipped area, never the size of the box.
 //
@@ -10,16 +10,27 @@
 // the brush fills what lies inside the pen. An ellipse's outline is the ring
 // between the ellipses inscribed in the pen's outer and inner boxes. Without
 // a pen the brush fills the whole ellipse, and a rectangle one pixel less on
-// the right and at the bottom. Empty boxes (zero width or height) draw
-// nothing.
+// the right and at the bottom. A wide pen is round, so a rectangle's outer
+// corners are the pen's disc. Empty boxes (zero width or height) draw
+// nothing, and so does a one-pixel rectangle with a one-pixel pen.
 #pragma once
 
 #include <winlayer/surface.h>
 
 #include <cstdint>
 #include <optional>
+#include <span>
 
 namespace winlayer {
+
+// The rectangles a drawing may touch (the device context's clip): every
+// primitive paints through them, span by span. The rectangles do not
+// overlap; one rectangle converts implicitly.
+struct ClipRects {
+    ClipRects(const PixelRect& rect) : rects(&rect, 1) {}  // NOLINT: one rectangle is a clip
+    explicit ClipRects(std::span<const PixelRect> list) : rects(list) {}
+    std::span<const PixelRect> rects;
+};
 
 struct BoxCorners {
     int64_t left, top, right, bottom;
@@ -35,8 +46,8 @@ struct ShapeStyle {
     std::optional<uint32_t> fill;
 };
 
-void RasterRectangle(Surface& surface, const PixelRect& clip, BoxCorners box, const ShapeStyle& style);
-void RasterEllipse(Surface& surface, const PixelRect& clip, BoxCorners box, const ShapeStyle& style);
+void RasterRectangle(Surface& surface, ClipRects clip, BoxCorners box, const ShapeStyle& style);
+void RasterEllipse(Surface& surface, ClipRects clip, BoxCorners box, const ShapeStyle& style);
 
 // COLORREF (0x00BBGGRR) to surface pixel (0x00RRGGBB) and back.
 inline uint32_t PixelFromColorref(uint32_t colorref) {

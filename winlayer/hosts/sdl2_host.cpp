@@ -42,6 +42,7 @@ namespace {
 
 constexpr int kDefaultWidth = 800;
 constexpr int kDefaultHeight = 600;
+constexpr int kLargestWindow = 16384;  // SDL refuses windows larger than this
 
 // The first code point of a UTF-8 string (0 when it is empty or malformed).
 uint32_t FirstCodePoint(const char* text) {
@@ -74,8 +75,9 @@ public:
     HostWindow OpenWindow(const char* title, int32_t width, int32_t height, bool resizable) override {
         const Uint32 flags = SDL_WINDOW_HIDDEN | (resizable ? SDL_WINDOW_RESIZABLE : 0);
         SDL_Window* window = SDL_CreateWindow(title, SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
-                                              width < 0 ? kDefaultWidth : std::max(width, 1),
-                                              height < 0 ? kDefaultHeight : std::max(height, 1), flags);
+                                              width < 0 ? kDefaultWidth : std::clamp(width, 1, kLargestWindow),
+                                              height < 0 ? kDefaultHeight : std::clamp(height, 1, kLargestWindow),
+                                              flags);
         if (window == nullptr) {
             return 0;
         }
@@ -190,7 +192,8 @@ public:
     void PlaceWindow(HostWindow id, const PixelRect& client) override {
         if (SDL_Window* window = Find(id)) {
             SDL_SetWindowPosition(window, client.left, client.top);
-            SDL_SetWindowSize(window, std::max(client.right - client.left, 1), std::max(client.bottom - client.top, 1));
+            SDL_SetWindowSize(window, std::clamp(client.right - client.left, 1, kLargestWindow),
+                              std::clamp(client.bottom - client.top, 1, kLargestWindow));
         }
     }
 
@@ -412,3 +415,7 @@ std::unique_ptr<Host> OpenSdl2Host(std::string& error) {
 }
 
 }  // namespace winlayer
+
+extern "C" __attribute__((visibility("default"))) winlayer::Host* winlayer_open_sdl2_host(std::string* error) {
+    return winlayer::OpenSdl2Host(*error).release();
+}

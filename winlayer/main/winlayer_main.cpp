@@ -1,7 +1,9 @@
-// The GUI start-up on Linux: opens the host (see host_choice.h), calls the program's
-// WinMain as the platform does (no previous instance, an empty command line,
-// SW_SHOWDEFAULT) and ends the process with its result.
+// The GUI start-up on Linux: turns SIGTERM, SIGINT and SIGHUP into close
+// requests (see close_signals.h), opens the host (see host_choice.h), calls
+// the program's WinMain as the platform does (no previous instance, an empty
+// command line, SW_SHOWDEFAULT) and ends the process with its result.
 #include <windows.h>
+#include <winlayer/close_signals.h>
 
 #include "host_choice.h"
 
@@ -18,6 +20,7 @@ const char* ProgramName(const char* path) {
 
 int main(int argc, char** argv) {
     (void)argc;
+    winlayer::CatchCloseSignals(ProgramName(argv[0]));
     std::string error;
     std::unique_ptr<winlayer::Host> host = winlayer::OpenChosenHost(error);
     if (host == nullptr) {

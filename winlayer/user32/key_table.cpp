@@ -120,8 +120,23 @@ uint8_t SidedVirtualKey(uint8_t virtualKey, uint8_t scanCode, bool extended) {
 }
 
 PhysicalKey PhysicalKeyFromVirtualKey(uint32_t virtualKey) {
-    if (virtualKey == 0) {
+    switch (virtualKey) {
+    case 0:
         return 0;
+    case VK_LSHIFT:
+        return 0xE1;
+    case VK_RSHIFT:
+        return 0xE5;
+    case VK_LCONTROL:
+        return 0xE0;
+    case VK_RCONTROL:
+        return 0xE4;
+    case VK_LMENU:
+        return 0xE2;
+    case VK_RMENU:
+        return 0xE6;
+    default:
+        break;
     }
     for (const TableEntry& entry : kEntries) {
         if (entry.virtualKey == virtualKey) {
@@ -129,7 +144,7 @@ PhysicalKey PhysicalKeyFromVirtualKey(uint32_t virtualKey) {
         }
     }
     for (const KeypadEntry& entry : kKeypad) {
-        if (entry.withNumLock == virtualKey) {
+        if (entry.withNumLock == virtualKey || entry.withoutNumLock == virtualKey) {
             return entry.usage;
         }
     }

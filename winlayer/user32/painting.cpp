@@ -26,8 +26,8 @@ RECT AsRect(const PixelRect& rect) {
     return RECT{rect.left, rect.top, rect.right, rect.bottom};
 }
 
-// Sends WM_ERASEBKGND now, with a device context clipped to the update
-// region, when the window is shown and its erase is pending.
+}  // namespace
+
 void EraseNow(HWND handle) {
     Window* window = FindWindowRecord(handle);
     if (window == nullptr || !window->visible || !window->erasePending || window->update.Empty()) {
@@ -41,8 +41,6 @@ void EraseNow(HWND handle) {
         PresentChanges(*after);
     }
 }
-
-}  // namespace
 
 void Invalidate(Window& window, const PixelRect& area, bool erase) {
     const PixelRect clipped = Intersect(area, ClientArea(window));

@@ -1,6 +1,7 @@
 // Window geometry: GetWindowRect, MoveWindow, SetWindowPos, IsWindowVisible,
 // IsIconic and IsZoomed, and the one path every change of place or size
-// takes, whether the program or the host asked for it.
+// takes, whether the program or the host asked for it. Uncovered parts of a
+// shown window are erased during the call, as on the platform.
 #include "window_geometry.h"
 
 #include "../core/host_access.h"
@@ -114,6 +115,8 @@ void Reposition(HWND handle, const PixelRect& outer, const Change& change) {
         window->backBuffer.Resize(size.width, size.height);
         window->update.IntersectWith(PixelRect{0, 0, size.width, size.height});
         if (change.redraw) {
+            // What was already invalid is erased again at the new size.
+            window->erasePending = window->erasePending || !window->update.Empty();
             InvalidateUncovered(*window, old);
         }
     }
@@ -121,6 +124,8 @@ void Reposition(HWND handle, const PixelRect& outer, const Change& change) {
         CurrentHost().PlaceWindow(window->hostWindow, after);
     }
     const int sizeType = SizeTypeOf(window->placement);
+    // What the change uncovered is erased before the procedure hears of it.
+    EraseNow(handle);
     if (moved) {
         SendMessageA(handle, WM_MOVE, 0, PointParam(after.left, after.top));
     }

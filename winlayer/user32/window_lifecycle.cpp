@@ -18,8 +18,9 @@ struct Placement {
 };
 
 // CW_USEDEFAULT in X places the window at the work area's corner (and Y is
-// ignored); in the width it gives three quarters of the work area (and the
-// height is ignored). Pop-ups take 0 for both.
+// ignored); in the width it makes the window reach three quarters of the
+// way across and down the work area (and the height is ignored). Pop-ups
+// take 0 for both.
 Placement Requested(bool popup, int X, int Y, int nWidth, int nHeight) {
     const winlayer::PixelRect work = winlayer::CurrentScreen().workArea;
     Placement placement{X, Y, nWidth, nHeight};
@@ -28,8 +29,8 @@ Placement Requested(bool popup, int X, int Y, int nWidth, int nHeight) {
         placement.y = popup ? 0 : work.top;
     }
     if (nWidth == CW_USEDEFAULT) {
-        placement.width = popup ? 0 : (work.right - work.left) * 3 / 4;
-        placement.height = popup ? 0 : (work.bottom - work.top) * 3 / 4;
+        placement.width = popup ? 0 : work.left + (work.right - work.left) * 3 / 4 - placement.x;
+        placement.height = popup ? 0 : work.top + (work.bottom - work.top) * 3 / 4 - placement.y;
     }
     return placement;
 }
@@ -78,12 +79,18 @@ HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindow
     record.extraBytes.assign(static_cast<size_t>(windowClass->windowExtra), 0);
     record.sizePending = !popup;
     const char* title = lpWindowName != nullptr ? lpWindowName : "";
-    record.hostWindow = CurrentHost().OpenWindow(title, std::clamp(placement.width, 0, 65535),
-                                                 std::clamp(placement.height, 0, 65535),
+    // The native window opens no larger than the largest tracking size;
+    // placing it below gives it its final size.
+    record.hostWindow = CurrentHost().OpenWindow(title, std::clamp(placement.width, 0, GetSystemMetrics(SM_CXMAXTRACK)),
+                                                 std::clamp(placement.height, 0, GetSystemMetrics(SM_CYMAXTRACK)),
                                                  (style & WS_THICKFRAME) != 0);
     if (record.hostWindow == 0) {
         return nullptr;
     }
+    const HostWindow hostWindow = record.hostWindow;
+    record.backBuffer.SetAllocator([hostWindow](int32_t width, int32_t height) {
+        return HasHost() ? CurrentHost().AllocateBackBuffer(hostWindow, width, height) : nullptr;
+    });
     const HWND handle = AddWindow(std::move(record));
 
     LimitOuterSize(handle, placement.width, placement.height);

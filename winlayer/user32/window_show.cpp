@@ -1,5 +1,5 @@
 // ShowWindow and GetClientRect. Showing a hidden window makes its whole
-// client area invalid with erase; the first showing also sends the WM_SIZE
+// client area invalid and erases it during the call; the first showing also sends the WM_SIZE
 // and WM_MOVE that an overlapped window's creation left owing. Restoring a
 // window minimised from maximised maximises it again; hiding keeps the
 // placement, so that a hidden window can be minimised or maximised.
@@ -85,6 +85,7 @@ BOOL WINAPI ShowWindow(HWND hWnd, int nCmdShow) {
         winlayer::CurrentHost().Show(window->hostWindow, window->placement);
     }
     winlayer::ChangePlacement(hWnd, *target, true);
+    winlayer::EraseNow(hWnd);
     SendOwedSize(hWnd);
     return wasVisible ? TRUE : FALSE;
 }

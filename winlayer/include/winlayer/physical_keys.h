@@ -14,9 +14,10 @@ using PhysicalKey = uint32_t;
 // is that code + 8). 0 for a code without a key on a PC keyboard.
 PhysicalKey PhysicalKeyFromEvdev(uint32_t code);
 
-// The key that sends a virtual-key code (the keypad's digits for
-// VK_NUMPAD0-9, which NumLock on gives), for hosts scripted in virtual keys.
-// 0 for a code no key sends.
+// The key that sends a virtual-key code, for hosts scripted in virtual keys:
+// the left-hand key for a generic modifier, the main block's key where the
+// keypad has one too, the keypad's for VK_NUMPAD0-9, VK_DECIMAL (NumLock on)
+// and VK_CLEAR (off). 0 for a code no key sends.
 PhysicalKey PhysicalKeyFromVirtualKey(uint32_t virtualKey);
 
 }  // namespace winlayer

@@ -1,0 +1,187 @@
+// The shapes the shapes probe draws: the program's own ball and paddle
+// wherever the program can put them, then every pen style and width on a few
+// boxes, with and without a brush.
+#pragma once
+
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace probe {
+
+enum class Kind { Ellipse, Rectangle, FrameRect, PatCopy, PatInvert, PatWhite, PatBlack, SetPixel };
+
+struct Shape {
+    std::string name;
+    Kind kind = Kind::Ellipse;
+    int penStyle = PS_SOLID;  // negative: the stock NULL_PEN
+    int penWidth = 4;
+    bool brush = true;
+    int left = 0, top = 0, right = 0, bottom = 0;
+    bool throughGetDC = false;  // drawn on a context from GetDC, not the paint's
+};
+
+// The pixels whose colours are compared: the box with a margin wider than
+// any pen, inside the client area.
+struct Area {
+    int left, top, right, bottom;
+};
+
+inline Area InspectedArea(const Shape& s, int clientWidth, int clientHeight) {
+    constexpr int64_t kMargin = 12;
+    const auto clamp = [](int64_t v, int64_t high) { return static_cast<int>(std::clamp<int64_t>(v, 0, high)); };
+    const int64_t left = std::min(s.left, s.right) - kMargin;
+    const int64_t right = std::max(s.left, s.right) + kMargin;
+    const int64_t top = std::min(s.top, s.bottom) - kMargin;
+    const int64_t bottom = std::max(s.top, s.bottom) + kMargin;
+    return {clamp(left, clientWidth), clamp(top, clientHeight), clamp(right, clientWidth),
+            clamp(bottom, clientHeight)};
+}
+
+// A number for a shape's name: "m" for a minus sign.
+inline std::string Number(int64_t v) {
+    std::string text = std::to_string(v);
+    if (text[0] == '-') {
+        text[0] = 'm';
+    }
+    return text;
+}
+
+inline Shape Ball(const std::string& name, int cx, int cy, int32_t radius) {
+    Shape s;
+    s.name = name;
+    s.left = static_cast<int>(static_cast<uint32_t>(cx) - static_cast<uint32_t>(radius));
+    s.top = static_cast<int>(static_cast<uint32_t>(cy) - static_cast<uint32_t>(radius));
+    s.right = static_cast<int>(static_cast<uint32_t>(cx) + static_cast<uint32_t>(radius));
+    s.bottom = static_cast<int>(static_cast<uint32_t>(cy) + static_cast<uint32_t>(radius));
+    return s;
+}
+
+inline Shape Paddle(int cx, int cy) {
+    Shape s;
+    s.name = "paddle_" + Number(cx) + "_" + Number(cy);
+    s.kind = Kind::Rectangle;
+    s.left = cx - 60;
+    s.top = cy - 10;
+    s.right = cx + 60;
+    s.bottom = cy + 10;
+    return s;
+}
+
+struct Pen {
+    std::string name;
+    int style, width;
+};
+
+inline std::vector<Pen> Pens() {
+    std::vector<Pen> pens;
+    for (int width = 0; width <= 10; ++width) {
+        pens.push_back({"solid" + std::to_string(width), PS_SOLID, width});
+    }
+    pens.push_back({"solidm3", PS_SOLID, -3});
+    pens.push_back({"null", PS_NULL, 1});
+    pens.push_back({"stocknull", -1, 0});
+    for (int width : {1, 2, 4, 7}) {
+        pens.push_back({"inside" + std::to_string(width), PS_INSIDEFRAME, width});
+    }
+    pens.push_back({"dash", PS_DASH, 1});
+    pens.push_back({"dot", PS_DOT, 1});
+    pens.push_back({"dashdot", PS_DASHDOT, 1});
+    pens.push_back({"dashdotdot", PS_DASHDOTDOT, 1});
+    return pens;
+}
+
+inline std::vector<Shape> ShapeTable() {
+    std::vector<Shape> table;
+    // The ball at every radius the clicks reach from 40 (steps of 60 up and
+    // 50 down), centred on even and on odd coordinates.
+    for (int radius = -200; radius <= 400; radius += 10) {
+        table.push_back(Ball("ball_" + Number(radius) + "_even", 320, 240, radius));
+        table.push_back(Ball("ball_" + Number(radius) + "_odd", 321, 241, radius));
+    }
+    for (int radius : {1, 2, 3, 5, 15, 25, 35}) {
+        table.push_back(Ball("ball_" + Number(radius) + "_small", 101, 101, radius));
+    }
+    // Across each edge and corner of the client area, and far larger than it.
+    const struct {
+        const char* name;
+        int cx, cy;
+    } edges[] = {{"left", 10, 240},  {"right", 633, 240},     {"top", 320, 7},       {"bottom", 320, 470},
+                 {"corner", 3, 4},   {"farcorner", 637, 476}, {"outside", -45, 240}, {"below", 320, 521}};
+    for (const auto& e : edges) {
+        table.push_back(Ball(std::string("ball_40_") + e.name, e.cx, e.cy, 40));
+        table.push_back(Ball(std::string("ball_100_") + e.name, e.cx, e.cy, 100));
+    }
+    for (int32_t radius : {1000, 100000, 40000000, 1000000000, INT32_MIN + 40}) {
+        table.push_back(Ball("ball_" + Number(radius) + "_huge", 320, 240, radius));
+    }
+    // The paddle at its usual row, at the edges and at odd places.
+    for (const auto& [cx, cy] : {std::pair{320, 450}, {321, 451}, {60, 450}, {580, 450}, {0, 450}, {640, 450},
+                                 {-50, 450}, {320, 475}, {320, 3}, {100, 100}}) {
+        table.push_back(Paddle(cx, cy));
+    }
+    // Every pen on a few boxes, with and without a brush.
+    const struct {
+        const char* name;
+        int left, top, right, bottom;
+    } boxes[] = {{"even", 100, 100, 140, 130}, {"odd", 101, 100, 142, 127}, {"wide", 50, 100, 251, 160},
+                 {"tall", 100, 50, 131, 250},  {"small", 100, 100, 105, 105}, {"thin", 100, 100, 103, 102},
+                 {"unit", 100, 100, 101, 101}, {"inverted", 140, 130, 100, 100}, {"line", 100, 100, 140, 101}};
+    for (const Kind kind : {Kind::Ellipse, Kind::Rectangle}) {
+        for (const Pen& pen : Pens()) {
+            for (const bool brush : {true, false}) {
+                for (const auto& box : boxes) {
+                    Shape s;
+                    s.name = std::string(kind == Kind::Ellipse ? "ellipse" : "rectangle") + "_" + pen.name + "_" +
+                             (brush ? "brush" : "nobrush") + "_" + box.name;
+                    s.kind = kind;
+                    s.penStyle = pen.style;
+                    s.penWidth = pen.width;
+                    s.brush = brush;
+                    s.left = box.left;
+                    s.top = box.top;
+                    s.right = box.right;
+                    s.bottom = box.bottom;
+                    table.push_back(s);
+                }
+            }
+        }
+    }
+    // Drawing without a pen: FrameRect, PatBlt and SetPixel, on ordinary,
+    // inverted, empty and clipped boxes; and a shape drawn through GetDC.
+    const struct {
+        const char* name;
+        Kind kind;
+    } fills[] = {{"framerect", Kind::FrameRect}, {"patcopy", Kind::PatCopy},   {"patinvert", Kind::PatInvert},
+                 {"patwhite", Kind::PatWhite},   {"patblack", Kind::PatBlack}, {"setpixel", Kind::SetPixel}};
+    const struct {
+        const char* name;
+        int left, top, right, bottom;
+    } fillBoxes[] = {{"even", 100, 100, 140, 130}, {"inverted", 140, 130, 100, 100}, {"empty", 100, 100, 100, 130},
+                     {"unit", 100, 100, 101, 101}, {"clipped", -10, -8, 30, 25},      {"farcorner", 630, 470, 660, 500}};
+    for (const auto& fill : fills) {
+        for (const auto& box : fillBoxes) {
+            Shape s;
+            s.name = std::string(fill.name) + "_" + box.name;
+            s.kind = fill.kind;
+            s.left = box.left;
+            s.top = box.top;
+            s.right = box.right;
+            s.bottom = box.bottom;
+            table.push_back(s);
+        }
+    }
+    for (const Kind kind : {Kind::Rectangle, Kind::PatInvert}) {
+        Shape s = Paddle(320, 450);
+        s.name = kind == Kind::Rectangle ? "getdc_paddle" : "getdc_patinvert";
+        s.kind = kind;
+        s.throughGetDC = true;
+        table.push_back(s);
+    }
+    return table;
+}
+
+}  // namespace probe

@@ -1,0 +1,326 @@
+#!/usr/bin/env python3
+"""End-to-end test of the real program on native Wayland: weston started by
+the test (X11 backend in a private Xvfb, so that it has a seat), the program
+started with DISPLAY unset, its window found and judged from screenshots of
+weston's output, driven with real key presses and clicks, closed through its
+decoration's close button.
+
+    wayland_e2e.py PROGRAM                the window, scene, keys, repeat, clicks, close
+    wayland_e2e.py --scaled PROGRAM       on a scale-2 output: scaled by weston, without trails
+    wayland_e2e.py --no-compositor PROGRAM  a Wayland display that is not there: a clear error
+"""
+
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+from scene_view import GREEN, RED, colour_at, view
+from wayland_session import WaylandSession, client_area
+
+TITLE = "Pelloma Showcase"
+failures = []
+
+
+def check(condition, what):
+    print(("ok   " if condition else "FAIL ") + what, flush=True)
+    if not condition:
+        failures.append(what)
+
+
+def near(value, expected, tolerance):
+    return abs(value - expected) <= tolerance
+
+
+class Client:
+    """The program's window inside weston's output."""
+
+    def __init__(self, session):
+        self.session = session
+        self.area = None
+
+    def find(self, timeout, want=lambda area: True):
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            area = client_area(self.session.screenshot())
+            if area and area[2] >= 400 and area[3] >= 300 and want(area):
+                self.area = area
+                return True
+            time.sleep(0.05)
+        return False
+
+    def title_bar_button(self, number):
+        """Clicks a button of the decoration's title bar, counted from the
+        right (close, maximise, minimise), each 32 pixels wide."""
+        left, top, width, _ = self.area
+        self.session.click(left + width - 16 - 32 * number, top - 12)
+        self.park_pointer()
+
+    def shot(self):
+        return self.session.screenshot(self.area)
+
+    def settled_view(self, want=lambda ball: True, tries=60):
+        """A view with the ball clear of the paddle's band and of the edges,
+        and which satisfies `want`."""
+        last = None
+        for _ in range(tries):
+            shot = self.shot()
+            width, height, _ = shot
+            ball, paddle, other = view(shot)
+            last = (shot, ball, paddle, other)
+            if ball.found and ball.bottom < height - 36 and ball.left > 0 and ball.top > 0 and \
+                    ball.right < width - 1 and want(ball):
+                return last
+            time.sleep(0.05)
+        return last
+
+    def aim_at_ball(self, tries=40):
+        """Where the ball will be when a click lands. Reading the scene off a
+        shot takes longer than the ball needs to move its radius, so two
+        shots give its velocity and the second is carried forward by the
+        time since it was taken; a ball that may bounce first is not aimed
+        at."""
+        width, height = self.area[2], self.area[3]
+        for _ in range(tries):
+            first = self.shot()
+            t1 = time.monotonic()
+            b1 = view(first)[0]
+            second = self.shot()
+            t2 = time.monotonic()
+            b2 = view(second)[0]
+            if not (b1.found and b2.found):
+                continue
+            vx = (b2.centre[0] - b1.centre[0]) / (t2 - t1)
+            vy = (b2.centre[1] - b1.centre[1]) / (t2 - t1)
+            ahead = time.monotonic() - t2 + 0.01
+            x, y = round(b2.centre[0] + vx * ahead), round(b2.centre[1] + vy * ahead)
+            margin = b2.width // 2 + 20
+            if margin <= x < width - margin and margin <= y < height - 40 - margin:
+                return x, y
+        return None
+
+    def click(self, x, y):
+        left, top, _, _ = self.area
+        self.session.click(left + x, top + y)
+        self.park_pointer()
+
+    def park_pointer(self):
+        """Moves the pointer (which weston draws into its output) to the
+        desktop corner farthest from the window."""
+        left, top, width, height = self.area
+        corners = [(2, 2), (self.session.width - 3, 2), (2, self.session.height - 3),
+                   (self.session.width - 3, self.session.height - 3)]
+        cx, cy = left + width // 2, top + height // 2
+        x, y = max(corners, key=lambda c: (c[0] - cx) ** 2 + (c[1] - cy) ** 2)
+        self.session.move_pointer(x, y)
+
+
+def farthest_corner(shot, ball):
+    width, height, _ = shot
+    corners = [(2, 2), (width - 3, 2), (2, height - 3), (width - 3, height - 3)]
+    bx, by = ball.centre if ball.found else (width // 2, height // 2)
+    return max(corners, key=lambda c: (c[0] - bx) ** 2 + (c[1] - by) ** 2)
+
+
+def protocol_requests(log_path, request):
+    with open(log_path, errors="replace") as f:
+        return [line.strip() for line in f if f".{request}(" in line]
+
+
+def test_window(program):
+    session = WaylandSession()
+    log = tempfile.NamedTemporaryFile(prefix="pelloma-wayland-client-", suffix=".log", delete=False)
+    process = None
+    try:
+        started = time.monotonic()
+        # The client's side of the protocol goes to its log: the title and
+        # app id it asks for, and how it attaches buffers.
+        env = dict(session.env, WAYLAND_DEBUG="client")
+        process = subprocess.Popen(program, env=env, stdout=subprocess.DEVNULL, stderr=log)
+        client = Client(session)
+        found = client.find(15)
+        check(found, "a window appears on weston with DISPLAY unset")
+        if not found:
+            return
+        print(f"     window after {time.monotonic() - started:.2f} s at {client.area}", flush=True)
+        client.park_pointer()
+        log.flush()
+        titles = protocol_requests(log.name, "set_title")
+        app_ids = protocol_requests(log.name, "set_app_id")
+        check(any(f'set_title("{TITLE}")' in line for line in titles), f"the toplevel's title is '{TITLE}'")
+        check(any('set_app_id("pelloma")' in line for line in app_ids), "its app id is 'pelloma'")
+        normal = client.area[2:]
+        check(near(normal[0], session.width * 3 // 4, 16) and near(normal[1], session.height * 3 // 4, 40),
+              f"the default size is three quarters of the output, less the frame ({normal[0]}x{normal[1]})")
+
+        shot, ball, paddle, other = client.settled_view()
+        width, height, _ = shot
+        print(f"     ball {ball}, paddle {paddle}, other pixels {other}", flush=True)
+        check(other == 0, "only white, red and green pixels in the client area")
+        check(near(ball.width, 84, 6) and near(ball.height, 84, 6), "the ball has radius 40 with its outline")
+        check(near(paddle.width, 124, 4) and near(paddle.height, 24, 4), "the paddle is 120 x 20 with its outline")
+        check(near(paddle.centre[0], width // 2, 2) and near(paddle.centre[1], height - 20, 2),
+              "the paddle sits in the middle, 20 pixels above the bottom")
+        check(colour_at(shot, paddle.centre[0], paddle.centre[1]) == RED, "the paddle is filled red")
+        check(colour_at(shot, paddle.left + 1, paddle.centre[1]) == GREEN, "the paddle is outlined green")
+        check(colour_at(shot, ball.centre[0], ball.centre[1]) == RED, "the ball is filled red")
+        _, later, _, _ = client.settled_view(want=lambda b: b.centre != ball.centre)
+        check(later.centre != ball.centre, f"the ball moves ({ball.centre} then {later.centre})")
+
+        start_x = paddle.centre[0]
+        session.keys(*(["Right"] * 10))
+        time.sleep(0.3)
+        _, _, paddle, _ = client.settled_view()
+        check(paddle.centre[0] - start_x == 50,
+              f"ten Right presses move the paddle 50 pixels ({paddle.centre[0] - start_x})")
+        session.keys("Up", "Down", "space", "a", "Return", "Escape")
+        time.sleep(0.3)
+        _, _, after, _ = client.settled_view()
+        check(after.centre[0] == paddle.centre[0], "other keys leave the paddle alone")
+
+        # Weston repeats at 40 a second after 400 ms: a key held for 1.2 s
+        # gives about 32 repeats; the client makes them itself.
+        start_x = paddle.centre[0]
+        session.hold_key("Left", 1.2)
+        time.sleep(0.2)
+        _, _, held, _ = client.settled_view()
+        moved = start_x - held.centre[0]
+        log.flush()
+        presses = [line for line in protocol_requests(log.name, "key") if "wl_keyboard" in line and
+                   line.endswith(", 105, 1)")]
+        check(100 <= moved <= 250 and len(presses) == 1,
+              f"holding Left repeats it: the paddle moves {moved} pixels on {len(presses)} press from weston")
+        time.sleep(0.3)
+        _, _, still, _ = client.settled_view()
+        check(still.centre[0] == held.centre[0], "and the repeats stop when it is let go")
+
+        target = client.aim_at_ball()
+        check(target is not None, "the ball can be aimed at")
+        client.click(*(target or (0, 0)))
+        _, ball, _, _ = client.settled_view(want=lambda b: b.width > 150)
+        check(near(ball.width, 204, 8), f"a click inside the ball makes its radius 100 ({ball.width})")
+        shot, ball, _, _ = client.settled_view(tries=1)
+        client.click(*farthest_corner(shot, ball))
+        _, ball, _, _ = client.settled_view(want=lambda b: b.width < 150)
+        check(near(ball.width, 104, 6), f"a click outside shrinks it to radius 50 ({ball.width})")
+
+        # Maximising and restoring through the decoration: the compositor's
+        # configure events resize the client area, and the scene starts over.
+        client.title_bar_button(1)
+        full = client.find(5, want=lambda a: a[2] == session.width)
+        left, top, width, height = client.area
+        check(full and top + height == session.height,
+              f"the maximise button fills the output below the title bar ({width}x{height} at {left},{top})")
+        _, ball, paddle, _ = client.settled_view()
+        check(near(paddle.centre[0], width // 2, 2) and near(paddle.centre[1], height - 20, 2),
+              f"and the paddle is in the middle of the new size ({paddle.centre})")
+        client.title_bar_button(1)
+        restored = client.find(5, want=lambda a: a[2] < session.width)
+        check(restored and client.area[2:] == normal, f"pressed again, it restores {normal} ({client.area})")
+
+        log.flush()
+        damage = protocol_requests(log.name, "damage_buffer")
+        whole = [line for line in damage if f"damage_buffer(0, 0, {normal[0]}, {normal[1]})" in line]
+        check(len(damage) > 100 and len(whole) < len(damage) / 10,
+              f"presentation damages the changed rectangles only ({len(whole)} of {len(damage)} whole)")
+
+        client.title_bar_button(0)
+        try:
+            code = process.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            code = None
+        check(code == 0, f"the close button ends the program with exit code 0 ({code})")
+    finally:
+        if process is not None and process.poll() is None:
+            process.kill()
+            process.wait()
+        if failures:
+            print("weston's log:\n" + session.weston_log())
+        session.close()
+        os.unlink(log.name)
+
+
+def red_boxes(shot):
+    """Bounding boxes of the ball's and the paddle's red fill in a shot of
+    the output, the paddle's being the lowest red rows."""
+    width, height, rows = shot
+    red = [(x // 3, y) for y in range(height) for x in range(0, 3 * width, 3)
+           if rows[y][x:x + 3] == b"\xff\x00\x00"]
+    if not red:
+        return []
+    lowest = max(y for _, y in red)
+    boxes = []
+    for part in ([p for p in red if p[1] < lowest - 60], [p for p in red if p[1] >= lowest - 60]):
+        if part:
+            boxes.append((min(x for x, _ in part), min(y for _, y in part), max(x for x, _ in part),
+                          max(y for _, y in part)))
+    return boxes
+
+
+def test_scaled(program):
+    """A program that is not DPI-aware is scaled by the compositor on a
+    scale-2 output: the ball is drawn twice as big, and the scaling filter
+    must leave no trail of the ball's outline behind it (the damage covers
+    what the filter reads)."""
+    session = WaylandSession(640, 480, scale=2)
+    process = subprocess.Popen(program, env=session.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        session.width, session.height = 1280, 960
+        boxes = []
+        deadline = time.monotonic() + 15
+        while time.monotonic() < deadline and len(boxes) < 2:
+            time.sleep(0.1)
+            boxes = red_boxes(session.screenshot())
+        check(len(boxes) == 2, "a window with the ball and the paddle appears on a scale-2 output")
+        if len(boxes) < 2:
+            return
+        ball = boxes[0]
+        check(near(ball[2] - ball[0] + 1, 2 * 75, 8), f"weston draws the ball twice as big ({ball})")
+        time.sleep(1.5)  # long enough for the ball to cross its own width several times
+        shot = session.screenshot()
+        boxes = red_boxes(shot)
+        width, height, rows = shot
+        trail = 0
+        for y in range(height):
+            for x in range(width):
+                r, g, b = rows[y][3 * x:3 * x + 3]
+                if g == 255 and r == b and 0 < r < 250 and \
+                        not any(x0 - 14 <= x <= x1 + 14 and y0 - 14 <= y <= y1 + 14 for x0, y0, x1, y1 in boxes):
+                    trail += 1
+        check(trail == 0, f"no trail of green left behind the moving ball ({trail} pixels)")
+    finally:
+        process.terminate()
+        process.wait()
+        session.close()
+
+
+def test_no_compositor(program):
+    runtime = tempfile.mkdtemp(prefix="pelloma-wayland-empty-")
+    env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WINLAYER_HOST")}
+    env.update(XDG_RUNTIME_DIR=runtime, WAYLAND_DISPLAY="pelloma-nowhere")
+    try:
+        result = subprocess.run(program, env=env, capture_output=True, text=True, timeout=30)
+    finally:
+        os.rmdir(runtime)
+    print("     stderr: " + result.stderr.strip())
+    check(result.returncode != 0, "without its compositor the program exits non-zero")
+    check("pelloma-nowhere" in result.stderr and "Wayland" in result.stderr,
+          "and says which Wayland display it could not open")
+
+
+def main():
+    args = sys.argv[1:]
+    if args and args[0] == "--no-compositor":
+        test_no_compositor(args[1:])
+    elif args and args[0] == "--scaled":
+        test_scaled(args[1:])
+    else:
+        test_window(args)
+    passed = "FAILED" if failures else "passed"
+    print(f"wayland e2e {passed}: {len(failures)} failure(s)")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

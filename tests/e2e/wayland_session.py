@@ -1,0 +1,217 @@
+"""A private Wayland session for end-to-end tests: weston with its X11
+backend in a private Xvfb (so that the seat has a real keyboard and pointer,
+driven with xdotool), its own XDG_RUNTIME_DIR and socket name, and the means
+to find a client's window in weston's output and to read its pixels."""
+
+import ctypes
+import ctypes.util
+import os
+import re
+import shutil
+import subprocess
+import tempfile
+import time
+
+
+WHITE_RUN = re.compile(rb"(?:\xff\xff\xff)+")
+
+# Solid, and unlike white, red and green, so that the window's client area
+# stands out from the desktop.
+BACKGROUND = 0x204080
+
+WESTON_INI = f"""[core]
+idle-time=0
+
+[shell]
+background-color=0xff{BACKGROUND:06x}
+panel-position=none
+locking=false
+animation=none
+close-animation=none
+startup-animation=none
+
+[keyboard]
+repeat-rate=40
+repeat-delay=400
+"""
+
+
+class WaylandSession:
+    def __init__(self, width=1200, height=900, scale=1):
+        self.width, self.height = width, height
+        self.dir = tempfile.mkdtemp(prefix="pelloma-wayland-")
+        self.runtime = os.path.join(self.dir, "runtime")
+        os.mkdir(self.runtime, 0o700)
+        self.socket = f"pelloma-test-{os.getpid()}"
+        read_end, write_end = os.pipe()
+        self.xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width * scale}x{height * scale}x24",
+             "-nolisten", "tcp"],
+            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        with os.fdopen(read_end) as pipe:
+            number = pipe.readline().strip()
+        if not number:
+            raise RuntimeError("Xvfb did not start")
+        self.x_env = dict(os.environ, DISPLAY=":" + number)
+        config = os.path.join(self.dir, "weston.ini")
+        with open(config, "w") as f:
+            f.write(WESTON_INI)
+        self.log = open(os.path.join(self.dir, "weston.log"), "w")
+        self.weston = subprocess.Popen(
+            ["weston", "--backend=x11-backend.so", "--use-pixman", f"--socket={self.socket}", f"--config={config}",
+             f"--width={width}", f"--height={height}", f"--scale={scale}"],
+            env=dict(self.x_env, XDG_RUNTIME_DIR=self.runtime), stdout=self.log, stderr=self.log)
+        # What a client of this session sees: Wayland only, no X server.
+        self.env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WINLAYER_HOST")}
+        self.env.update(XDG_RUNTIME_DIR=self.runtime, WAYLAND_DISPLAY=self.socket)
+        self.output = self._wait_for_output()
+        self.x = None
+
+    def _wait_for_output(self):
+        """The X window that shows weston's output, as weston logs it."""
+        deadline = time.monotonic() + 20
+        while time.monotonic() < deadline and self.weston.poll() is None:
+            found = re.search(r"x11 output .*window id (\d+)", self.weston_log())
+            if found and os.path.exists(os.path.join(self.runtime, self.socket)):
+                window = found.group(1)
+                # Over the output window, so that X gives it the keyboard.
+                subprocess.run(["xdotool", "mousemove", "5", "5"], env=self.x_env)
+                return window
+            time.sleep(0.05)
+        log = self.weston_log()
+        self.close()
+        raise RuntimeError("weston did not start; its log:\n" + log)
+
+    def weston_log(self):
+        self.log.flush()
+        with open(self.log.name) as f:
+            return f.read()
+
+    def screenshot(self, area=None):
+        """Weston's output, or the (left, top, width, height) part of it, as
+        (width, height, rows of (r, g, b))."""
+        return self._x().grab(area or (0, 0, self.width, self.height))
+
+    def _x(self):
+        if self.x is None:
+            self.x = XConnection(self.x_env["DISPLAY"], int(self.output))
+        return self.x
+
+    def keys(self, *names, delay_ms=12):
+        subprocess.run(["xdotool", "key", "--delay", str(delay_ms), *names], env=self.x_env, check=True)
+
+    def hold_key(self, name, seconds):
+        subprocess.run(["xdotool", "keydown", name, "sleep", str(seconds), "keyup", name], env=self.x_env,
+                       check=True)
+
+    def move_pointer(self, x, y):
+        """To output coordinates: the output window sits at the root's origin
+        (there is no window manager)."""
+        subprocess.run(["xdotool", "mousemove", str(x), str(y)], env=self.x_env, check=True)
+
+    def click(self, x, y):
+        self._x().click(x, y)
+
+    def close(self):
+        if self.x is not None:
+            self.x.close()
+        for process in (self.weston, self.xvfb):
+            process.terminate()
+        for process in (self.weston, self.xvfb):
+            try:
+                process.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                process.kill()
+        self.log.close()
+        shutil.rmtree(self.dir, ignore_errors=True)
+
+
+def client_area(shot):
+    """The client area in a shot of the output: (left, top, width, height),
+    or None. Its topmost row of the longest white run is its top edge
+    (white wherever the ball is not); it runs down as long as its left and
+    right columns hold the scene's colours. Only white, red and green
+    pixels hold 0xff bytes, so runs of them are runs of white pixels."""
+    width, height, rows = shot
+    best = None
+    for y in range(height):
+        for match in WHITE_RUN.finditer(rows[y]):
+            start, end = -(-match.start() // 3), match.end() // 3
+            if best is None or end - start > best[2]:
+                best = (start, y, end - start)
+    if best is None or best[2] < 50:
+        return None
+    left, top, run = best
+    right = left + run - 1
+    scene = {b"\xff\xff\xff", b"\xff\x00\x00", b"\x00\xff\x00"}
+    bottom = top
+    while bottom + 1 < height and rows[bottom + 1][3 * left:3 * left + 3] in scene and \
+            rows[bottom + 1][3 * right:3 * right + 3] in scene:
+        bottom += 1
+    return left, top, run, bottom - top + 1
+
+
+class _XImage(ctypes.Structure):
+    _fields_ = [("width", ctypes.c_int), ("height", ctypes.c_int), ("xoffset", ctypes.c_int),
+                ("format", ctypes.c_int), ("data", ctypes.c_void_p), ("byte_order", ctypes.c_int),
+                ("bitmap_unit", ctypes.c_int), ("bitmap_bit_order", ctypes.c_int), ("bitmap_pad", ctypes.c_int),
+                ("depth", ctypes.c_int), ("bytes_per_line", ctypes.c_int), ("bits_per_pixel", ctypes.c_int),
+                ("red_mask", ctypes.c_ulong), ("green_mask", ctypes.c_ulong), ("blue_mask", ctypes.c_ulong),
+                ("obdata", ctypes.c_void_p), ("create_image", ctypes.c_void_p), ("destroy_image", ctypes.c_void_p)]
+
+
+class XConnection:
+    """Reads the output window's pixels with XGetImage and clicks with XTest,
+    in this process: a screenshot and a click in milliseconds, where tools
+    started for each take long enough for the ball to move from under the
+    pointer."""
+
+    def __init__(self, display, window):
+        self.x = ctypes.CDLL(ctypes.util.find_library("X11"))
+        self.xtest = ctypes.CDLL(ctypes.util.find_library("Xtst"))
+        self.xtest.XTestFakeMotionEvent.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int, ctypes.c_int,
+                                                    ctypes.c_ulong]
+        self.xtest.XTestFakeButtonEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+        self.x.XFlush.argtypes = [ctypes.c_void_p]
+        self.x.XOpenDisplay.restype = ctypes.c_void_p
+        self.x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        self.x.XGetImage.restype = ctypes.POINTER(_XImage)
+        self.x.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint,
+                                     ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
+        self.x.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        self.display = self.x.XOpenDisplay(display.encode())
+        if not self.display:
+            raise RuntimeError(f"cannot open {display}")
+        self.window = window
+
+    def grab(self, area):
+        left, top, width, height = area
+        all_planes, z_pixmap = 0xFFFFFFFF, 2
+        image = self.x.XGetImage(self.display, self.window, left, top, width, height, all_planes, z_pixmap)
+        if not image:
+            raise RuntimeError("XGetImage failed")
+        try:
+            if image.contents.bits_per_pixel != 32 or image.contents.byte_order != 0:
+                raise RuntimeError("expected 32-bit little-endian pixels")
+            stride = image.contents.bytes_per_line
+            data = ctypes.string_at(image.contents.data, stride * height)
+        finally:
+            ctypes.CFUNCTYPE(ctypes.c_int, ctypes.POINTER(_XImage))(image.contents.destroy_image)(image)
+        rows = []
+        for y in range(height):
+            pixels = data[y * stride:y * stride + 4 * width]
+            row = bytearray(3 * width)
+            row[0::3], row[1::3], row[2::3] = pixels[2::4], pixels[1::4], pixels[0::4]
+            rows.append(bytes(row))
+        return width, height, rows
+
+    def click(self, x, y):
+        """A left click at root (here: output) coordinates."""
+        self.xtest.XTestFakeMotionEvent(self.display, -1, x, y, 0)
+        self.xtest.XTestFakeButtonEvent(self.display, 1, True, 0)
+        self.xtest.XTestFakeButtonEvent(self.display, 1, False, 0)
+        self.x.XFlush(self.display)
+
+    def close(self):
+        self.x.XCloseDisplay(self.display)

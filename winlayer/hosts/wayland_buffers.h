@@ -1,0 +1,54 @@
+// The two wl_shm buffers behind a Wayland window: see wayland_buffers.cpp.
+#pragma once
+
+#include <winlayer/surface.h>
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <span>
+
+struct wl_buffer;
+struct wl_shm;
+struct wl_surface;
+
+namespace winlayer::wayland {
+
+class ShmBufferPair {
+public:
+    // `released` runs when the compositor hands a buffer back.
+    ShmBufferPair(wl_shm* shm, std::function<void()> released);
+    ~ShmBufferPair();
+    ShmBufferPair(const ShmBufferPair&) = delete;
+    ShmBufferPair& operator=(const ShmBufferPair&) = delete;
+
+    // Copies the changed rectangles of `from` (and whatever that buffer
+    // missed while the compositor had it) into a free buffer, attaches it
+    // with damage for just the changed rectangles, each grown by `padding`
+    // pixels, and commits. False when the compositor holds both buffers or
+    // shared memory ran out; nothing is committed then.
+    bool Commit(wl_surface* surface, const Surface& from, std::span<const PixelRect> changed, int32_t padding);
+
+private:
+    struct Buffer {
+        ShmBufferPair* owner = nullptr;
+        wl_buffer* buffer = nullptr;
+        uint32_t* pixels = nullptr;
+        size_t bytes = 0;
+        int32_t width = 0;
+        int32_t height = 0;
+        bool busy = false;  // attached, not yet released
+        RectList missed;    // changed in the other buffer since this one was written
+    };
+
+    static void OnRelease(void* data, wl_buffer* buffer);
+    bool Allocate(Buffer& buffer, int32_t width, int32_t height);
+    static void Free(Buffer& buffer);
+
+    wl_shm* shm_;
+    std::function<void()> released_;
+    std::array<Buffer, 2> buffers_;
+};
+
+}  // namespace winlayer::wayland

@@ -1,0 +1,299 @@
+// Input for the Wayland host, from one wl_seat (bound at version 4).
+//
+// Supports: the pointer's enter, motion and left button on the host's own
+// surfaces, in surface-local coordinates, with the theme's arrow cursor
+// (libwayland-cursor's built-in one when no theme is installed); the
+// keyboard with the compositor's keymap through xkbcommon: the physical key
+// from the evdev code, the character it types with the current modifiers
+// (UTF-32, 0 for none), NumLock; loss of keyboard focus; key repeat, which
+// Wayland leaves to the client, timed from wl_keyboard.repeat_info on the
+// layer's clock for keys the keymap says repeat, stopped on release or loss
+// of focus.
+// Does not support: other buttons, the wheel, touch, tablets, more than one
+// seat, compose sequences or input methods.
+#include "wayland_input.h"
+
+#include <wayland-client.h>
+#include <wayland-cursor.h>
+#include <xkbcommon/xkbcommon.h>
+
+#include <linux/input-event-codes.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace winlayer::wayland {
+
+namespace {
+
+int32_t SurfaceCoordinate(wl_fixed_t value) {
+    return static_cast<int32_t>(std::floor(wl_fixed_to_double(value)));
+}
+
+constexpr uint32_t kXkbKeycodeOffset = 8;  // xkb keycode = evdev code + 8
+
+}  // namespace
+
+Seat::Seat(wl_seat* seat, wl_compositor* compositor, wl_shm* shm, std::function<HostWindow(wl_surface*)> windowOf,
+           std::vector<HostEvent>& events, std::function<uint64_t()> now)
+    : seat_(seat), compositor_(compositor), shm_(shm), windowOf_(std::move(windowOf)), events_(events), now_(std::move(now)) {
+    xkb_ = xkb_context_new(XKB_CONTEXT_NO_FLAGS);
+    static const wl_seat_listener listener = {
+        .capabilities = &Seat::OnCapabilities,
+        .name = &Seat::OnName,
+    };
+    wl_seat_add_listener(seat_, &listener, this);
+}
+
+Seat::~Seat() {
+    if (pointer_ != nullptr) {
+        wl_pointer_destroy(pointer_);
+    }
+    if (keyboard_ != nullptr) {
+        wl_keyboard_destroy(keyboard_);
+    }
+    if (cursorSurface_ != nullptr) {
+        wl_surface_destroy(cursorSurface_);
+    }
+    if (cursorTheme_ != nullptr) {
+        wl_cursor_theme_destroy(cursorTheme_);
+    }
+    xkb_state_unref(keyState_);
+    xkb_keymap_unref(keymap_);
+    xkb_context_unref(xkb_);
+    wl_seat_destroy(seat_);
+}
+
+void Seat::OnCapabilities(void* data, wl_seat*, uint32_t capabilities) {
+    auto* self = static_cast<Seat*>(data);
+    const bool pointer = (capabilities & WL_SEAT_CAPABILITY_POINTER) != 0;
+    const bool keyboard = (capabilities & WL_SEAT_CAPABILITY_KEYBOARD) != 0;
+    if (pointer && self->pointer_ == nullptr) {
+        static const wl_pointer_listener listener = {
+            .enter = &Seat::OnPointerEnter,
+            .leave = &Seat::OnPointerLeave,
+            .motion = &Seat::OnPointerMotion,
+            .button = &Seat::OnPointerButton,
+            .axis = &Seat::OnPointerAxis,
+        };
+        self->pointer_ = wl_seat_get_pointer(self->seat_);
+        wl_pointer_add_listener(self->pointer_, &listener, self);
+    } else if (!pointer && self->pointer_ != nullptr) {
+        wl_pointer_destroy(self->pointer_);
+        self->pointer_ = nullptr;
+        self->pointerFocus_ = nullptr;
+    }
+    if (keyboard && self->keyboard_ == nullptr) {
+        static const wl_keyboard_listener listener = {
+            .keymap = &Seat::OnKeymap,
+            .enter = &Seat::OnKeyboardEnter,
+            .leave = &Seat::OnKeyboardLeave,
+            .key = &Seat::OnKey,
+            .modifiers = &Seat::OnModifiers,
+            .repeat_info = &Seat::OnRepeatInfo,
+        };
+        self->keyboard_ = wl_seat_get_keyboard(self->seat_);
+        wl_keyboard_add_listener(self->keyboard_, &listener, self);
+    } else if (!keyboard && self->keyboard_ != nullptr) {
+        wl_keyboard_destroy(self->keyboard_);
+        self->keyboard_ = nullptr;
+        self->keyboardFocus_ = nullptr;
+        self->repeatingKey_.reset();
+    }
+}
+
+void Seat::OnName(void*, wl_seat*, const char*) {}
+
+void Seat::Forget(wl_surface* surface) {
+    if (pointerFocus_ == surface) {
+        pointerFocus_ = nullptr;
+    }
+    if (keyboardFocus_ == surface) {
+        keyboardFocus_ = nullptr;
+        repeatingKey_.reset();
+    }
+}
+
+void Seat::SetCursor(uint32_t serial) {
+    if (cursorTheme_ == nullptr) {
+        cursorTheme_ = wl_cursor_theme_load(nullptr, 24, shm_);
+    }
+    wl_cursor* cursor = cursorTheme_ != nullptr ? wl_cursor_theme_get_cursor(cursorTheme_, "left_ptr") : nullptr;
+    if (cursor == nullptr || cursor->image_count == 0) {
+        return;
+    }
+    wl_cursor_image* image = cursor->images[0];
+    wl_buffer* buffer = wl_cursor_image_get_buffer(image);
+    if (buffer == nullptr) {
+        return;
+    }
+    if (cursorSurface_ == nullptr) {
+        cursorSurface_ = wl_compositor_create_surface(compositor_);
+    }
+    wl_pointer_set_cursor(pointer_, serial, cursorSurface_, static_cast<int32_t>(image->hotspot_x),
+                          static_cast<int32_t>(image->hotspot_y));
+    wl_surface_attach(cursorSurface_, buffer, 0, 0);
+    wl_surface_damage_buffer(cursorSurface_, 0, 0, static_cast<int32_t>(image->width),
+                             static_cast<int32_t>(image->height));
+    wl_surface_commit(cursorSurface_);
+}
+
+void Seat::PointerEvent(HostEvent::Kind kind, int32_t x, int32_t y) {
+    const HostWindow window = windowOf_(pointerFocus_);
+    if (window == 0) {
+        return;
+    }
+    HostEvent event{kind, window};
+    event.x = x;
+    event.y = y;
+    events_.push_back(event);
+}
+
+void Seat::OnPointerEnter(void* data, wl_pointer*, uint32_t serial, wl_surface* surface, int32_t x, int32_t y) {
+    auto* self = static_cast<Seat*>(data);
+    self->pointerFocus_ = self->windowOf_(surface) != 0 ? surface : nullptr;
+    if (self->pointerFocus_ == nullptr) {
+        return;
+    }
+    self->SetCursor(serial);
+    self->pointerX_ = SurfaceCoordinate(x);
+    self->pointerY_ = SurfaceCoordinate(y);
+    self->PointerEvent(HostEvent::Kind::MouseMove, self->pointerX_, self->pointerY_);
+}
+
+void Seat::OnPointerLeave(void* data, wl_pointer*, uint32_t, wl_surface*) {
+    static_cast<Seat*>(data)->pointerFocus_ = nullptr;
+}
+
+void Seat::OnPointerMotion(void* data, wl_pointer*, uint32_t, int32_t x, int32_t y) {
+    auto* self = static_cast<Seat*>(data);
+    self->pointerX_ = SurfaceCoordinate(x);
+    self->pointerY_ = SurfaceCoordinate(y);
+    self->PointerEvent(HostEvent::Kind::MouseMove, self->pointerX_, self->pointerY_);
+}
+
+void Seat::OnPointerButton(void* data, wl_pointer*, uint32_t, uint32_t, uint32_t button, uint32_t state) {
+    auto* self = static_cast<Seat*>(data);
+    if (button != BTN_LEFT) {
+        return;
+    }
+    const bool pressed = state == WL_POINTER_BUTTON_STATE_PRESSED;
+    self->PointerEvent(pressed ? HostEvent::Kind::ButtonDown : HostEvent::Kind::ButtonUp, self->pointerX_,
+                       self->pointerY_);
+}
+
+void Seat::OnPointerAxis(void*, wl_pointer*, uint32_t, uint32_t, int32_t) {}
+
+void Seat::OnKeymap(void* data, wl_keyboard*, uint32_t format, int32_t fd, uint32_t size) {
+    auto* self = static_cast<Seat*>(data);
+    if (format != WL_KEYBOARD_KEYMAP_FORMAT_XKB_V1) {
+        close(fd);
+        return;
+    }
+    void* text = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
+    close(fd);
+    if (text == MAP_FAILED) {
+        return;
+    }
+    // The text ends with a NUL within `size`.
+    xkb_keymap* keymap = xkb_keymap_new_from_string(self->xkb_, static_cast<const char*>(text),
+                                                    XKB_KEYMAP_FORMAT_TEXT_V1, XKB_KEYMAP_COMPILE_NO_FLAGS);
+    munmap(text, size);
+    if (keymap == nullptr) {
+        return;
+    }
+    xkb_state_unref(self->keyState_);
+    xkb_keymap_unref(self->keymap_);
+    self->keymap_ = keymap;
+    self->keyState_ = xkb_state_new(keymap);
+}
+
+void Seat::OnKeyboardEnter(void* data, wl_keyboard*, uint32_t, wl_surface* surface, wl_array*) {
+    auto* self = static_cast<Seat*>(data);
+    self->keyboardFocus_ = self->windowOf_(surface) != 0 ? surface : nullptr;
+}
+
+void Seat::OnKeyboardLeave(void* data, wl_keyboard*, uint32_t, wl_surface*) {
+    auto* self = static_cast<Seat*>(data);
+    if (const HostWindow window = self->windowOf_(self->keyboardFocus_)) {
+        self->events_.push_back(HostEvent{HostEvent::Kind::FocusLost, window});
+    }
+    self->keyboardFocus_ = nullptr;
+    self->repeatingKey_.reset();
+}
+
+HostEvent Seat::KeyEvent(HostEvent::Kind kind, uint32_t key, bool repeat) const {
+    HostEvent event{kind, windowOf_(keyboardFocus_)};
+    event.repeat = repeat;
+    event.physicalKey = PhysicalKeyFromEvdev(key);
+    if (keyState_ != nullptr) {
+        event.numLock = xkb_state_mod_name_is_active(keyState_, XKB_MOD_NAME_NUM, XKB_STATE_MODS_EFFECTIVE) > 0;
+        // The compositor sends the new lock state after the key itself; the
+        // layer wants the state after this press.
+        if (key == KEY_NUMLOCK && kind == HostEvent::Kind::KeyDown && !event.repeat) {
+            event.numLock = !event.numLock;
+        }
+        if (kind == HostEvent::Kind::KeyDown) {
+            event.character = xkb_state_key_get_utf32(keyState_, key + kXkbKeycodeOffset);
+        }
+    }
+    return event;
+}
+
+void Seat::OnKey(void* data, wl_keyboard*, uint32_t, uint32_t, uint32_t key, uint32_t state) {
+    auto* self = static_cast<Seat*>(data);
+    if (self->windowOf_(self->keyboardFocus_) == 0) {
+        return;
+    }
+    const bool pressed = state == WL_KEYBOARD_KEY_STATE_PRESSED;
+    self->events_.push_back(self->KeyEvent(pressed ? HostEvent::Kind::KeyDown : HostEvent::Kind::KeyUp, key));
+    if (pressed) {
+        const bool repeats = self->keymap_ == nullptr || xkb_keymap_key_repeats(self->keymap_, key + kXkbKeycodeOffset);
+        if (repeats && self->repeatIntervalMs_ > 0) {
+            self->repeatingKey_ = key;
+            self->nextRepeatMs_ = self->now_() + static_cast<uint64_t>(self->repeatDelayMs_);
+        }
+    } else if (self->repeatingKey_ == key) {
+        self->repeatingKey_.reset();
+    }
+}
+
+void Seat::OnModifiers(void* data, wl_keyboard*, uint32_t, uint32_t depressed, uint32_t latched, uint32_t locked,
+                       uint32_t group) {
+    auto* self = static_cast<Seat*>(data);
+    if (self->keyState_ != nullptr) {
+        xkb_state_update_mask(self->keyState_, depressed, latched, locked, 0, 0, group);
+    }
+}
+
+void Seat::OnRepeatInfo(void* data, wl_keyboard*, int32_t rate, int32_t delay) {
+    auto* self = static_cast<Seat*>(data);
+    // rate is in keys per second; 0 turns repeating off.
+    self->repeatIntervalMs_ = rate > 0 ? std::max(1, 1000 / rate) : 0;
+    self->repeatDelayMs_ = std::max(0, delay);
+    if (self->repeatIntervalMs_ == 0) {
+        self->repeatingKey_.reset();
+    }
+}
+
+std::optional<uint64_t> Seat::NextRepeatMs() const {
+    if (!repeatingKey_) {
+        return std::nullopt;
+    }
+    return nextRepeatMs_;
+}
+
+void Seat::RepeatDue(uint64_t nowMs) {
+    if (!repeatingKey_ || nowMs < nextRepeatMs_ || windowOf_(keyboardFocus_) == 0) {
+        return;
+    }
+    events_.push_back(KeyEvent(HostEvent::Kind::KeyDown, *repeatingKey_, true));
+    nextRepeatMs_ += static_cast<uint64_t>(repeatIntervalMs_);
+    if (nextRepeatMs_ <= nowMs) {
+        nextRepeatMs_ = nowMs + static_cast<uint64_t>(repeatIntervalMs_);
+    }
+}
+
+}  // namespace winlayer::wayland

@@ -1,0 +1,111 @@
+// One window of the Wayland host: see wayland_window.cpp.
+#pragma once
+
+#include "wayland_buffers.h"
+
+#include <winlayer/host.h>
+#include <winlayer/surface.h>
+
+#include <span>
+#include <string>
+#include <vector>
+
+struct wl_array;
+struct wl_compositor;
+struct wl_display;
+struct wl_shm;
+struct wl_surface;
+struct xdg_wm_base;
+struct xdg_surface;
+struct xdg_toplevel;
+struct zxdg_decoration_manager_v1;
+struct zxdg_toplevel_decoration_v1;
+struct libdecor;
+struct libdecor_frame;
+struct libdecor_configuration;
+
+namespace winlayer::wayland {
+
+// What a window needs of the connection. Exactly one of `wmBase` (the
+// compositor decorates: plain xdg-shell) and `decorator` (the client
+// decorates: libdecor) is used for toplevels.
+struct Connection {
+    wl_display* display = nullptr;
+    wl_compositor* compositor = nullptr;
+    wl_shm* shm = nullptr;
+    xdg_wm_base* wmBase = nullptr;
+    zxdg_decoration_manager_v1* decorationManager = nullptr;
+    libdecor* decorator = nullptr;
+    std::string appId;
+    int32_t outputScale = 1;  // the output's, which the compositor scales windows by
+};
+
+class WaylandWindow {
+public:
+    // Creates the surface and its toplevel, titled, not yet mapped. Events
+    // for the layer (size, state, close) are appended to `events`.
+    WaylandWindow(const Connection& connection, HostWindow id, const char* title, ClientSize size, bool resizable,
+           std::vector<HostEvent>& events);
+    ~WaylandWindow();
+    WaylandWindow(const WaylandWindow&) = delete;
+    WaylandWindow& operator=(const WaylandWindow&) = delete;
+
+    wl_surface* WlSurface() const { return surface_; }
+    // False when the compositor never configured the window.
+    bool Show(ShowState state, ClientSize& size);
+    // The layer has given the window this client size.
+    void Resize(ClientSize size);
+    // The back buffer must stay at one address while the window is open: a
+    // change that finds both buffers with the compositor is committed from
+    // it when one comes back.
+    void Present(const Surface& backBuffer, std::span<const PixelRect> changed);
+
+private:
+    static void OnXdgSurfaceConfigure(void* data, xdg_surface* surface, uint32_t serial);
+    static void OnToplevelConfigure(void* data, xdg_toplevel* toplevel, int32_t width, int32_t height,
+                                    wl_array* states);
+    static void OnToplevelClose(void* data, xdg_toplevel* toplevel);
+    static void OnFrameConfigure(libdecor_frame* frame, libdecor_configuration* configuration, void* data);
+    static void OnFrameClose(libdecor_frame* frame, void* data);
+    static void OnFrameCommit(libdecor_frame* frame, void* data);
+    static void OnFrameDismissPopup(libdecor_frame* frame, const char* seat, void* data);
+
+    // A configuration from either kind of toplevel: the suggested size (0:
+    // the client picks) and state.
+    void Configure(int32_t width, int32_t height, bool maximized, bool activated);
+    bool Map();
+    void CommitPending();
+    void Push(HostEvent::Kind kind, ClientSize size);
+
+    const Connection& connection_;
+    HostWindow id_;
+    bool resizable_;
+    std::vector<HostEvent>& events_;
+    wl_surface* surface_ = nullptr;
+    xdg_surface* xdgSurface_ = nullptr;
+    xdg_toplevel* toplevel_ = nullptr;
+    zxdg_toplevel_decoration_v1* decoration_ = nullptr;
+    libdecor_frame* frame_ = nullptr;
+
+    // What the last toplevel configure asked, until its xdg_surface configure.
+    int32_t pendingWidth_ = 0;
+    int32_t pendingHeight_ = 0;
+    bool pendingMaximized_ = false;
+    bool pendingActivated_ = false;
+
+    bool configured_ = false;
+    bool mapped_ = false;
+    bool maximized_ = false;
+    // xdg-shell never says that a window was minimised or restored: after
+    // the program minimises it, the window counts as minimised until the
+    // compositor activates it again.
+    enum class MinimizeWatch { None, Requested, Deactivated } minimize_ = MinimizeWatch::None;
+    ClientSize normal_;   // the floating size
+    ClientSize current_;  // the size the layer has
+
+    ShmBufferPair buffers_;
+    RectList pending_;  // changed rectangles not yet committed
+    const Surface* source_ = nullptr;
+};
+
+}  // namespace winlayer::wayland
