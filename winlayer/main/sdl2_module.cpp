@@ -1,5 +1,6 @@
-// Loads the SDL2 host's module: next to the executable, else where the build
-// wrote it.
+// Loads the SDL2 host's module: next to the executable, else where an
+// installation puts it beside the executable's bin directory, else where
+// the build wrote it.
 #include <winlayer/sdl2_host.h>
 
 #include <dlfcn.h>
@@ -25,7 +26,8 @@ std::unique_ptr<Host> OpenSdl2Host(std::string& error) {
     void* module = nullptr;
     std::string tried;
     for (const std::string& path :
-         {ExecutableDirectory() + "/" + WINLAYER_SDL2_MODULE_NAME, std::string(WINLAYER_SDL2_MODULE_BUILT)}) {
+         {ExecutableDirectory() + "/" + WINLAYER_SDL2_MODULE_NAME, ExecutableDirectory() + "/" + WINLAYER_SDL2_MODULE_FROM_BINDIR,
+          std::string(WINLAYER_SDL2_MODULE_BUILT)}) {
         module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
         if (module != nullptr) {
             break;
