@@ -3,13 +3,14 @@
 built against winlayer, on each of winlayer's hosts, in one private X
 session, and compares what they print.
 
-    compare.py LINUX_PROBE WINE WINDOWS_PROBE [--keys KEYS_FILE]
+    compare.py [--keys KEYS_FILE] LINUX_PROBE WINE WINDOWS_PROBE
 With --keys, each run is typed at: the file names the probe's window
 ("window: TITLE") and lists xdotool commands, one per line, that are sent to
 it once it has the focus; the probe is expected to end by itself afterwards.
 The window manager then binds no keys, so every combination reaches the probe.
 Exit 77 (skipped) when the Linux probe has not been built."""
 
+import argparse
 import difflib
 import os
 import subprocess
@@ -76,8 +77,14 @@ def run(session, command, extra_env=None, keys=None):
 
 
 def main():
-    linux_probe, wine, windows_probe = sys.argv[1:4]
-    keys = read_keys(sys.argv[5]) if sys.argv[4:5] == ["--keys"] else None
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--keys")
+    parser.add_argument("linux_probe")
+    parser.add_argument("wine")
+    parser.add_argument("windows_probe")
+    arguments = parser.parse_args()
+    linux_probe, wine, windows_probe = arguments.linux_probe, arguments.wine, arguments.windows_probe
+    keys = read_keys(arguments.keys) if arguments.keys else None
     if not os.path.exists(linux_probe):
         print(f"skipped: {linux_probe} is not built")
         return 77
