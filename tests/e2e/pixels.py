@@ -106,7 +106,7 @@ def record(session, command, timeout):
                     shot, ball, _, _ = settled_view(session, window, tries=5)
                     session.click(window, *farthest_corner(shot, ball))
                 time.sleep(0.25)
-                _, ball, _, _ = settled_view(session, window)
+                _, ball, _, _ = settled_view(session, window, tries=20)
                 # A click aimed inside a moving ball may land outside it.
                 candidates = [r for r in (radius + GROW, radius - SHRINK) if abs(abs(r) - drawn_radius(ball)) <= 2]
                 radius = candidates[0] if candidates else radius

@@ -8,9 +8,13 @@
 // boxes, stock pens and brushes, solid brushes, pens (GetObjectA reads both),
 // FillRect (system colour brushes included), FrameRect, Ellipse, Rectangle,
 // GetPixel, SetPixel, PatBlt (PATCOPY, WHITENESS, BLACKNESS, DSTINVERT), and
-// GetDC / ReleaseDC for drawing outside WM_PAINT.
-// Not supported: child windows, menus, resources, dialogs, regions, fonts and
-// text, bitmaps, wide-character entry points, WM_CHAR translation.
+// GetDC / ReleaseDC for drawing outside WM_PAINT. Ellipse and Rectangle with
+// solid pens of width 0 to 10, PS_INSIDEFRAME and no pen draw the platform's
+// pixels; PS_DASH, PS_DOT, PS_DASHDOT and PS_DASHDOTDOT draw solid.
+// Not supported: LineTo, Polyline, Polygon, RoundRect, Arc, Pie, Chord,
+// SetROP2, SetBkColor, SetBkMode, CreateHatchBrush; child windows, menus,
+// resources, dialogs, regions, fonts and text, bitmaps, wide-character entry
+// points, WM_CHAR translation.
 #ifndef WINLAYER_WINDOWS_H
 #define WINLAYER_WINDOWS_H
 
