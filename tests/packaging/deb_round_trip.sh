@@ -45,6 +45,8 @@ missing=()
 while read -r binary; do
     for library in $(objdump -p "$binary" | awk '$1 == "NEEDED" {print $2}'); do
         path="$(ldd "$binary" | awk -v name="$library" '$1 == name {print $3}')"
+        # The dynamic loader is listed by its path alone.
+        [ -n "$path" ] || path="$(ldd "$binary" | awk -v name="/$library" 'substr($1, length($1) - length(name) + 1) == name {print $1}')"
         package="$(dpkg -S "$path" 2>/dev/null || dpkg -S "$(realpath "$path")")"
         package="${package%%:*}"
         if [[ "$depended" != *" $package "* ]]; then
