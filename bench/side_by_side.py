@@ -310,6 +310,7 @@ def paints_since(tracker, n0, t0):
 
 
 def measure_size(session, program, size, seconds):
+    program.session.resize(program.window, size[0] - 10, size[1] - 10)
     program.session.resize(program.window, *size)
     time.sleep(0.3)
     tracker, n0, t0 = follow(program, size)
@@ -337,6 +338,8 @@ def measure_size(session, program, size, seconds):
 def hammered(session, program):
     """Paints in 5 s at 1800x1100 while another client takes screenshots of
     the whole screen in a loop, as a count per 500 ticks."""
+    # A size of its own first, so that the scene is laid out afresh.
+    program.session.resize(program.window, HAMMER_SIZE[0] - 10, HAMMER_SIZE[1] - 10)
     program.session.resize(program.window, *HAMMER_SIZE)
     time.sleep(0.3)
     tracker, n0, t0 = follow(program, HAMMER_SIZE)
@@ -407,7 +410,7 @@ def runs_of(build, seconds, runs):
             figures.update(memory_run(build))
             accepted.append(figures)
             print(f"{build.label} run {number + 1}: accepted", flush=True)
-        except Rejected as why:
+        except (Rejected, RuntimeError) as why:
             rejected.append(str(why))
             print(f"{build.label} run {number + 1}: rejected: {why}", flush=True)
     if not accepted:

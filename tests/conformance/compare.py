@@ -21,10 +21,14 @@ sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "e2e"))
 from xsession import XSession  # noqa: E402
 
 
-# The hosts the Linux probe runs on, and whether keys typed on the X display
-# reach it there (the headless host has no keyboard: it runs only probes that
-# are not typed at).
-LINUX_HOSTS = {"desktop": ({}, True), "headless": ({"WINLAYER_HOST": "headless"}, False)}
+# The hosts the Linux probe runs on (the desktop's own, X11 here, and SDL2),
+# and whether keys typed on the X display reach it there (the headless host
+# has no keyboard: it runs only probes that are not typed at).
+LINUX_HOSTS = {
+    "desktop": ({}, True),
+    "sdl2": ({"WINLAYER_HOST": "sdl2"}, True),
+    "headless": ({"WINLAYER_HOST": "headless"}, False),
+}
 
 
 def read_keys(path):

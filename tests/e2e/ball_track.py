@@ -74,7 +74,9 @@ class Tracker:
         drawn) is noted in `torn` and taken again."""
         for _ in range(tries):
             count, moment, ball = self._sample()
-            whole = ball.found and abs(ball.width - (2 * RADIUS + 5)) <= 3
+            # A whole ball of radius 40 with its outline is 84 pixels wide
+            # give or take the hosts' rounding, as e2e.py allows.
+            whole = ball.found and abs(ball.width - (2 * RADIUS + 4)) <= 6
             if whole and count is not None:
                 return count, moment
             if not whole:

@@ -114,18 +114,20 @@ def test_resize_and_freeze(page, scale):
 
 
 def click_ball(page, scale):
-    """Clicks where the ball will be: it moves 2 pixels a paint on each axis
-    while a screenshot is taken and read, so the click leads it by its
-    speed (from two screenshots) times the time since the second."""
+    """Clicks where the ball will be: it moves 2 pixels a paint, 100 paints
+    a second, on each axis, while a screenshot is taken and read; two
+    screenshots tell which way, and the click leads it by the time since
+    the second."""
     margin = 100
     first = settle(page, scale, lambda s: margin < s.ball.left and s.ball.right < s.width - margin and
                    margin < s.ball.top and s.ball.bottom < s.height - 36 - margin)
     second = CanvasScene(page, scale)
-    interval = second.taken - first.taken
-    speed = [(b - a) / interval for a, b in zip(first.ball.centre, second.ball.centre)]
     lead = time.monotonic() - second.taken + 0.01
-    x, y = (round(c + v * lead) for c, v in zip(second.ball.centre, speed))
-    page.click(x, y)
+    target = []
+    for before, now, size in zip(first.ball.centre, second.ball.centre, (second.width, second.height)):
+        direction = (now > before) - (now < before)
+        target.append(min(max(round(now + 200 * direction * lead), 0), size - 1))
+    page.click(*target)
 
 
 def click_far(page, scale):
