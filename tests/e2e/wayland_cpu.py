@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Measures CPU per paint of the program on native Wayland (weston, pixman
 renderer, X11 backend in a private Xvfb) against the same build on X11
-(SDL2 host, private Xvfb with openbox), in alternating runs of one session,
-and prints the figures. Not a test: it asserts nothing.
+(the host it picks there by default, in a private Xvfb with openbox), in
+alternating runs, and prints the figures. Not a test: it asserts nothing.
 
     wayland_cpu.py PROGRAM [--seconds N] [--runs N]
 
