@@ -35,14 +35,15 @@ ensure_packages() {
 # libdecor's cairo plugin draws window decorations on Wayland at run time.
 BUILD_PACKAGES=(cmake make g++ pkg-config libsdl2-dev libx11-dev
     libwayland-dev libwayland-bin wayland-protocols libdecor-0-dev libxkbcommon-dev
-    libdecor-0-plugin-1-cairo)
+    libdecor-0-plugin-1-cairo
+    libxcb1-dev libxcb-shm0-dev libxcb-xkb-dev libxkbcommon-x11-dev)
 TEST_PACKAGES=(libgtest-dev googletest libbenchmark-dev python3
     g++-mingw-w64-i686-posix gcc-mingw-w64-i686-posix binutils-mingw-w64-i686
     wine wine32:i386
     xvfb openbox xdotool imagemagick x11-utils weston
     clang libclang-rt-14-dev valgrind
     dpkg-dev file desktop-file-utils appstream librsvg2-bin
-    libxext-dev xrestop)
+    libxext-dev xrestop x11-apps xauth)
 # The web build (emscripten with its prebuilt system libraries) and its
 # browser test (headless Chromium driven by Selenium; ImageMagick reads the
 # screenshots).

@@ -21,8 +21,14 @@ sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "e2e"))
 from xsession import XSession  # noqa: E402
 
 
-# The hosts the Linux probe runs on.
-LINUX_HOSTS = {"desktop": {}, "headless": {"WINLAYER_HOST": "headless"}}
+# The hosts the Linux probe runs on (the desktop's own, X11 here, and SDL2),
+# and whether keys typed on the X display reach it there (the headless host
+# has no keyboard: it runs only probes that are not typed at).
+LINUX_HOSTS = {
+    "desktop": ({}, True),
+    "sdl2": ({"WINLAYER_HOST": "sdl2"}, True),
+    "headless": ({"WINLAYER_HOST": "headless"}, False),
+}
 
 
 def read_keys(path):
@@ -77,7 +83,8 @@ def main():
         return 77
     session = XSession(window_manager_keys=keys is None)
     try:
-        ours = {host: run(session, [linux_probe], env, keys) for host, env in LINUX_HOSTS.items()}
+        ours = {host: run(session, [linux_probe], env, keys)
+                for host, (env, typed) in LINUX_HOSTS.items() if typed or keys is None}
         session.fresh_wine_server()
         theirs, their_code = run(session, [wine, windows_probe], keys=keys)
     finally:

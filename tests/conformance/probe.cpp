@@ -420,6 +420,27 @@ void ProbeUpdateRegions(HINSTANCE instance) {
     ValidateRect(hwnd, nullptr);
     DestroyWindow(hwnd);
     moves.clear();
+
+    // Class backgrounds given as system colours erase with those colours.
+    for (int colour : {COLOR_WINDOW, COLOR_BTNFACE, COLOR_HIGHLIGHT}) {
+        WNDCLASSA wc{};
+        wc.lpfnWndProc = GeometryProc;
+        wc.hInstance = instance;
+        wc.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(colour + 1));
+        wc.lpszClassName = "SystemColour";
+        RegisterClassA(&wc);
+        const HWND coloured = CreateWindowExA(0, "SystemColour", "", WS_OVERLAPPEDWINDOW, 10, 20, 400, 300, nullptr,
+                                              nullptr, instance, nullptr);
+        ShowWindow(coloured, SW_SHOW);
+        InvalidateRect(coloured, nullptr, FALSE);
+        dc = BeginPaint(coloured, &paint);
+        std::printf("background of system colour %d: %06lx\n", colour,
+                    static_cast<unsigned long>(GetPixel(dc, 100, 100)));
+        EndPaint(coloured, &paint);
+        DestroyWindow(coloured);
+        UnregisterClassA("SystemColour", instance);
+    }
+    moves.clear();
 }
 
 void ProbePeekAndTimers(HINSTANCE instance) {

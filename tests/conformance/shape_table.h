@@ -12,7 +12,7 @@
 
 namespace probe {
 
-enum class Kind { Ellipse, Rectangle };
+enum class Kind { Ellipse, Rectangle, FrameRect, PatCopy, PatInvert, PatWhite, PatBlack, SetPixel };
 
 struct Shape {
     std::string name;
@@ -21,6 +21,7 @@ struct Shape {
     int penWidth = 4;
     bool brush = true;
     int left = 0, top = 0, right = 0, bottom = 0;
+    bool throughGetDC = false;  // drawn on a context from GetDC, not the paint's
 };
 
 // The pixels whose colours are compared: the box with a margin wider than
@@ -148,6 +149,37 @@ inline std::vector<Shape> ShapeTable() {
                 }
             }
         }
+    }
+    // Drawing without a pen: FrameRect, PatBlt and SetPixel, on ordinary,
+    // inverted, empty and clipped boxes; and a shape drawn through GetDC.
+    const struct {
+        const char* name;
+        Kind kind;
+    } fills[] = {{"framerect", Kind::FrameRect}, {"patcopy", Kind::PatCopy},   {"patinvert", Kind::PatInvert},
+                 {"patwhite", Kind::PatWhite},   {"patblack", Kind::PatBlack}, {"setpixel", Kind::SetPixel}};
+    const struct {
+        const char* name;
+        int left, top, right, bottom;
+    } fillBoxes[] = {{"even", 100, 100, 140, 130}, {"inverted", 140, 130, 100, 100}, {"empty", 100, 100, 100, 130},
+                     {"unit", 100, 100, 101, 101}, {"clipped", -10, -8, 30, 25},      {"farcorner", 630, 470, 660, 500}};
+    for (const auto& fill : fills) {
+        for (const auto& box : fillBoxes) {
+            Shape s;
+            s.name = std::string(fill.name) + "_" + box.name;
+            s.kind = fill.kind;
+            s.left = box.left;
+            s.top = box.top;
+            s.right = box.right;
+            s.bottom = box.bottom;
+            table.push_back(s);
+        }
+    }
+    for (const Kind kind : {Kind::Rectangle, Kind::PatInvert}) {
+        Shape s = Paddle(320, 450);
+        s.name = kind == Kind::Rectangle ? "getdc_paddle" : "getdc_patinvert";
+        s.kind = kind;
+        s.throughGetDC = true;
+        table.push_back(s);
     }
     return table;
 }

@@ -43,12 +43,40 @@ HGDIOBJ MakeBrush(const probe::Shape& shape) {
 }
 
 void Draw(HDC dc, const probe::Shape& s) {
+    const RECT box{s.left, s.top, s.right, s.bottom};
+    const int w = s.right - s.left;
+    const int h = s.bottom - s.top;
     switch (s.kind) {
     case probe::Kind::Ellipse:
         Ellipse(dc, s.left, s.top, s.right, s.bottom);
         break;
     case probe::Kind::Rectangle:
         Rectangle(dc, s.left, s.top, s.right, s.bottom);
+        break;
+    case probe::Kind::FrameRect: {
+        const HBRUSH brush = CreateSolidBrush(kBrushColour);
+        FrameRect(dc, &box, brush);
+        DeleteObject(brush);
+        break;
+    }
+    case probe::Kind::PatCopy:
+        PatBlt(dc, s.left, s.top, w, h, PATCOPY);
+        break;
+    case probe::Kind::PatInvert:
+        PatBlt(dc, s.left, s.top, w, h, DSTINVERT);
+        break;
+    case probe::Kind::PatWhite:
+        PatBlt(dc, s.left, s.top, w, h, BLACKNESS);
+        PatBlt(dc, s.left, s.top, w / 2, h / 2, WHITENESS);
+        break;
+    case probe::Kind::PatBlack:
+        PatBlt(dc, s.left, s.top, w, h, BLACKNESS);
+        break;
+    case probe::Kind::SetPixel:
+        for (int i = 0; i < 5; ++i) {
+            SetPixel(dc, s.left + i, s.top + 2 * i, kPenColour);
+            SetPixel(dc, s.right - i, s.bottom - i, kBrushColour);
+        }
         break;
     }
 }
@@ -92,20 +120,24 @@ void Report(HDC dc, const probe::Shape& shape) {
     std::fflush(stdout);
 }
 
-void DrawAll(HDC dc) {
+void DrawAll(HWND hwnd, HDC dc) {
     const RECT client{0, 0, kClientWidth, kClientHeight};
     const auto white = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
     for (const probe::Shape& shape : requested) {
         FillRect(dc, &client, white);
+        const HDC drawing = shape.throughGetDC ? GetDC(hwnd) : dc;
         const HGDIOBJ pen = MakePen(shape);
         const HGDIOBJ brush = MakeBrush(shape);
-        const HGDIOBJ oldPen = SelectObject(dc, pen);
-        const HGDIOBJ oldBrush = SelectObject(dc, brush);
-        Draw(dc, shape);
-        SelectObject(dc, oldPen);
-        SelectObject(dc, oldBrush);
+        const HGDIOBJ oldPen = SelectObject(drawing, pen);
+        const HGDIOBJ oldBrush = SelectObject(drawing, brush);
+        Draw(drawing, shape);
+        SelectObject(drawing, oldPen);
+        SelectObject(drawing, oldBrush);
         DeleteObject(pen);
         DeleteObject(brush);
+        if (shape.throughGetDC) {
+            ReleaseDC(hwnd, drawing);
+        }
         Report(dc, shape);
     }
 }
@@ -115,7 +147,7 @@ LRESULT CALLBACK ProbeProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
     case WM_PAINT: {
         PAINTSTRUCT paint;
         const HDC dc = BeginPaint(hwnd, &paint);
-        DrawAll(dc);
+        DrawAll(hwnd, dc);
         EndPaint(hwnd, &paint);
         DestroyWindow(hwnd);
         return 0;

@@ -6,6 +6,7 @@ weston's output, driven with real key presses and clicks, closed through its
 decoration's close button.
 
     wayland_e2e.py PROGRAM                the window, scene, keys, repeat, clicks, close
+    wayland_e2e.py --scaled PROGRAM       on a scale-2 output: scaled by weston, without trails
     wayland_e2e.py --no-compositor PROGRAM  a Wayland display that is not there: a clear error
 """
 
@@ -116,8 +117,10 @@ class Client:
 
 
 def farthest_corner(shot, ball):
+    """A point well inside the client area, near its corner farthest from
+    the ball."""
     width, height, _ = shot
-    corners = [(2, 2), (width - 3, 2), (2, height - 3), (width - 3, height - 3)]
+    corners = [(16, 16), (width - 17, 16), (16, height - 17), (width - 17, height - 17)]
     bx, by = ball.centre if ball.found else (width // 2, height // 2)
     return max(corners, key=lambda c: (c[0] - bx) ** 2 + (c[1] - by) ** 2)
 
@@ -240,6 +243,60 @@ def test_window(program):
         os.unlink(log.name)
 
 
+def red_boxes(shot):
+    """Bounding boxes of the ball's and the paddle's red fill in a shot of
+    the output, the paddle's being the lowest red rows."""
+    width, height, rows = shot
+    red = [(x // 3, y) for y in range(height) for x in range(0, 3 * width, 3)
+           if rows[y][x:x + 3] == b"\xff\x00\x00"]
+    if not red:
+        return []
+    lowest = max(y for _, y in red)
+    boxes = []
+    for part in ([p for p in red if p[1] < lowest - 60], [p for p in red if p[1] >= lowest - 60]):
+        if part:
+            boxes.append((min(x for x, _ in part), min(y for _, y in part), max(x for x, _ in part),
+                          max(y for _, y in part)))
+    return boxes
+
+
+def test_scaled(program):
+    """A program that is not DPI-aware is scaled by the compositor on a
+    scale-2 output: the ball is drawn twice as big, and the scaling filter
+    must leave no trail of the ball's outline behind it (the damage covers
+    what the filter reads)."""
+    session = WaylandSession(640, 480, scale=2)
+    process = subprocess.Popen(program, env=session.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        session.width, session.height = 1280, 960
+        boxes = []
+        deadline = time.monotonic() + 15
+        while time.monotonic() < deadline and len(boxes) < 2:
+            time.sleep(0.1)
+            boxes = red_boxes(session.screenshot())
+        check(len(boxes) == 2, "a window with the ball and the paddle appears on a scale-2 output")
+        if len(boxes) < 2:
+            return
+        ball = boxes[0]
+        check(near(ball[2] - ball[0] + 1, 2 * 75, 8), f"weston draws the ball twice as big ({ball})")
+        time.sleep(1.5)  # long enough for the ball to cross its own width several times
+        shot = session.screenshot()
+        boxes = red_boxes(shot)
+        width, height, rows = shot
+        trail = 0
+        for y in range(height):
+            for x in range(width):
+                r, g, b = rows[y][3 * x:3 * x + 3]
+                if g == 255 and r == b and 0 < r < 250 and \
+                        not any(x0 - 14 <= x <= x1 + 14 and y0 - 14 <= y <= y1 + 14 for x0, y0, x1, y1 in boxes):
+                    trail += 1
+        check(trail == 0, f"no trail of green left behind the moving ball ({trail} pixels)")
+    finally:
+        process.terminate()
+        process.wait()
+        session.close()
+
+
 def test_no_compositor(program):
     runtime = tempfile.mkdtemp(prefix="pelloma-wayland-empty-")
     env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WINLAYER_HOST")}
@@ -258,6 +315,8 @@ def main():
     args = sys.argv[1:]
     if args and args[0] == "--no-compositor":
         test_no_compositor(args[1:])
+    elif args and args[0] == "--scaled":
+        test_scaled(args[1:])
     else:
         test_window(args)
     passed = "FAILED" if failures else "passed"

@@ -16,10 +16,12 @@ NO_KEY_BINDINGS = '<openbox_config xmlns="http://openbox.org/3.4/rc"><keyboard><
 
 
 class XSession:
-    def __init__(self, width=1280, height=1024, depth=24, window_manager=True, window_manager_keys=True):
+    def __init__(self, width=1280, height=1024, depth=24, window_manager=True, window_manager_keys=True,
+                 server_args=()):
         read_end, write_end = os.pipe()
         self.xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x{depth}", "-nolisten", "tcp"],
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x{depth}", "-nolisten", "tcp",
+             *server_args],
             pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_end)
         with os.fdopen(read_end) as pipe:

@@ -17,6 +17,7 @@ import xml.etree.ElementTree as ET
 ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
 EXPECTED = {
     "bin/pelloma",
+    "lib/pelloma/libwinlayer_sdl2.so",
     "share/applications/pelloma.desktop",
     "share/metainfo/pelloma.metainfo.xml",
     "share/icons/hicolor/scalable/apps/pelloma.svg",

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Debian package as a user gets it: packs the release build with
 # `cpack -G DEB`, installs the .deb with apt-get, runs the end-to-end session
-# on the installed /usr/bin/pelloma, and removes the package again.
+# on the installed /usr/bin/pelloma, checks that its window's class is the
+# installed desktop entry's, and removes the package again.
 # Needs root (uses sudo otherwise).
 #
 #     deb_round_trip.sh BUILD_DIR
@@ -34,12 +35,30 @@ cpack -G DEB --config "$build_dir/CPackConfig.cmake" -B "$scratch" >/dev/null
 deb=("$scratch"/pelloma_*.deb)
 echo "ok   cpack wrote $(basename "${deb[0]}")"
 
+# Every shared library that the packed program and its modules link
+# directly comes from a package that Depends names.
 depends="$(dpkg-deb -f "${deb[0]}" Depends)"
 echo "     Depends: $depends"
-case "$depends" in
-    *libsdl2-2.0-0*libx11-6* | *libx11-6*libsdl2-2.0-0*) echo "ok   the dependencies come from the binary" ;;
-    *) echo "FAIL the dependencies do not name SDL2 and Xlib"; exit 1 ;;
-esac
+depended=" $(sed -E 's/ \([^)]*\)//g; s/,//g' <<<"$depends") "
+dpkg-deb -x "${deb[0]}" "$scratch/tree"
+missing=()
+while read -r binary; do
+    for library in $(objdump -p "$binary" | awk '$1 == "NEEDED" {print $2}'); do
+        path="$(ldd "$binary" | awk -v name="$library" '$1 == name {print $3}')"
+        # The dynamic loader is listed by its path alone.
+        [ -n "$path" ] || path="$(ldd "$binary" | awk -v name="/$library" 'substr($1, length($1) - length(name) + 1) == name {print $1}')"
+        package="$(dpkg -S "$path" 2>/dev/null || dpkg -S "$(realpath "$path")")"
+        package="${package%%:*}"
+        if [[ "$depended" != *" $package "* ]]; then
+            missing+=("$library of $(basename "$binary") ($package)")
+        fi
+    done
+done < <(find "$scratch/tree" -type f -exec sh -c 'head -c 4 "$1" | grep -q ELF' _ {} \; -print)
+if [ "${#missing[@]}" -ne 0 ]; then
+    echo "FAIL Depends does not name the packages of ${missing[*]}"
+    exit 1
+fi
+echo "ok   Depends names the package of every library the program and its modules link"
 
 apt_get install "${deb[0]}"
 echo "ok   apt-get installs the package"
@@ -53,6 +72,7 @@ done
 echo "ok   the package owns the program, its desktop entry, metadata, icon and licence"
 
 python3 "$here/../e2e/e2e.py" /usr/bin/pelloma
+python3 "$here/check_window_class.py" /usr/bin/pelloma /usr/share/applications/pelloma.desktop
 
 apt_get purge pelloma
 if [ -e /usr/bin/pelloma ]; then

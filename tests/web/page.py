@@ -57,6 +57,11 @@ class Page:
         self.driver.get(url)
         self.console = []
 
+    def reload(self):
+        """Loads the page afresh, keeping what the console said so far."""
+        self.console += self.driver.get_log("browser")
+        self.driver.refresh()
+
     def close(self):
         self.driver.quit()
         shutil.rmtree(self.profile, ignore_errors=True)

@@ -114,18 +114,20 @@ def test_resize_and_freeze(page, scale):
 
 
 def click_ball(page, scale):
-    """Clicks where the ball will be: it moves 2 pixels a paint on each axis
-    while a screenshot is taken and read, so the click leads it by its
-    speed (from two screenshots) times the time since the second."""
+    """Clicks where the ball will be: it moves 2 pixels a paint, 100 paints
+    a second, on each axis, while a screenshot is taken and read; two
+    screenshots tell which way, and the click leads it by the time since
+    the second."""
     margin = 100
     first = settle(page, scale, lambda s: margin < s.ball.left and s.ball.right < s.width - margin and
                    margin < s.ball.top and s.ball.bottom < s.height - 36 - margin)
     second = CanvasScene(page, scale)
-    interval = second.taken - first.taken
-    speed = [(b - a) / interval for a, b in zip(first.ball.centre, second.ball.centre)]
     lead = time.monotonic() - second.taken + 0.01
-    x, y = (round(c + v * lead) for c, v in zip(second.ball.centre, speed))
-    page.click(x, y)
+    target = []
+    for before, now, size in zip(first.ball.centre, second.ball.centre, (second.width, second.height)):
+        direction = (now > before) - (now < before)
+        target.append(min(max(round(now + 200 * direction * lead), 0), size - 1))
+    page.click(*target)
 
 
 def click_far(page, scale):
@@ -136,12 +138,21 @@ def click_far(page, scale):
 
 
 def test_clicks(page, scale):
-    # (where, how, wanted ball width with its outline): 40 + 60, then 100 - 50.
-    cases = [("inside the ball", click_ball, 204), ("far from the ball", click_far, 104)]
-    for where, click, width in cases:
-        click(page, scale)
-        after = settle(page, scale, lambda s: near(s.ball.width, width, 6))
-        check(near(after.ball.width, width, 6), f"a click {where} makes the ball {width} wide ({after.ball})")
+    # The ball keeps moving while a screenshot is read, so a click aimed at
+    # it can still miss on a busy machine (and then shrinks it): a miss
+    # starts the page afresh and aims again.
+    for attempt in range(3):
+        click_ball(page, scale)
+        grown = settle(page, scale, lambda s: near(s.ball.width, 204, 6) or near(s.ball.width, 22, 6))
+        if near(grown.ball.width, 204, 6) or attempt == 2:
+            break
+        print(f"     the click missed the ball ({grown.ball}); again on a fresh page", flush=True)
+        page.reload()
+        page.wait_for(f"return document.title === '{TITLE}'")
+    check(near(grown.ball.width, 204, 6), f"a click inside the ball makes its radius 100 ({grown.ball})")
+    click_far(page, scale)
+    shrunk = settle(page, scale, lambda s: near(s.ball.width, 104, 6))
+    check(near(shrunk.ball.width, 104, 6), f"a click far from the ball makes its radius 50 ({shrunk.ball})")
 
 
 def run(server, scale):

@@ -219,4 +219,86 @@ TEST_F(GdiTest, WidthZeroAndNegativeWidthsDrawAsTheirSize) {
     }
 }
 
+TEST_F(GdiTest, GetDCDrawsOutsidePaintingOnTheWholeClientArea) {
+    Paint([](HDC) {});
+    const HDC dc = GetDC(window);
+    ASSERT_NE(dc, nullptr);
+    EXPECT_EQ(SelectObject(dc, GetStockObject(BLACK_BRUSH)), GetStockObject(WHITE_BRUSH));
+    EXPECT_EQ(PatBlt(dc, 190, 140, 20, 20, PATCOPY), TRUE);
+    EXPECT_EQ(GetPixel(dc, 199, 149), RGB(0, 0, 0)) << "the last pixel of the client area";
+    EXPECT_EQ(ReleaseDC(nullptr, dc), 0) << "another window's context";
+    EXPECT_EQ(ReleaseDC(window, dc), 1);
+    EXPECT_EQ(ReleaseDC(window, dc), 0) << "already released";
+    EXPECT_EQ(winlayer::WindowPixel(window, 195, 145), RGB(0, 0, 0));
+    EXPECT_EQ(winlayer::LiveGdiObjectCount(), 0u);
+    EXPECT_EQ(GetDC(reinterpret_cast<HWND>(0x4444)), nullptr);
+}
+
+TEST_F(GdiTest, SetPixelAnswersTheColourSetOrInvalidOutsideTheClip) {
+    const struct {
+        int x, y;
+        COLORREF asked, answer;
+    } cases[] = {{5, 5, RGB(1, 2, 3), RGB(1, 2, 3)},     {0, 0, 0x12345678, 0x345678},
+                 {199, 149, RGB(9, 9, 9), RGB(9, 9, 9)}, {200, 5, RGB(9, 9, 9), CLR_INVALID},
+                 {-1, 5, RGB(9, 9, 9), CLR_INVALID}};
+    Paint([&](HDC dc) {
+        for (const auto& c : cases) {
+            EXPECT_EQ(SetPixel(dc, c.x, c.y, c.asked), c.answer) << c.x << "," << c.y;
+            if (c.answer != CLR_INVALID) {
+                EXPECT_EQ(GetPixel(dc, c.x, c.y), c.answer) << c.x << "," << c.y;
+            }
+        }
+    });
+}
+
+// PatBlt's operations and its extents: a negative extent ends at the
+// starting pixel.
+TEST_F(GdiTest, PatBltCoversItsAreaWithEachOperation) {
+    const struct {
+        DWORD rop;
+        int x, y, w, h;
+        COLORREF inside;
+        RECT covered;
+    } cases[] = {
+        {PATCOPY, 10, 10, 5, 4, RGB(0, 0, 0), {10, 10, 15, 14}},
+        {BLACKNESS, 10, 10, 5, 4, RGB(0, 0, 0), {10, 10, 15, 14}},
+        {DSTINVERT, 10, 10, 5, 4, RGB(0, 0, 0), {10, 10, 15, 14}},
+        {PATCOPY, 14, 13, -5, -4, RGB(0, 0, 0), {10, 10, 15, 14}},
+    };
+    for (const auto& c : cases) {
+        Paint([&](HDC dc) {
+            SelectObject(dc, GetStockObject(BLACK_BRUSH));
+            EXPECT_EQ(PatBlt(dc, c.x, c.y, c.w, c.h, c.rop), TRUE);
+            for (int y = 8; y < 17; ++y) {
+                for (int x = 8; x < 17; ++x) {
+                    const bool in = x >= c.covered.left && x < c.covered.right && y >= c.covered.top &&
+                                    y < c.covered.bottom;
+                    EXPECT_EQ(GetPixel(dc, x, y), in ? c.inside : RGB(255, 255, 255)) << c.rop << " " << x << "," << y;
+                }
+            }
+            EXPECT_EQ(PatBlt(dc, c.x, c.y, c.w, c.h, WHITENESS), TRUE);
+            EXPECT_EQ(GetPixel(dc, 12, 12), RGB(255, 255, 255));
+        });
+    }
+    Paint([](HDC dc) { EXPECT_EQ(PatBlt(dc, 0, 0, 5, 5, 0x00CC0020), FALSE) << "a copy from a source"; });
+}
+
+TEST_F(GdiTest, FrameRectDrawsAOnePixelBorderWithTheBrush) {
+    Paint([](HDC dc) {
+        const RECT box{10, 10, 15, 14};
+        EXPECT_EQ(FrameRect(dc, &box, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH))), 1);
+        const char* expected[] = {"......", ".xxxxx", ".x...x", ".x...x", ".xxxxx", "......"};
+        for (int row = 0; row < 6; ++row) {
+            for (int column = 0; column < 6; ++column) {
+                const bool framed = expected[row][column] == 'x';
+                EXPECT_EQ(GetPixel(dc, 9 + column, 9 + row), framed ? RGB(0, 0, 0) : RGB(255, 255, 255))
+                    << column << "," << row;
+            }
+        }
+        const RECT empty{30, 30, 30, 40};
+        EXPECT_EQ(FrameRect(dc, &empty, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH))), 1);
+        EXPECT_EQ(GetPixel(dc, 30, 35), RGB(255, 255, 255));
+    });
+}
+
 }  // namespace

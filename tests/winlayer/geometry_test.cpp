@@ -118,6 +118,20 @@ TEST_F(GeometryTest, CreationPlacesAndSizesAsRequestedOrByDefault) {
     }
 }
 
+TEST_F(GeometryTest, TheDefaultWindowOnA1920x1200ScreenHasA1432x873ClientArea) {
+    winlayer::headless::Options options;
+    const winlayer::PixelRect screen{0, 0, 1920, 1200};
+    options.screen = {screen, screen, screen};
+    host = &winlayer::headless::Start(options);
+    WNDCLASSA wc{};
+    wc.lpfnWndProc = DefWindowProcA;
+    wc.lpszClassName = "Default";
+    RegisterClassA(&wc);
+    const HWND hwnd = CreateWindowExA(0, "Default", "", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT,
+                                      CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, nullptr, nullptr);
+    EXPECT_EQ(WindowText(hwnd), "0 0 1440 900 / 1432x873") << "the client area exists before the first showing";
+}
+
 TEST_F(GeometryTest, MoveWindowAndSetWindowPosSendWhatChanged) {
     const HWND hwnd = CreateWindowExA(0, "Geometry", "", WS_OVERLAPPEDWINDOW, 10, 20, 400, 300, nullptr, nullptr,
                                       nullptr, nullptr);

@@ -224,6 +224,22 @@ TEST_F(KeyMessageTest, AltMakesSystemKeysAndDefWindowProcAnswersThem) {
     }
 }
 
+TEST_F(KeyMessageTest, ShiftUndoesNumLockOnTheKeypadAndCtrlMakesPauseCancel) {
+    Stroke keypad4 = Down(usage::Keypad4, '4');
+    keypad4.numLock = true;
+    Stroke keypad4Up = Up(usage::Keypad4);
+    keypad4Up.numLock = true;
+    constexpr winlayer::PhysicalKey pause = 0x48;
+    Run({keypad4, keypad4Up, Down(usage::LeftShift), keypad4, keypad4Up, Up(usage::LeftShift), Down(usage::LeftCtrl),
+         Down(pause), Up(usage::LeftCtrl), Up(pause)});
+    std::vector<WPARAM> keys;
+    for (const KeyMessage& m : Only(WM_KEYDOWN)) {
+        keys.push_back(m.wParam);
+    }
+    EXPECT_EQ(keys, (std::vector<WPARAM>{VK_NUMPAD4, VK_SHIFT, VK_LEFT, VK_CONTROL, VK_CANCEL}));
+    EXPECT_EQ(Only(WM_KEYUP).back().wParam, static_cast<WPARAM>(VK_PAUSE));
+}
+
 TEST_F(KeyMessageTest, AltF4ClosesThroughSystemCommand) {
     const auto messages = Run({Down(usage::LeftAlt), Down(usage::F4)});
     const std::vector<KeyMessage> expected = {
@@ -261,6 +277,19 @@ TEST_F(KeyMessageTest, FocusLossReleasesHeldKeys) {
     EXPECT_EQ(received, expected);
     EXPECT_EQ(GetKeyState(VK_MENU) & 0x8000, 0);
     EXPECT_EQ(GetAsyncKeyState(VK_MENU), 0);
+}
+
+TEST_F(KeyMessageTest, APressStillQueuedWhenFocusLeavesIsNotHeldAfterwards) {
+    Type({Down(usage::LeftCtrl)}, 10);
+    host->LoseFocus(10);
+    Type({Down(usage::A, 'a')}, 20);
+    Run({});
+    EXPECT_EQ(GetKeyState(VK_CONTROL) & 0x8000, 0);
+    std::vector<WPARAM> characters;
+    for (const KeyMessage& m : Only(WM_CHAR)) {
+        characters.push_back(m.wParam);
+    }
+    EXPECT_EQ(characters, (std::vector<WPARAM>{'a'}));
 }
 
 TEST_F(KeyMessageTest, SystemCommandsShowTheWindowSo) {

@@ -6,14 +6,19 @@ namespace {
 
 using KeyTranslationTest = KeyboardTest;
 
+Stroke Keypad(winlayer::PhysicalKey key, uint32_t character) {
+    Stroke press = Down(key, character);
+    press.numLock = true;
+    return press;
+}
+
 TEST_F(KeyTranslationTest, KeysTypeTheirCharactersAsWin32Translates) {
     struct Case {
         const char* what;
         std::vector<Stroke> strokes;
         std::vector<std::pair<UINT, WPARAM>> characters;
     };
-    Stroke keypad4 = Down(usage::Keypad4, '4');
-    keypad4.numLock = true;
+    const Stroke keypad4 = Keypad(usage::Keypad4, '4');
     const Case cases[] = {
         {"the host's character", {Down(usage::A, 'a'), Down(usage::A, 'A'), Down(0x34, 0xE9)},
          {{WM_CHAR, 'a'}, {WM_CHAR, 'A'}, {WM_CHAR, 0xE9}}},
@@ -32,8 +37,14 @@ TEST_F(KeyTranslationTest, KeysTypeTheirCharactersAsWin32Translates) {
          {{WM_CHAR, 0x01}, {WM_CHAR, 0x03}, {WM_CHAR, 0x1B}, {WM_CHAR, 0x0A}, {WM_CHAR, 0x08}, {WM_CHAR, ' '}}},
         {"control characters with Shift",
          {Down(usage::LeftCtrl), Down(usage::LeftShift), Down(usage::A, 'A'), Down(usage::Two, '@'),
-          Down(usage::Six, '^'), Down(usage::Minus, '_')},
-         {{WM_CHAR, 0x01}, {WM_CHAR, 0x00}, {WM_CHAR, 0x1E}, {WM_CHAR, 0x1F}}},
+          Down(usage::Six, '^'), Down(usage::Minus, '_'), Down(0x35, '~'), Down(0x2F, '{'), Down(usage::Space, ' '),
+          Down(usage::Return), Down(0x1E, '!')},
+         {{WM_CHAR, 0x01}, {WM_CHAR, 0x00}, {WM_CHAR, 0x1E}, {WM_CHAR, 0x1F}, {WM_CHAR, 0x1E}, {WM_CHAR, 0x1B},
+          {WM_CHAR, 0x00}}},
+        {"Ctrl on the keypad and the ISO key",
+         {Down(usage::LeftCtrl), Down(0x57, '+'), Down(0x54, '/'), Down(0x64, '<'), keypad4, Keypad(0x60, '8'),
+          Keypad(0x62, '0')},
+         {{WM_CHAR, '+'}, {WM_CHAR, '/'}, {WM_CHAR, 0x1C}, {WM_CHAR, 0x7F}, {WM_CHAR, '0'}}},
         {"Ctrl and Alt together type nothing",
          {Down(usage::LeftCtrl), Down(usage::LeftAlt), Down(usage::A, 'a')}, {}},
         {"with Alt: system characters", {Down(usage::LeftAlt), Down(usage::A, 'a'), Down(usage::Return)},

@@ -214,3 +214,24 @@ TEST_F(UpdateRegionTest, InvalidatingEveryWindowErasesDuringTheCall) {
 }
 
 }  // namespace
+
+namespace {
+
+using BackgroundTest = LayerTest;
+
+TEST_F(BackgroundTest, ASystemColourClassBrushErasesWithThatColour) {
+    struct Case {
+        HBRUSH background;
+        COLORREF expected;
+    };
+    for (const Case& c : {Case{reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_WINDOW + 1)), RGB(255, 255, 255)},
+                          Case{static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)), RGB(0, 0, 0)}}) {
+        winlayer::ShutDownLayer();
+        host = &winlayer::headless::Start();
+        const HWND hwnd = CreateTestWindow(0, 200, 100, c.background);
+        ShowWindow(hwnd, SW_SHOW);
+        EXPECT_EQ(winlayer::WindowPixel(hwnd, 50, 50), c.expected) << "erased while showing";
+    }
+}
+
+}  // namespace

@@ -97,18 +97,34 @@ TEST(Raster, EllipseOutlineAndFillSitWhereExpected) {
     EXPECT_EQ(*s.Pixel(100, 56), kWhite) << "beyond the pen";
     EXPECT_EQ(*s.Pixel(62, 62), kWhite) << "box corner lies outside the circle";
     // The pen reaches two pixels out on the left and top and one on the
-    // right and bottom, as a rectangle's does, and the figure is symmetric
-    // within those extents.
+    // right and bottom, as a rectangle's does.
     EXPECT_EQ(*s.Pixel(58, 99), kGreen);
     EXPECT_EQ(*s.Pixel(57, 99), kWhite);
     EXPECT_EQ(*s.Pixel(140, 99), kGreen);
     EXPECT_EQ(*s.Pixel(141, 99), kWhite);
+}
+
+TEST(Raster, ThinEllipseOutlineIsSymmetricAndAWidePenIsNot) {
+    // The one-pixel outline is the same mirrored either way; a wide pen's
+    // disc sits a half pixel up and left of its point, and diagonal steps
+    // add pixels on one side only, so the platform's wide outline is not.
+    Surface thin = Blank(200, 200);
+    winlayer::RasterEllipse(thin, thin.Bounds(), {60, 60, 140, 140}, Styled(1));
     for (int y = 50; y < 150; ++y) {
         for (int x = 50; x < 100; ++x) {
-            ASSERT_EQ(*s.Pixel(x, y), *s.Pixel(198 - x, y)) << x << "," << y;
-            ASSERT_EQ(*s.Pixel(y, x), *s.Pixel(y, 198 - x)) << y << "," << x;
+            ASSERT_EQ(*thin.Pixel(x, y), *thin.Pixel(199 - x, y)) << x << "," << y;
+            ASSERT_EQ(*thin.Pixel(y, x), *thin.Pixel(y, 199 - x)) << y << "," << x;
         }
     }
+    Surface wide = Blank(200, 200);
+    winlayer::RasterEllipse(wide, wide.Bounds(), {60, 60, 140, 140}, Styled(4));
+    int asymmetric = 0;
+    for (int y = 50; y < 150; ++y) {
+        for (int x = 50; x < 100; ++x) {
+            asymmetric += *wide.Pixel(x, y) != *wide.Pixel(198 - x, y) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(asymmetric, 0);
 }
 
 TEST(Raster, StylesWithoutPenOrBrush) {

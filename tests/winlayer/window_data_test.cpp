@@ -119,6 +119,10 @@ TEST_F(WindowDataTest, DestroyingAnOwnerDestroysWhatItOwnsFirst) {
     const HWND ownedByOwned = Popup("Owned", owned);
     const HWND bystander = Popup("Owned");
     EXPECT_EQ(GetWindowLongPtrA(owned, GWLP_HWNDPARENT), reinterpret_cast<LONG_PTR>(owner));
+    const HWND adopted = Popup("Owned");
+    EXPECT_EQ(SetWindowLongPtrA(adopted, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner)), 0);
+    EXPECT_EQ(SetWindowLongPtrA(adopted, GWLP_HWNDPARENT, 0x1234), 0) << "not a window";
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_WINDOW_HANDLE));
     log.clear();
     DestroyWindow(owner);
     std::vector<HWND> destroyed;
@@ -127,7 +131,7 @@ TEST_F(WindowDataTest, DestroyingAnOwnerDestroysWhatItOwnsFirst) {
             destroyed.push_back(r.hwnd);
         }
     }
-    EXPECT_EQ(destroyed, (std::vector<HWND>{ownedByOwned, owned, owner}));
+    EXPECT_EQ(destroyed, (std::vector<HWND>{ownedByOwned, owned, adopted, owner}));
     EXPECT_TRUE(IsWindow(bystander));
 }
 

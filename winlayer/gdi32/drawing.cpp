@@ -1,9 +1,9 @@
 // FillRect, Ellipse, Rectangle and GetPixel on a device context: resolve the
 // context, its window's back buffer and its selected objects, then hand the
 // shape to the rasteriser.
-#include "../user32/window_table.h"
 #include "objects.h"
 #include "raster.h"
+#include "target.h"
 
 #include <algorithm>
 
@@ -12,30 +12,10 @@ using winlayer::Surface;
 using winlayer::gdi::FindOfKind;
 using winlayer::gdi::GdiObject;
 using winlayer::gdi::ObjectKind;
+using winlayer::gdi::Resolve;
+using winlayer::gdi::Target;
 
 namespace {
-
-struct Target {
-    Surface* surface;
-    winlayer::Region clip;  // the context's clip inside the back buffer
-};
-
-bool Resolve(HDC hdc, Target& target, GdiObject** dcOut = nullptr) {
-    GdiObject* dc = FindOfKind(hdc, ObjectKind::DeviceContext);
-    if (dc == nullptr) {
-        return false;
-    }
-    winlayer::Window* window = winlayer::FindWindowRecord(dc->window);
-    if (window == nullptr) {
-        return false;
-    }
-    target = {&window->backBuffer, dc->clip};
-    target.clip.IntersectWith(window->backBuffer.Bounds());
-    if (dcOut != nullptr) {
-        *dcOut = dc;
-    }
-    return true;
-}
 
 winlayer::ShapeStyle SelectedStyle(const GdiObject& dc) {
     winlayer::ShapeStyle style;

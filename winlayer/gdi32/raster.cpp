@@ -1,7 +1,11 @@
 #include "raster.h"
 
+#include "ellipse_shape.h"
+#include "pen_shape.h"
+
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <utility>
 
 namespace winlayer {
@@ -18,12 +22,6 @@ BoxCorners Ordered(BoxCorners box) {
     return box;
 }
 
-// Inclusive span [first, last] of 64-bit columns, possibly empty.
-struct Span {
-    int64_t first = 0;
-    int64_t last = -1;
-    bool Empty() const { return first > last; }
-};
 
 // The one clipping stage: every span of every shape is cut to each clip
 // rectangle (inside the surface) before it reaches the pixels.
@@ -100,28 +98,6 @@ FigureBoxes Boxes(const BoxCorners& box, const ShapeStyle& style) {
     return boxes;
 }
 
-// How many pixels a round pen of width w leaves out at each end of row k of
-// its disc, counted from the disc's nearer top or bottom edge. Widths up to
-// 10 are the discs the platform draws, read off its output; wider discs are
-// the pixels of a w x w box whose centres lie in the inscribed circle.
-int64_t DiscInset(int64_t w, int64_t k) {
-    static constexpr int8_t kMeasured[11][5] = {
-        {}, {}, {0}, {1}, {1, 0}, {1, 0}, {2, 1, 0}, {2, 1, 0}, {2, 1, 0, 0}, {3, 1, 1, 0}, {3, 2, 1, 0, 0},
-    };
-    if (w <= 10) {
-        return k < 5 ? kMeasured[w][k] : 0;
-    }
-    // Doubled coordinates from the disc's centre: pixel centres are integers
-    // of the parity of w + 1, inside when I^2 + J^2 <= w^2.
-    const int64_t j = 2 * k + 1 - w;
-    const int64_t room = w * w - j * j;
-    int64_t i = w - 1;
-    while (i > 0 && i * i > room) {
-        i -= 2;
-    }
-    return (w - 1 - i) / 2;
-}
-
 bool Drawable(const Surface& surface, const BoxCorners& box, const ShapeStyle& style) {
     return surface.HasPixels() && box.left != box.right && box.top != box.bottom && (style.pen || style.fill);
 }
@@ -157,6 +133,38 @@ void RasterRows(Surface& surface, ClipRects clip, const FigureBoxes& boxes, cons
         const auto [outer, inner] = spans(y);
         if (!outer.Empty()) {
             PaintRow(painter, static_cast<int32_t>(y), outer, inner, style);
+        }
+    }
+}
+
+// Ellipses whose box fits kMaxOutlineSide, from their shape (ellipse_shape.h).
+void RasterOutlinedEllipse(Surface& surface, ClipRects clip, const BoxCorners& box, const ShapeStyle& style) {
+    const int64_t pen = style.pen ? std::max<int32_t>(style.pen->width, 1) : 0;
+    const EllipseShape& shape = ShapeOfEllipse(box.right - box.left, box.bottom - box.top, pen);
+    SpanPainter painter(surface, clip);
+    const PixelRect& bounds = painter.Bounds();
+    const int64_t top = box.top + shape.firstRow;
+    const int64_t y0 = std::max<int64_t>(top, bounds.top);
+    const int64_t y1 = std::min<int64_t>(top + static_cast<int64_t>(shape.rows.size()), bounds.bottom);
+    const auto moved = [&](const Span& span) { return Span{span.first + box.left, span.last + box.left}; };
+    for (int64_t y = y0; y < y1; ++y) {
+        const EllipseShapeRow& row = shape.rows[static_cast<size_t>(y - top)];
+        const auto y32 = static_cast<int32_t>(y);
+        if (style.fill && !row.fill.Empty()) {
+            painter.Paint(y32, moved(row.fill), *style.fill);
+        }
+        if (style.pen) {
+            for (const Span& span : row.pen) {
+                if (!span.Empty()) {
+                    painter.Paint(y32, moved(span), style.pen->colour);
+                }
+            }
+        }
+    }
+    for (const OutlinePoint& p : shape.lonePenPixels) {
+        const int64_t y = box.top + p.y;
+        if (style.pen && y >= bounds.top && y < bounds.bottom) {
+            painter.Paint(static_cast<int32_t>(y), Span{box.left + p.x, box.left + p.x}, style.pen->colour);
         }
     }
 }
@@ -201,8 +209,12 @@ void RasterEllipse(Surface& surface, ClipRects clip, BoxCorners box, const Shape
     if (!Drawable(surface, box, style)) {
         return;
     }
-    // The outline is the ring between the ellipses inscribed in the outer
-    // and the inner box, the boxes a rectangle's pen covers too.
+    if (box.right - box.left <= kMaxOutlineSide && box.bottom - box.top <= kMaxOutlineSide) {
+        RasterOutlinedEllipse(surface, clip, box, style);
+        return;
+    }
+    // Larger boxes: the outline is the ring between the ellipses inscribed
+    // in the outer and the inner box, the boxes a rectangle's pen covers too.
     const FigureBoxes boxes = Boxes(box, style);
     RasterRows(surface, clip, boxes, style, [&](int64_t y) {
         return std::pair{EllipseRow(boxes.outerX, boxes.outerY, y), EllipseRow(boxes.innerX, boxes.innerY, y)};

@@ -3,7 +3,6 @@
 #include <sys/mman.h>
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace winlayer {
 
@@ -39,58 +38,77 @@ void RectList::Add(const PixelRect& rect) {
     }
 }
 
-void Surface::FreePixels::operator()(uint32_t* pixels) const {
-    std::free(pixels);
-}
-
 namespace {
-// A buffer of a huge page or more sits on 2 MB boundaries and asks for huge
-// pages: a frame touches a few rows in many places, and with small pages each
-// row is a TLB miss. Smaller buffers are plain allocations.
-uint32_t* AllocatePixels(int64_t count) {
-    constexpr size_t kHugePage = size_t(2) << 20;
-    const size_t needed = static_cast<size_t>(count) * sizeof(uint32_t);
-    if (needed < kHugePage) {
-        return static_cast<uint32_t*>(std::malloc(needed));
-    }
-    const size_t bytes = (needed + kHugePage - 1) / kHugePage * kHugePage;
-    void* memory = nullptr;
-    if (posix_memalign(&memory, kHugePage, bytes) != 0) {
-        return nullptr;
-    }
-    madvise(memory, bytes, MADV_HUGEPAGE);
-    return static_cast<uint32_t*>(memory);
-}
+
+// An anonymous mapping: munmap gives it back to the system at once, where a
+// freed heap block of this size could stay in the C library's arena. A
+// buffer of a huge page or more asks for huge pages: a frame touches a few
+// rows in many places, and with small pages each row is a TLB miss.
+class AnonymousPixels final : public PixelMemory {
+public:
+    AnonymousPixels(void* mapping, size_t bytes) : PixelMemory(static_cast<uint32_t*>(mapping)), bytes_(bytes) {}
+    ~AnonymousPixels() override { munmap(Pixels(), bytes_); }
+
+private:
+    size_t bytes_;
+};
+
 }  // namespace
 
-void Surface::Resize(int32_t width, int32_t height) {
+std::unique_ptr<PixelMemory> MapAnonymousPixels(int32_t width, int32_t height) {
+    constexpr size_t kHugePage = size_t(2) << 20;
+    const size_t bytes = static_cast<size_t>(width) * static_cast<size_t>(height) * sizeof(uint32_t);
+    if (bytes == 0) {
+        return nullptr;
+    }
+    void* mapping = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapping == MAP_FAILED) {
+        return nullptr;
+    }
+    if (bytes >= kHugePage) {
+        madvise(mapping, bytes, MADV_HUGEPAGE);
+    }
+    return std::make_unique<AnonymousPixels>(mapping, bytes);
+}
+
+bool Surface::Resize(int32_t width, int32_t height) {
     width = std::max(width, 0);
     height = std::max(height, 0);
     if (width == width_ && height == height_) {
-        return;
+        return true;
     }
-    std::unique_ptr<uint32_t[], FreePixels> resized;
     const int64_t count = int64_t(width) * height;
-    if (count > 0 && count <= kMaxPixels) {
-        resized.reset(AllocatePixels(count));
-    }
-    if (resized) {
-        std::fill_n(resized.get(), count, kWhite);
-        if (pixels_) {
-            const int32_t keepWidth = std::min(width, width_);
-            const int32_t keepHeight = std::min(height, height_);
-            for (int32_t y = 0; y < keepHeight; ++y) {
-                std::copy_n(Row(y), keepWidth, resized.get() + int64_t(y) * width);
-            }
+    std::unique_ptr<PixelMemory> resized;
+    if (count > 0) {
+        if (count > kMaxPixels) {
+            return false;
+        }
+        if (allocator_) {
+            resized = allocator_(width, height);
+        }
+        if (!resized) {
+            resized = MapAnonymousPixels(width, height);
+        }
+        if (!resized) {
+            return false;
+        }
+        uint32_t* pixels = resized->Pixels();
+        std::fill_n(pixels, count, kWhite);
+        const int32_t keepWidth = std::min(width, width_);
+        const int32_t keepHeight = std::min(height, height_);
+        for (int32_t y = 0; pixels_ != nullptr && y < keepHeight; ++y) {
+            std::copy_n(Row(y), keepWidth, pixels + int64_t(y) * width);
         }
     }
     const bool blank = pixels_ == nullptr;
-    pixels_ = std::move(resized);
+    memory_ = std::move(resized);
+    pixels_ = memory_ ? memory_->Pixels() : nullptr;
     width_ = width;
     height_ = height;
     uniformColour_ = blank ? std::optional<uint32_t>(kWhite) : std::nullopt;
     drawnSinceUniform_.Clear();
     DamageAll();
+    return true;
 }
 
 std::optional<uint32_t> Surface::Pixel(int32_t x, int32_t y) const {
@@ -131,7 +149,14 @@ void Surface::FillUnchecked(const PixelRect& rect, uint32_t colour) {
 }
 
 void Surface::FillSpan(int32_t y, int32_t x0, int32_t x1, uint32_t colour) {
-    std::fill(pixels_.get() + int64_t(y) * width_ + x0, pixels_.get() + int64_t(y) * width_ + x1, colour);
+    std::fill(pixels_ + int64_t(y) * width_ + x0, pixels_ + int64_t(y) * width_ + x1, colour);
+}
+
+void Surface::InvertSpan(int32_t y, int32_t x0, int32_t x1) {
+    uint32_t* row = pixels_ + int64_t(y) * width_;
+    for (int32_t x = x0; x < x1; ++x) {
+        row[x] ^= 0x00FFFFFF;
+    }
 }
 
 void Surface::NoteDrawn(const PixelRect& bounds) {

@@ -415,3 +415,7 @@ std::unique_ptr<Host> OpenSdl2Host(std::string& error) {
 }
 
 }  // namespace winlayer
+
+extern "C" __attribute__((visibility("default"))) winlayer::Host* winlayer_open_sdl2_host(std::string* error) {
+    return winlayer::OpenSdl2Host(*error).release();
+}

@@ -7,7 +7,10 @@
 // is written, so both always end up with the whole picture. A buffer of the
 // wrong size (the window was resized) is replaced when it is free, and
 // starts out missing everything. Damage is sent in buffer coordinates
-// (wl_surface.damage_buffer), for the changed rectangles only.
+// (wl_surface.damage_buffer), for the changed rectangles only; a compositor
+// that scales the window filters across the damage's edge, and is given a
+// pixel more on each side (both buffers hold the whole picture, so those
+// pixels are right).
 // Does not: allocate more than two buffers (with both held the caller
 // waits for a release), or convert pixel formats (XRGB8888 is one every
 // compositor must offer).
@@ -92,7 +95,8 @@ void ShmBufferPair::Free(Buffer& buffer) {
     buffer.owner = owner;
 }
 
-bool ShmBufferPair::Commit(wl_surface* surface, const Surface& from, std::span<const PixelRect> changed) {
+bool ShmBufferPair::Commit(wl_surface* surface, const Surface& from, std::span<const PixelRect> changed,
+                           int32_t padding) {
     Buffer* target = nullptr;
     for (Buffer& buffer : buffers_) {
         if (!buffer.busy) {
@@ -140,10 +144,14 @@ bool ShmBufferPair::Commit(wl_surface* surface, const Surface& from, std::span<c
     wl_surface_attach(surface, target->buffer, 0, 0);
     for (const PixelRect& rect : changed) {
         const PixelRect part = Intersect(rect, bounds);
-        if (!part.Empty()) {
-            wl_surface_damage_buffer(surface, part.left, part.top, part.right - part.left, part.bottom - part.top);
-            other.missed.Add(part);
+        if (part.Empty()) {
+            continue;
         }
+        other.missed.Add(part);
+        const PixelRect damage = Intersect(
+            PixelRect{part.left - padding, part.top - padding, part.right + padding, part.bottom + padding}, bounds);
+        wl_surface_damage_buffer(surface, damage.left, damage.top, damage.right - damage.left,
+                                 damage.bottom - damage.top);
     }
     wl_surface_commit(surface);
     target->busy = true;

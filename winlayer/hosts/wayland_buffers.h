@@ -25,10 +25,10 @@ public:
 
     // Copies the changed rectangles of `from` (and whatever that buffer
     // missed while the compositor had it) into a free buffer, attaches it
-    // with damage for just the changed rectangles and commits. False when
-    // the compositor holds both buffers or shared memory ran out; nothing is
-    // committed then.
-    bool Commit(wl_surface* surface, const Surface& from, std::span<const PixelRect> changed);
+    // with damage for just the changed rectangles, each grown by `padding`
+    // pixels, and commits. False when the compositor holds both buffers or
+    // shared memory ran out; nothing is committed then.
+    bool Commit(wl_surface* surface, const Surface& from, std::span<const PixelRect> changed, int32_t padding);
 
 private:
     struct Buffer {

@@ -288,7 +288,9 @@ private:
     }
     static void OnOutputDone(void*, wl_output*) {}
     static void OnOutputScale(void* data, wl_output*, int32_t factor) {
-        static_cast<WaylandHost*>(data)->outputScale_ = factor;
+        auto* self = static_cast<WaylandHost*>(data);
+        self->outputScale_ = factor;
+        self->connection_.outputScale = factor;
     }
 
     static void OnPing(void*, xdg_wm_base* wmBase, uint32_t serial) { xdg_wm_base_pong(wmBase, serial); }

@@ -278,7 +278,7 @@ void WaylandWindow::CommitPending() {
         pending_.Clear();
         return;
     }
-    if (buffers_.Commit(surface_, *source_, pending_.Rects())) {
+    if (buffers_.Commit(surface_, *source_, pending_.Rects(), connection_.outputScale > 1 ? 1 : 0)) {
         pending_.Clear();
     }
 }

@@ -37,6 +37,7 @@ struct Connection {
     zxdg_decoration_manager_v1* decorationManager = nullptr;
     libdecor* decorator = nullptr;
     std::string appId;
+    int32_t outputScale = 1;  // the output's, which the compositor scales windows by
 };
 
 class WaylandWindow {

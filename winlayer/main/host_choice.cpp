@@ -6,6 +6,7 @@
 #else
 #include <winlayer/sdl2_host.h>
 #include <winlayer/wayland_host.h>
+#include <winlayer/x11_host.h>
 #endif
 
 #include <cstdlib>
@@ -34,7 +35,8 @@ bool IsSet(const char* variable) {
     return value != nullptr && value[0] != '\0';
 }
 
-// A Wayland session without an X server gets the Wayland host.
+// The native host of the desktop: Wayland's for a Wayland session without
+// an X server, X11's where there is an X display, SDL's elsewhere.
 std::unique_ptr<Host> OpenDefaultHost(std::string& error) {
     if (IsSet("WAYLAND_DISPLAY") && !IsSet("DISPLAY")) {
         std::unique_ptr<Host> host = OpenWaylandHost(error);
@@ -43,7 +45,7 @@ std::unique_ptr<Host> OpenDefaultHost(std::string& error) {
         }
         return host;
     }
-    return OpenSdl2Host(error);
+    return IsSet("DISPLAY") ? OpenX11Host(error) : OpenSdl2Host(error);
 }
 #endif
 
@@ -51,6 +53,7 @@ constexpr HostOption kHosts[] = {
 #ifdef __EMSCRIPTEN__
     {"web", OpenWebHost},
 #else
+    {"x11", OpenX11Host},
     {"sdl2", OpenSdl2Host},
     {"wayland", OpenWaylandHost},
 #endif

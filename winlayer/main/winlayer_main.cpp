@@ -1,7 +1,12 @@
-// The GUI start-up on Linux: opens the host (see host_choice.h), calls the program's
-// WinMain as the platform does (no previous instance, an empty command line,
+// The GUI start-up on Linux: turns SIGTERM, SIGINT and SIGHUP into close
+// requests (see close_signals.h; not in a web page, which has no signals),
+// opens the host (see host_choice.h), calls the program's WinMain as the
+// platform does (no previous instance, an empty command line,
 // SW_SHOWDEFAULT) and ends the process with its result.
 #include <windows.h>
+#ifndef __EMSCRIPTEN__
+#include <winlayer/close_signals.h>
+#endif
 
 #include "host_choice.h"
 
@@ -18,6 +23,9 @@ const char* ProgramName(const char* path) {
 
 int main(int argc, char** argv) {
     (void)argc;
+#ifndef __EMSCRIPTEN__
+    winlayer::CatchCloseSignals(ProgramName(argv[0]));
+#endif
     std::string error;
     std::unique_ptr<winlayer::Host> host = winlayer::OpenChosenHost(error);
     if (host == nullptr) {

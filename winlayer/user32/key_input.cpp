@@ -5,7 +5,8 @@
 // Ctrl is not, and for the release of an Alt pressed alone (no other key in
 // between, Ctrl up); the release of an Alt that was used with other keys is a
 // plain WM_KEYUP. Bit 29 of lParam says whether Alt is down once the event
-// is taken into account.
+// is taken into account. The keypad gives digits only with NumLock on and
+// Shift up; Pause with Ctrl is VK_CANCEL.
 #include "key_input.h"
 
 #include "key_state.h"
@@ -36,11 +37,15 @@ void LearnLocks(Keyboard& keyboard, const HostEvent& event, uint8_t virtualKey) 
 }  // namespace
 
 void ApplyKeyEvent(HWND window, const HostEvent& event) {
-    const KeyIdentity key = IdentifyKey(event.physicalKey, event.numLock);
+    Keyboard& keyboard = TheKeyboard();
+    // Shift turns the keypad's digits back into its navigation keys.
+    KeyIdentity key = IdentifyKey(event.physicalKey, event.numLock && !keyboard.async.IsDown(VK_SHIFT));
     if (key.virtualKey == 0) {
         return;
     }
-    Keyboard& keyboard = TheKeyboard();
+    if (key.virtualKey == VK_PAUSE && keyboard.async.IsDown(VK_CONTROL)) {
+        key.virtualKey = VK_CANCEL;  // Ctrl+Break
+    }
     LearnLocks(keyboard, event, key.virtualKey);
     const bool press = event.kind == HostEvent::Kind::KeyDown;
     const uint8_t sided = SidedVirtualKey(key.virtualKey, key.scanCode, key.extended);
@@ -81,6 +86,9 @@ void ApplyFocusLost() {
     Keyboard& keyboard = TheKeyboard();
     keyboard.async.ReleaseAll();
     keyboard.thread.ReleaseAll();
+    // Key messages still in the queue no longer move the key state: a press
+    // read after this would otherwise stay down for good.
+    keyboard.waiting.clear();
     keyboard.altAlone = false;
     keyboard.menuKeyArmed = false;
 }

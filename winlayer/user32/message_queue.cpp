@@ -1,11 +1,11 @@
 // PostMessageA, PostQuitMessage and the message loop's GetMessageA,
 // PeekMessageA and DispatchMessageA.
 //
-// GetMessageA and PeekMessageA take, in this order: posted and input messages; WM_QUIT once
-// PostQuitMessage was called; WM_PAINT for a window whose update region is
-// not empty; WM_TIMER for a due timer. Otherwise it waits on the host, without
-// spinning, until input arrives or the next timer is due; PeekMessageA
-// never waits.
+// GetMessageA and PeekMessageA take, in this order: posted and input
+// messages; WM_QUIT once PostQuitMessage was called; WM_PAINT for a window
+// whose update region is not empty; WM_TIMER for a due timer. Otherwise
+// GetMessageA waits on the host, without spinning, until input arrives or
+// the next timer is due; PeekMessageA never waits.
 #include "message_queue.h"
 
 #include "../core/host_access.h"

@@ -4,8 +4,8 @@
 // The character of a key from the host is the one the host reported for the
 // press under its keyboard layout; a key message the program posted itself
 // gets the US layout's character of its virtual key. With Ctrl down the
-// character is the control character the key gives on a US keyboard, or
-// none; Ctrl and Alt together type nothing. Characters reach the window in
+// character is the control character the key gives on a US keyboard under
+// Wine, or none; Ctrl and Alt together type nothing. Characters reach the window in
 // the ANSI code page (Windows-1252); one that has no code there, and dead
 // keys, are not translated.
 #include <windows.h>
@@ -40,34 +40,59 @@ std::optional<uint32_t> AnsiCharacter(uint32_t character) {
     return std::nullopt;
 }
 
+// Ctrl with a key: letters give 1-26, the bracket and backslash keys their
+// control codes, and a few keys with Shift the codes of their shifted
+// characters; the keypad keeps its operators and its digits follow the
+// classic terminal mapping. Everything else types nothing.
 std::optional<uint32_t> ControlCharacter(WPARAM key) {
     if (key >= 'A' && key <= 'Z') {
         return static_cast<uint32_t>(key - 'A' + 1);
     }
     const bool shift = Down(VK_SHIFT);
+    const auto shifted = [shift](uint32_t code) { return shift ? std::optional<uint32_t>(code) : std::nullopt; };
     switch (key) {
     case VK_OEM_4:
         return 0x1B;
     case VK_OEM_5:
-    case VK_OEM_102:
         return 0x1C;
     case VK_OEM_6:
         return 0x1D;
     case '2':
-        return shift ? std::optional<uint32_t>(0x00) : std::nullopt;
+        return shifted(0x00);
     case '6':
-        return shift ? std::optional<uint32_t>(0x1E) : std::nullopt;
+    case VK_OEM_3:
+        return shifted(0x1E);
     case VK_OEM_MINUS:
-        return shift ? std::optional<uint32_t>(0x1F) : std::nullopt;
+        return shifted(0x1F);
     case VK_RETURN:
-        return 0x0A;
+        return shift ? std::nullopt : std::optional<uint32_t>(0x0A);
+    case VK_SPACE:
+        return shift ? 0x00 : 0x20;
     case VK_BACK:
         return 0x08;
     case VK_ESCAPE:
         return 0x1B;
-    case VK_SPACE:
-        return 0x20;
+    case VK_NUMPAD2:
+        return 0x00;
+    case VK_NUMPAD8:
+        return 0x7F;
+    case VK_MULTIPLY:
+        return '*';
+    case VK_ADD:
+        return '+';
+    case VK_SUBTRACT:
+        return '-';
+    case VK_DECIMAL:
+        return '.';
+    case VK_DIVIDE:
+        return '/';
     default:
+        if (key >= VK_NUMPAD3 && key <= VK_NUMPAD7) {
+            return static_cast<uint32_t>(0x1B + (key - VK_NUMPAD3));
+        }
+        if (key >= VK_NUMPAD0 && key <= VK_NUMPAD9) {
+            return static_cast<uint32_t>('0' + (key - VK_NUMPAD0));
+        }
         return std::nullopt;
     }
 }

@@ -90,11 +90,19 @@ LONG_PTR Access(HWND hWnd, int nIndex, size_t size, const LONG_PTR* replacement)
         }
         return previous;
     }
-    case GWLP_HWNDPARENT:
-        if (replacement == nullptr) {
-            return reinterpret_cast<LONG_PTR>(window->owner);
+    case GWLP_HWNDPARENT: {
+        // A top-level window's owner; a new one must be another live window.
+        const LONG_PTR previous = reinterpret_cast<LONG_PTR>(window->owner);
+        if (replacement != nullptr) {
+            const HWND owner = reinterpret_cast<HWND>(*replacement);
+            if (owner == hWnd || (owner != nullptr && winlayer::FindWindowRecord(owner) == nullptr)) {
+                SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+                return 0;
+            }
+            window->owner = owner;
         }
-        break;
+        return previous;
+    }
     case GWLP_WNDPROC:
         // A procedure pointer fits only the pointer-sized form; a null one
         // is refused, so that the layer never calls through it.

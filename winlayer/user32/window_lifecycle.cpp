@@ -87,6 +87,10 @@ HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindow
     if (record.hostWindow == 0) {
         return nullptr;
     }
+    const HostWindow hostWindow = record.hostWindow;
+    record.backBuffer.SetAllocator([hostWindow](int32_t width, int32_t height) {
+        return HasHost() ? CurrentHost().AllocateBackBuffer(hostWindow, width, height) : nullptr;
+    });
     const HWND handle = AddWindow(std::move(record));
 
     LimitOuterSize(handle, placement.width, placement.height);

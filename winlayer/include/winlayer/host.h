@@ -4,7 +4,7 @@
 #pragma once
 
 #include <winlayer/physical_keys.h>
-#include <winlayer/rect.h>
+#include <winlayer/surface.h>
 
 #include <cstdint>
 #include <memory>
@@ -13,8 +13,6 @@
 #include <vector>
 
 namespace winlayer {
-
-class Surface;
 
 using HostWindow = uint32_t;
 
@@ -80,8 +78,20 @@ public:
     // host's default client size. Returns 0 when no window can be opened.
     virtual HostWindow OpenWindow(const char* title, int32_t width, int32_t height, bool resizable) = 0;
     // Shows, hides, minimises or maximises; returns the client size now.
+    // The layer keeps the geometry Win32 gives (a maximised window covers
+    // the work area); a native size that ends up different is reported
+    // with Resized.
     virtual ClientSize Show(HostWindow window, ShowState state) = 0;
     virtual void CloseWindow(HostWindow window) = 0;
+
+    // Memory for the window's back buffer that the host can show without a
+    // copy; null leaves the surface to map its own.
+    virtual std::unique_ptr<PixelMemory> AllocateBackBuffer(HostWindow window, int32_t width, int32_t height) {
+        (void)window;
+        (void)width;
+        (void)height;
+        return nullptr;
+    }
 
     // Puts the given rectangles of the window's back buffer on screen.
     virtual void Present(HostWindow window, const Surface& backBuffer, std::span<const PixelRect> changed) = 0;

@@ -9,7 +9,12 @@
 namespace winlayer {
 
 // Opens the display; on failure returns null and says why in `error`,
-// naming the display.
+// naming the display. The start-up loads the SDL2 host's module and calls
+// this through kSdl2HostEntry.
 std::unique_ptr<Host> OpenSdl2Host(std::string& error);
+
+// The module's entry point: a new host, or null with the reason in *error.
+using Sdl2HostEntry = Host* (*)(std::string* error);
+inline constexpr const char* kSdl2HostEntry = "winlayer_open_sdl2_host";
 
 }  // namespace winlayer

@@ -1,0 +1,122 @@
+// SetPixel, PatBlt and FrameRect: drawing without a pen, straight onto the
+// pixels the device context's clip lets through.
+// Supported: PatBlt's PATCOPY (the selected solid brush), WHITENESS,
+// BLACKNESS and DSTINVERT, with extents of either sign; FrameRect with solid
+// and system colour brushes.
+// Not supported: other raster operations (PatBlt returns FALSE for them).
+#include "raster.h"
+#include "target.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+
+using winlayer::PixelRect;
+using winlayer::gdi::FindOfKind;
+using winlayer::gdi::GdiObject;
+using winlayer::gdi::ObjectKind;
+using winlayer::gdi::Resolve;
+using winlayer::gdi::Target;
+
+namespace {
+
+// PatBlt's area: a negative extent reaches back from the pixel after the
+// starting one, so the starting pixel is the last one covered.
+PixelRect BlitArea(int x, int y, int w, int h) {
+    const int64_t left = w < 0 ? int64_t(x) + w + 1 : x;
+    const int64_t right = w < 0 ? int64_t(x) + 1 : int64_t(x) + w;
+    const int64_t top = h < 0 ? int64_t(y) + h + 1 : y;
+    const int64_t bottom = h < 0 ? int64_t(y) + 1 : int64_t(y) + h;
+    const auto clamp = [](int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); };
+    return {clamp(left), clamp(top), clamp(right), clamp(bottom)};
+}
+
+void Fill(const Target& target, const PixelRect& area, uint32_t pixel) {
+    for (const PixelRect& clip : target.clip.Rects()) {
+        target.surface->Fill(Intersect(area, clip), pixel);
+    }
+}
+
+void Invert(const Target& target, const PixelRect& area) {
+    if (!target.surface->HasPixels()) {
+        return;
+    }
+    for (const PixelRect& clip : target.clip.Rects()) {
+        const PixelRect clipped = Intersect(area, clip);
+        if (clipped.Empty()) {
+            continue;
+        }
+        for (int32_t y = clipped.top; y < clipped.bottom; ++y) {
+            target.surface->InvertSpan(y, clipped.left, clipped.right);
+        }
+        target.surface->NoteDrawn(clipped);
+    }
+}
+
+std::optional<uint32_t> BrushPixel(HBRUSH handle) {
+    if (const GdiObject* brush = FindOfKind(handle, ObjectKind::Brush)) {
+        if (brush->invisible) {
+            return std::nullopt;
+        }
+        return winlayer::PixelFromColorref(brush->colour);
+    }
+    if (const std::optional<COLORREF> colour = winlayer::gdi::SystemColourBrush(handle)) {
+        return winlayer::PixelFromColorref(*colour);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+COLORREF WINAPI SetPixel(HDC hdc, int x, int y, COLORREF color) {
+    Target target{};
+    if (!Resolve(hdc, target) || !target.clip.Contains(x, y) || !target.surface->HasPixels()) {
+        return CLR_INVALID;
+    }
+    target.surface->Fill(PixelRect{x, y, x + 1, y + 1}, winlayer::PixelFromColorref(color));
+    return color & 0x00FFFFFF;
+}
+
+BOOL WINAPI PatBlt(HDC hdc, int x, int y, int w, int h, DWORD rop) {
+    Target target{};
+    GdiObject* dc = nullptr;
+    if (!Resolve(hdc, target, &dc)) {
+        return FALSE;
+    }
+    const PixelRect area = BlitArea(x, y, w, h);
+    switch (rop) {
+    case PATCOPY:
+        if (const std::optional<uint32_t> pixel = BrushPixel(static_cast<HBRUSH>(dc->brush))) {
+            Fill(target, area, *pixel);
+        }
+        return TRUE;
+    case WHITENESS:
+        Fill(target, area, 0x00FFFFFF);
+        return TRUE;
+    case BLACKNESS:
+        Fill(target, area, 0);
+        return TRUE;
+    case DSTINVERT:
+        Invert(target, area);
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}
+
+int WINAPI FrameRect(HDC hDC, const RECT* lprc, HBRUSH hbr) {
+    Target target{};
+    const std::optional<uint32_t> pixel = BrushPixel(hbr);
+    if (lprc == nullptr || !Resolve(hDC, target)) {
+        return 0;
+    }
+    const PixelRect r{lprc->left, lprc->top, lprc->right, lprc->bottom};
+    if (r.Empty() || !pixel) {
+        return 1;
+    }
+    Fill(target, {r.left, r.top, r.right, r.top + 1}, *pixel);
+    Fill(target, {r.left, r.bottom - 1, r.right, r.bottom}, *pixel);
+    Fill(target, {r.left, r.top, r.left + 1, r.bottom}, *pixel);
+    Fill(target, {r.right - 1, r.top, r.right, r.bottom}, *pixel);
+    return 1;
+}
