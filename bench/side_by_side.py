@@ -557,6 +557,9 @@ def main():
     parser.add_argument("--hosts", default="")
     parser.add_argument("--out", default=os.path.join(HERE, "..", "docs"))
     args = parser.parse_args()
+    # The commit measured, named before this script writes the plot and the
+    # section (which would make every tree it names dirty).
+    measured = revision()
     os.environ.setdefault("WINEDEBUG", "-all")
     os.environ.setdefault("WINEDLLOVERRIDES", "mscoree,mshtml=")
     become_subreaper()
@@ -584,7 +587,7 @@ def main():
         "Wine, each in a private X session (Xvfb 1920x1200 with openbox; Xvfb "
         f"{MEMORY_SCREEN[0]}x{MEMORY_SCREEN[1]} for the memory steps). Median of the accepted runs out of "
         f"{args.runs}, range in brackets, {args.seconds:g} s per size. Written by the script.\n\n"
-        f"Command: `{command}`\n\nRevision: `{revision()}`\n\nMachine: {machine}\n\n"
+        f"Command: `{command}`\n\nRevision: `{measured}`\n\nMachine: {machine}\n\n"
         f"Rejected runs: {dropped}\n\n{table}\n\n"
         "Counted: the launched process and its descendants; for Wine also the wineserver of the session's "
         "own WINEPREFIX (Wine's helper processes, explorer.exe, services.exe and the like, are left out). CPU is time on a CPU summed over threads "

@@ -125,7 +125,11 @@ def burst_and_storm(program):
         check(abs(dx - dy) <= 4 and dx < 100, f"restoring re-centres the ball ({ball.centre})")
         process.send_signal(signal.SIGTERM)
         code, took, _ = ended(process, 5)
-        check(code == 0, f"SIGTERM ends it with 0 ({code}, {took:.2f} s)")
+        if WINE:
+            # Wine leaves SIGTERM to its default action: no close request.
+            print(f"     under Wine SIGTERM ends it with {code} in {took:.2f} s")
+        else:
+            check(code == 0, f"SIGTERM ends it with 0 ({code}, {took:.2f} s)")
     finally:
         session.close()
 
@@ -422,7 +426,10 @@ def no_window_manager(program):
                                                f"({paddle.centre[0] - before})")
         process.send_signal(signal.SIGTERM)
         code, took, _ = ended(process, 5)
-        check(code == 0, f"and SIGTERM ends it with 0 ({code}, {took:.2f} s)")
+        if WINE:
+            print(f"     under Wine SIGTERM ends it with {code} in {took:.2f} s")
+        else:
+            check(code == 0, f"and SIGTERM ends it with 0 ({code}, {took:.2f} s)")
     finally:
         session.close()
 
@@ -488,22 +495,22 @@ def start_close_cycles(program, cycles):
 
 
 # name, drill, applies under Wine, runs by default. The drills that are off
-# by default fail on the SDL2 host (see docs/reliability.md) and are run
-# with --only.
+# by default fail on the build's default host, X11 (see docs/reliability.md),
+# and are run with --only.
 DRILLS = [
     ("burst_and_storm", burst_and_storm, True, True),
     ("sigint", interrupt, False, True),
     ("server_dies", server_dies, False, True),
-    ("never_answers_sigterm", lambda p: display_never_answers(p, signal.SIGTERM), False, False),
-    ("never_answers_sigint", lambda p: display_never_answers(p, signal.SIGINT), False, False),
-    ("server_stopped_sigterm", lambda p: server_stopped(p, signal.SIGTERM), False, False),
-    ("server_stopped_sigint", lambda p: server_stopped(p, signal.SIGINT), False, False),
+    ("never_answers_sigterm", lambda p: display_never_answers(p, signal.SIGTERM), False, True),
+    ("never_answers_sigint", lambda p: display_never_answers(p, signal.SIGINT), False, True),
+    ("server_stopped_sigterm", lambda p: server_stopped(p, signal.SIGTERM), False, True),
+    ("server_stopped_sigint", lambda p: server_stopped(p, signal.SIGINT), False, True),
     ("program_stopped", program_stopped, True, True),
     ("key_flood", key_flood, True, True),
     ("resize_storms", resize_storms, True, False),
     ("huge_requests", huge_requests, True, False),
     ("depth_16", lambda p: screen_depth(p, 16), True, True),
-    ("depth_8", lambda p: screen_depth(p, 8), True, False),
+    ("depth_8", lambda p: screen_depth(p, 8), True, True),
     ("no_window_manager", no_window_manager, True, True),
     ("window_manager_restarts", window_manager_restarts, True, True),
     ("start_close_cycles", lambda p: start_close_cycles(p, 20 if WINE else 200), True, True),
