@@ -106,10 +106,13 @@ def record(session, command, timeout):
                     shot, ball, _, _ = settled_view(session, window, tries=5)
                     session.click(window, *farthest_corner(shot, ball))
                 time.sleep(0.25)
-                _, ball, _, _ = settled_view(session, window, tries=20)
-                # A click aimed inside a moving ball may land outside it.
-                candidates = [r for r in (radius + GROW, radius - SHRINK) if abs(abs(r) - drawn_radius(ball)) <= 2]
-                radius = candidates[0] if candidates else radius
+                # A click aimed inside a moving ball may land outside it:
+                # wait for a clear view of either outcome.
+                outcomes = (radius + GROW, radius - SHRINK)
+                _, ball, _, _ = settled_view(
+                    session, window, want=lambda b: any(abs(abs(r) - drawn_radius(b)) <= 2 for r in outcomes))
+                seen = [r for r in outcomes if abs(abs(r) - drawn_radius(ball)) <= 2]
+                radius = seen[0] if seen else radius
             balls, paddles = [], []
             for _ in range(3 * SHOTS):
                 shot, ball, paddle, _ = settled_view(session, window)
