@@ -63,12 +63,16 @@ int CloseSignalFd() {
 }
 
 bool TakeCloseSignal() {
-    if (pipeEnds[0] < 0) {
+    return TakeCloseSignalFrom(pipeEnds[0]);
+}
+
+bool TakeCloseSignalFrom(int fd) {
+    if (fd < 0) {
         return false;
     }
     char bytes[64];
     bool taken = false;
-    while (read(pipeEnds[0], bytes, sizeof bytes) > 0) {
+    while (read(fd, bytes, sizeof bytes) > 0) {
         taken = true;
     }
     if (taken) {

@@ -21,6 +21,7 @@
 // buttons, the mouse wheel, high-DPI scaling.
 // A display that goes away ends the process with a non-zero status (Xlib's
 // fatal-error path), never a hang.
+#include <winlayer/close_signals.h>
 #include <winlayer/sdl2_host.h>
 #include <winlayer/surface.h>
 
@@ -63,6 +64,8 @@ uint32_t FirstCodePoint(const char* text) {
 
 class Sdl2Host final : public Host {
 public:
+    explicit Sdl2Host(int closeSignalFd) : closeSignalFd_(closeSignalFd) {}
+
     ~Sdl2Host() override {
         for (const auto& [id, window] : windows_) {
             SDL_DestroyWindow(window);
@@ -146,23 +149,31 @@ public:
     }
 
     void WaitForEvents(std::optional<uint64_t> deadlineMs, std::vector<HostEvent>& events) override {
+        if (TakeCloseSignalFrom(closeSignalFd_)) {
+            RequestClose(events);
+            return;
+        }
         int timeout = -1;
         if (deadlineMs) {
             const uint64_t now = NowMs();
             timeout = *deadlineMs <= now ? 0 : static_cast<int>(std::min<uint64_t>(*deadlineMs - now, 1u << 30));
         }
+        // A close signal is seen within 100 ms.
+        const int limit = timeout < 0 || timeout > 100 ? 100 : timeout;
         if (display_ == nullptr) {
-            WaitThroughSdl(timeout, events);
+            WaitThroughSdl(limit, events);
             return;
         }
         // On X11, wait on the connection itself: SDL's own wait asks the
         // server again and again, which costs more than the whole frame.
         if (!Drain(events) && timeout != 0 && XEventsQueued(display_, QueuedAlready) == 0) {
             XFlush(display_);
-            pollfd connection{ConnectionNumber(display_), POLLIN, 0};
-            // A signal that lands just before the wait is seen within 100 ms.
-            const int limit = timeout < 0 || timeout > 100 ? 100 : timeout;
-            if (poll(&connection, 1, limit) == 0) {
+            pollfd fds[2] = {{ConnectionNumber(display_), POLLIN, 0}, {closeSignalFd_, POLLIN, 0}};
+            if (poll(fds, closeSignalFd_ >= 0 ? 2 : 1, limit) == 0) {
+                return;
+            }
+            if (fds[1].revents != 0 && TakeCloseSignalFrom(closeSignalFd_)) {
+                RequestClose(events);
                 return;
             }
         }
@@ -210,6 +221,12 @@ public:
     }
 
 private:
+    void RequestClose(std::vector<HostEvent>& events) const {
+        for (const auto& [id, window] : windows_) {
+            events.push_back(HostEvent{HostEvent::Kind::CloseRequested, id});
+        }
+    }
+
     // Translates what SDL has already queued; false when there was nothing.
     bool Drain(std::vector<HostEvent>& events) {
         SDL_Event event;
@@ -274,9 +291,7 @@ private:
         bool keyDownLast = false;
         switch (event.type) {
         case SDL_QUIT:
-            for (const auto& [id, window] : windows_) {
-                events.push_back(HostEvent{HostEvent::Kind::CloseRequested, id});
-            }
+            RequestClose(events);
             break;
         case SDL_WINDOWEVENT:
             TranslateWindowEvent(event.window, events);
@@ -370,6 +385,7 @@ private:
     std::map<HostWindow, SDL_Window*> windows_;
     std::vector<SDL_Rect> rects_;
     Display* display_ = nullptr;  // the X11 connection, when SDL runs on X11
+    int closeSignalFd_;
     bool textFollowsKeyDown_ = false;  // the last event translated was a key press
 };
 
@@ -398,7 +414,7 @@ bool StartVideo(std::string& reason) {
 
 }  // namespace
 
-std::unique_ptr<Host> OpenSdl2Host(std::string& error) {
+std::unique_ptr<Host> OpenSdl2Host(std::string& error, int closeSignalFd) {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
@@ -411,11 +427,12 @@ std::unique_ptr<Host> OpenSdl2Host(std::string& error) {
         SDL_Quit();
         return nullptr;
     }
-    return std::make_unique<Sdl2Host>();
+    return std::make_unique<Sdl2Host>(closeSignalFd);
 }
 
 }  // namespace winlayer
 
-extern "C" __attribute__((visibility("default"))) winlayer::Host* winlayer_open_sdl2_host(std::string* error) {
-    return winlayer::OpenSdl2Host(*error).release();
+extern "C" __attribute__((visibility("default"))) winlayer::Host* winlayer_open_sdl2_host(std::string* error,
+                                                                                          int closeSignalFd) {
+    return winlayer::OpenSdl2Host(*error, closeSignalFd).release();
 }

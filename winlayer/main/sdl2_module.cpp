@@ -3,6 +3,7 @@
 // build tree as when installed), else next to the executable. Only those two
 // places are tried: a path fixed at build time could name a folder that
 // someone else owns by the time the program runs.
+#include <winlayer/close_signals.h>
 #include <winlayer/sdl2_host.h>
 
 #include <dlfcn.h>
@@ -40,7 +41,7 @@ std::unique_ptr<Host> OpenSdl2Host(std::string& error) {
         error = "cannot load the SDL2 host (" + (module != nullptr ? std::string(dlerror()) : tried) + ")";
         return nullptr;
     }
-    return std::unique_ptr<Host>(entry(&error));
+    return std::unique_ptr<Host>(entry(&error, CloseSignalFd()));
 }
 
 }  // namespace winlayer

@@ -13,5 +13,8 @@ void CatchCloseSignals(const char* program);
 int CloseSignalFd();
 // Takes a waiting signal (and stops the one-second limit): true when one came.
 bool TakeCloseSignal();
+// The same for the pipe `fd`, for a host in a module of its own, whose copy
+// of the layer does not share the start-up's pipe.
+bool TakeCloseSignalFrom(int fd);
 
 }  // namespace winlayer

@@ -14,7 +14,8 @@ namespace winlayer {
 std::unique_ptr<Host> OpenSdl2Host(std::string& error);
 
 // The module's entry point: a new host, or null with the reason in *error.
-using Sdl2HostEntry = Host* (*)(std::string* error);
+// `closeSignalFd` is the start-up's close-signal pipe (close_signals.h).
+using Sdl2HostEntry = Host* (*)(std::string* error, int closeSignalFd);
 inline constexpr const char* kSdl2HostEntry = "winlayer_open_sdl2_host";
 
 }  // namespace winlayer
