@@ -63,12 +63,17 @@ def aim_inside(session, window):
     first_time = time.monotonic()
     _, first, _, _ = settled_view(session, window, tries=5)
     second_time = time.monotonic()
-    _, second, _, _ = settled_view(session, window, tries=5)
+    shot, second, _, _ = settled_view(session, window, tries=5)
     now = time.monotonic()
     (x1, y1), (x2, y2) = first.centre, second.centre
     elapsed = max(second_time - first_time, 1e-3)
     ahead = now - second_time
-    return int(x2 + (x2 - x1) / elapsed * ahead), int(y2 + (y2 - y1) / elapsed * ahead)
+    # The guess ignores bounces, so it is kept inside the client area; a miss
+    # is seen and planned again.
+    width, height, _ = shot
+    x = int(x2 + (x2 - x1) / elapsed * ahead)
+    y = int(y2 + (y2 - y1) / elapsed * ahead)
+    return min(max(x, 0), width - 1), min(max(y, 0), height - 1)
 
 
 def clear(shot, ball):
