@@ -174,13 +174,18 @@ void HostResized(HWND handle, ClientSize size) {
     if (window == nullptr || window->placement == ShowState::Minimized) {
         return;
     }
-    // The largest tracking size bounds what the layer draws, even when the
-    // desktop made the native window bigger.
+    // The largest tracking size bounds the window, even when the desktop made
+    // the native window bigger: the layer draws that much and asks the host
+    // to bring the native window back to it (once: a desktop that insists
+    // keeps its size, and the layer keeps drawing the part it can).
     const FrameInsets frame = FrameFor(window->style, window->exStyle);
-    const int32_t width = std::min(size.width + frame.left + frame.right, GetSystemMetrics(SM_CXMAXTRACK));
-    const int32_t height = std::min(size.height + frame.top + frame.bottom, GetSystemMetrics(SM_CYMAXTRACK));
+    const int32_t asked = size.width + frame.left + frame.right;
+    const int32_t askedHeight = size.height + frame.top + frame.bottom;
+    const int32_t width = std::min(asked, GetSystemMetrics(SM_CXMAXTRACK));
+    const int32_t height = std::min(askedHeight, GetSystemMetrics(SM_CYMAXTRACK));
+    const bool limited = width < asked || height < askedHeight;
     Reposition(handle, Sized(window->rect.left, window->rect.top, std::max(width, 0), std::max(height, 0)),
-               Change{true, false, false});
+               Change{true, false, limited});
 }
 
 void HostMoved(HWND handle, int32_t x, int32_t y) {
