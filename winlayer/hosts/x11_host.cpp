@@ -415,7 +415,17 @@ private:
             window.waiting.Clear();
             return;
         }
-        const std::vector<PixelRect>& rects = window.waiting.Rects();
+        // Changes that waited may predate a resize: clip them to the buffer now.
+        std::vector<PixelRect> rects;
+        for (const PixelRect& rect : window.waiting.Rects()) {
+            if (const PixelRect inside = Intersect(rect, surface->Bounds()); !inside.Empty()) {
+                rects.push_back(inside);
+            }
+        }
+        if (rects.empty()) {
+            window.waiting.Clear();
+            return;
+        }
         if (!display_->shm || !Stage(window, *surface, rects)) {
             for (const PixelRect& rect : rects) {
                 PutPlain(window, *surface, rect);
