@@ -270,6 +270,35 @@ def program_stopped(program):
         session.close()
 
 
+def busy_server(program):
+    """Two other clients keep the X server busy reading the whole screen, so
+    that it reads the program's frames late: every screenshot still shows
+    the whole ball, never a frame caught half drawn."""
+    session = XSession(1920, 1200)
+    hammers = []
+    try:
+        process, window = start(session, program)
+        size = (1800, 1100)
+        session.resize(window, *size)
+        time.sleep(0.3)
+        loop = "while true; do import -window root -depth 8 ppm:- >/dev/null; done"
+        hammers = [subprocess.Popen(["sh", "-c", loop], env=session.env, start_new_session=True)
+                   for _ in range(2)]
+        tracker = Tracker(session, window, size)
+        shots = 40
+        for _ in range(shots):
+            tracker.sample(tries=1)
+        check(not tracker.torn, f"a busy server: every one of {shots} screenshots shows the whole ball "
+                                f"({len(tracker.torn)} did not: {tracker.torn[:3]})")
+        process.send_signal(signal.SIGTERM)
+        ended(process, 5)
+    finally:
+        for hammer in hammers:
+            os.killpg(hammer.pid, signal.SIGKILL)
+            hammer.wait()
+        session.close()
+
+
 def expected_paddle(start, width, presses):
     x = start
     for key in presses:
@@ -506,6 +535,7 @@ DRILLS = [
     ("server_stopped_sigterm", lambda p: server_stopped(p, signal.SIGTERM), False, True),
     ("server_stopped_sigint", lambda p: server_stopped(p, signal.SIGINT), False, True),
     ("program_stopped", program_stopped, True, True),
+    ("busy_server", busy_server, True, True),
     ("key_flood", key_flood, True, True),
     ("resize_storms", resize_storms, True, False),
     ("huge_requests", huge_requests, True, False),

@@ -1,5 +1,6 @@
 // The X11 host's parts that need no display: pixel conversion for each kind
-// of screen, the display scale and the WM_CLASS names.
+// of screen, the staging segment's layout, the display scale and the
+// WM_CLASS names.
 #include "winlayer/hosts/x11_pixels.h"
 #include "winlayer/hosts/x11_settings.h"
 
@@ -13,7 +14,9 @@ using winlayer::x11::ChooseScale;
 using winlayer::x11::ColourCubeEntry;
 using winlayer::x11::ColourCubeIndex;
 using winlayer::x11::ConvertSpan;
+using winlayer::x11::LayOutStaging;
 using winlayer::x11::PixelFormat;
+using winlayer::x11::StagedImage;
 using winlayer::x11::WindowClassProperty;
 
 PixelFormat TrueColour(int depth, int bits, uint32_t red, uint32_t green, uint32_t blue, bool msb = false) {
@@ -74,6 +77,42 @@ TEST(X11Pixels, TheColourCubeHoldsTheSceneColoursExactly) {
     }
     EXPECT_EQ(ColourCubeIndex(0x808080), ColourCubeIndex(0x999999)) << "grey rounds to the nearest step";
     EXPECT_EQ(ColourCubeIndex(0x7F7F7F), ColourCubeIndex(0x666666));
+}
+
+// The server reads each image with rows padded to 32 bits; images that
+// overlap or run past the bytes asked for would show another rectangle's
+// pixels or read past the segment.
+TEST(X11Staging, EachRectangleHasItsOwnPaddedImageInsideTheSegment) {
+    using winlayer::PixelRect;
+    const struct {
+        const char* what;
+        std::vector<PixelRect> rects;
+        int32_t scale;
+        int bytesPerPixel;
+        std::vector<size_t> strides;
+    } cases[] = {
+        {"32-bit, ball and paddle", {{10, 10, 98, 98}, {340, 560, 460, 580}}, 1, 4, {352, 480}},
+        {"16-bit, odd widths padded", {{0, 0, 3, 2}, {5, 5, 6, 9}}, 1, 2, {8, 4}},
+        {"8-bit, odd widths padded", {{0, 0, 5, 1}, {1, 1, 2, 2}, {0, 0, 8, 3}}, 1, 1, {8, 4, 8}},
+        {"scale 3, 16-bit", {{0, 0, 3, 1}, {7, 7, 8, 8}}, 3, 2, {20, 8}},
+        {"one rectangle", {{0, 0, 800, 600}}, 1, 4, {3200}},
+    };
+    for (const auto& c : cases) {
+        std::vector<StagedImage> images;
+        const size_t needed = LayOutStaging(c.rects, c.scale, c.bytesPerPixel, images);
+        ASSERT_EQ(images.size(), c.rects.size()) << c.what;
+        size_t end = 0;
+        for (size_t i = 0; i < images.size(); ++i) {
+            const PixelRect& rect = c.rects[i];
+            EXPECT_EQ(images[i].width, (rect.right - rect.left) * c.scale) << c.what;
+            EXPECT_EQ(images[i].height, (rect.bottom - rect.top) * c.scale) << c.what;
+            EXPECT_EQ(images[i].stride, c.strides[i]) << c.what << ", rectangle " << i;
+            EXPECT_EQ(images[i].offset % 64, 0u) << c.what;
+            EXPECT_GE(images[i].offset, end) << c.what << ": rectangle " << i << " overlaps the one before";
+            end = images[i].offset + images[i].stride * static_cast<size_t>(images[i].height);
+        }
+        EXPECT_EQ(needed, end) << c.what;
+    }
 }
 
 TEST(X11Settings, ChoosesTheScale) {

@@ -11,16 +11,20 @@
 // x11_pixels.h); an integer display scale (x11_settings.h), each program
 // pixel shown as a scale x scale block, sizes and coordinates divided by it.
 //
-// Presentation: at scale 1 on a 32-bit screen the back buffer is a MIT-SHM
-// segment and XShmPutImage sends just the changed rectangles; otherwise the
-// changed rectangles are converted into a segment of the screen's format
-// (or sent with PutImage when the server cannot share memory). The last put
-// of a frame asks for a completion event; until it comes, later changes
-// wait in a list and go out when it does, so the loop never waits on a busy
-// server. While a completion is due and a timer deadline is near, the host
-// sleeps until the deadline without watching the connection and reads it
-// once then: one wake-up per tick. The connection is read only when poll()
-// says it has input, and nothing in the steady state waits for a reply.
+// Presentation: the back buffer is the program's own memory, never read by
+// the server, so the program can draw the next frame while the server is
+// still busy with the last. Each frame's changed rectangles are copied (and
+// converted to the screen's format and scale) into a MIT-SHM staging
+// segment, one small image per rectangle, and sent with XShmPutImage (with
+// PutImage when the server cannot share memory). The last put of a frame
+// asks for a completion event; until it comes the staging segment is the
+// server's, and later changes wait in a list and are copied and sent when
+// it comes: the server only ever reads whole frames, and the loop never
+// waits on a busy server. While a completion is due, nothing waits and a
+// timer deadline is near, the host sleeps until the deadline without
+// watching the connection and reads it once then: one wake-up per tick. The
+// connection is read only when poll() says it has input, and nothing in the
+// steady state waits for a reply.
 // A lost connection ends the process with status 1 and a message naming
 // the display.
 // Screen size and work area (_NET_WORKAREA, read at start-up), placing the
@@ -80,10 +84,9 @@ struct NativeWindow {
 
     const Surface* surface = nullptr;  // the back buffer last presented
     RectList waiting;                  // changes not yet sent
-    bool completionDue = false;
-    std::unique_ptr<ShmImage> converted;  // the screen-format copy, when one is needed
-    int32_t convertedWidth = 0;
-    int32_t convertedHeight = 0;
+    bool completionDue = false;        // the server may still read the staging segment
+    std::unique_ptr<ShmImage> staging;  // the last frame's changed rectangles, in the screen's format
+    int smallFrames = 0;                // frames in a row that needed a small part of it
 };
 
 struct PropertyRead {
@@ -208,13 +211,6 @@ public:
         }
     }
 
-    std::unique_ptr<PixelMemory> AllocateBackBuffer(HostWindow, int32_t width, int32_t height) override {
-        if (!Direct()) {
-            return nullptr;
-        }
-        return ShmImage::Create(display_, static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
-    }
-
     void Present(HostWindow id, const Surface& backBuffer, std::span<const PixelRect> changed) override {
         NativeWindow* window = Find(id);
         if (window == nullptr) {
@@ -243,11 +239,16 @@ public:
             timeout = *deadlineMs <= now ? 0 : static_cast<int>(std::min<uint64_t>(*deadlineMs - now, INT_MAX));
         }
         RepeatUnansweredMaps(timeout);
-        const bool completionDue = std::any_of(windows_.begin(), windows_.end(),
-                                               [](const auto& entry) { return entry.second.completionDue; });
+        bool completionDue = false;
+        bool frameWaiting = false;
+        for (const auto& [id, window] : windows_) {
+            completionDue = completionDue || window.completionDue;
+            frameWaiting = frameWaiting || (window.completionDue && !window.waiting.Empty());
+        }
         // The completion of the last frame needs no wake-up of its own: it is
-        // read with whatever else has come when the deadline is reached.
-        const bool readAtDeadline = completionDue && timeout > 0;
+        // read with whatever else has come when the deadline is reached. A
+        // frame waiting for it goes out as soon as it comes.
+        const bool readAtDeadline = completionDue && !frameWaiting && timeout > 0;
         pollfd fds[2] = {{xcb_get_file_descriptor(c_), static_cast<short>(readAtDeadline ? 0 : POLLIN), 0},
                          {CloseSignalFd(), POLLIN, 0}};
         const nfds_t count = fds[1].fd >= 0 ? 2 : 1;
@@ -258,34 +259,10 @@ public:
         if (fds[0].revents != 0) {
             Read(events);
         }
-        if (readAtDeadline) {
-            AwaitCompletions(events);
-        }
         if (count == 2 && fds[1].revents != 0 && TakeCloseSignal()) {
             for (const auto& [id, window] : windows_) {
                 events.push_back(HostEvent{HostEvent::Kind::CloseRequested, id});
             }
-        }
-    }
-
-    // The next frame is drawn into the buffer that the server reads: give a
-    // late server a moment to finish reading the last one, but no more, so
-    // that a busy server never holds up a tick.
-    void AwaitCompletions(std::vector<HostEvent>& events) {
-        constexpr int kGraceMs = 3;
-        const uint64_t until = NowMs() + kGraceMs;
-        for (;;) {
-            const bool due = std::any_of(windows_.begin(), windows_.end(),
-                                         [](const auto& entry) { return entry.second.completionDue; });
-            const uint64_t now = NowMs();
-            if (!due || now >= until) {
-                return;
-            }
-            pollfd connection{xcb_get_file_descriptor(c_), POLLIN, 0};
-            if (poll(&connection, 1, static_cast<int>(until - now)) <= 0) {
-                return;
-            }
-            Read(events);
         }
     }
 
@@ -323,8 +300,6 @@ public:
     }
 
 private:
-    bool Direct() const { return display_->shm && display_->scale == 1 && display_->format.IsBackBufferLayout(); }
-
     uint16_t Screen(int32_t programPixels) const {
         return static_cast<uint16_t>(std::clamp<int64_t>(int64_t(programPixels) * display_->scale, 1, 32767));
     }
@@ -432,76 +407,95 @@ private:
                        reinterpret_cast<const char*>(&message));
     }
 
-    // Sends the waiting changes of a window that is on screen.
+    // Sends the waiting changes of a window that is on screen. Called only
+    // when no completion is due: the staging segment is free to rewrite.
     void Send(NativeWindow& window) {
         const Surface* surface = window.surface;
         if (window.waiting.Empty() || surface == nullptr || !surface->HasPixels() || !window.mapped) {
             window.waiting.Clear();
             return;
         }
-        const auto* shared = dynamic_cast<const ShmImage*>(surface->Memory());
-        const std::vector<PixelRect>& rects = window.waiting.Rects();
-        for (size_t i = 0; i < rects.size(); ++i) {
-            const bool last = i + 1 == rects.size();
-            if (shared != nullptr && Direct()) {
-                PutShm(window, shared->Segment(), surface->Width(), surface->Height(), rects[i], last);
-            } else if (display_->shm && Convert(window, *surface, rects[i])) {
-                const int32_t s = display_->scale;
-                const PixelRect& r = rects[i];
-                PutShm(window, window.converted->Segment(), window.convertedWidth, window.convertedHeight,
-                       PixelRect{r.left * s, r.top * s, r.right * s, r.bottom * s}, last);
-            } else {
-                PutPlain(window, *surface, rects[i]);
+        // Changes that waited may predate a resize: clip them to the buffer now.
+        std::vector<PixelRect> rects;
+        for (const PixelRect& rect : window.waiting.Rects()) {
+            if (const PixelRect inside = Intersect(rect, surface->Bounds()); !inside.Empty()) {
+                rects.push_back(inside);
+            }
+        }
+        if (rects.empty()) {
+            window.waiting.Clear();
+            return;
+        }
+        if (!display_->shm || !Stage(window, *surface, rects)) {
+            for (const PixelRect& rect : rects) {
+                PutPlain(window, *surface, rect);
             }
         }
         window.waiting.Clear();
         xcb_flush(c_);
     }
 
-    void PutShm(NativeWindow& window, xcb_shm_seg_t segment, int32_t width, int32_t height, const PixelRect& rect,
-                bool last) {
-        const auto x = static_cast<int16_t>(rect.left);
-        const auto y = static_cast<int16_t>(rect.top);
-        xcb_shm_put_image(c_, window.id, gc_, static_cast<uint16_t>(width), static_cast<uint16_t>(height), x, y,
-                          static_cast<uint16_t>(rect.right - rect.left), static_cast<uint16_t>(rect.bottom - rect.top),
-                          x, y, static_cast<uint8_t>(display_->format.depth), XCB_IMAGE_FORMAT_Z_PIXMAP, last ? 1 : 0,
-                          segment, 0);
-        window.completionDue = window.completionDue || last;
-    }
-
-    // Writes a rectangle into the screen-format copy, scaled; false when no
-    // copy can be made.
-    bool Convert(NativeWindow& window, const Surface& surface, const PixelRect& rect) {
+    // Copies the rectangles into the staging segment in the screen's format
+    // and puts them from there; false when there is no segment for them.
+    bool Stage(NativeWindow& window, const Surface& surface, const std::vector<PixelRect>& rects) {
         const int32_t scale = display_->scale;
-        const int32_t width = surface.Width() * scale;
-        const int32_t height = surface.Height() * scale;
-        const size_t stride = static_cast<size_t>(width) * static_cast<size_t>(display_->format.BytesPerPixel());
-        // A copy beyond this size is not made: PutImage sends such a window.
-        constexpr size_t kLargestCopy = size_t(1) << 30;
-        if (stride * static_cast<size_t>(height) > kLargestCopy) {
-            window.converted.reset();
+        const int bytesPerPixel = display_->format.BytesPerPixel();
+        const size_t needed = x11::LayOutStaging(rects, scale, bytesPerPixel, staged_);
+        if (!MakeRoom(window, needed)) {
             return false;
         }
-        if (!window.converted || window.convertedWidth != width || window.convertedHeight != height) {
-            window.converted.reset();
-            window.converted = ShmImage::Create(display_, stride * static_cast<size_t>(height));
-            window.convertedWidth = width;
-            window.convertedHeight = height;
-            if (!window.converted) {
-                return false;
+        uint8_t* bytes = window.staging->Bytes();
+        const bool same = scale == 1 && display_->format.IsBackBufferLayout();
+        for (size_t i = 0; i < rects.size(); ++i) {
+            const PixelRect& rect = rects[i];
+            const x11::StagedImage& image = staged_[i];
+            const int32_t width = rect.right - rect.left;
+            for (int32_t y = rect.top; y < rect.bottom; ++y) {
+                uint8_t* first = bytes + image.offset + static_cast<size_t>((y - rect.top) * scale) * image.stride;
+                if (same) {
+                    std::memcpy(first, surface.Row(y) + rect.left, static_cast<size_t>(width) * 4);
+                    continue;
+                }
+                x11::ConvertSpan(display_->format, surface.Row(y) + rect.left, width, scale, first);
+                for (int32_t copy = 1; copy < scale; ++copy) {
+                    std::memcpy(first + static_cast<size_t>(copy) * image.stride, first, image.stride);
+                }
             }
         }
-        const size_t offset = static_cast<size_t>(rect.left * scale) * static_cast<size_t>(display_->format.BytesPerPixel());
-        const size_t rowBytes = static_cast<size_t>((rect.right - rect.left) * scale) *
-                                static_cast<size_t>(display_->format.BytesPerPixel());
-        for (int32_t y = rect.top; y < rect.bottom; ++y) {
-            uint8_t* first = window.converted->Bytes() + static_cast<size_t>(y * scale) * stride + offset;
-            x11::ConvertSpan(display_->format, surface.Row(y) + rect.left, rect.right - rect.left, scale, first);
-            for (int32_t copy = 1; copy < scale; ++copy) {
-                std::memcpy(first + static_cast<size_t>(copy) * stride, first, rowBytes);
-            }
+        for (size_t i = 0; i < rects.size(); ++i) {
+            const x11::StagedImage& image = staged_[i];
+            const auto width = static_cast<uint16_t>(image.width);
+            const auto height = static_cast<uint16_t>(image.height);
+            const bool last = i + 1 == rects.size();
+            xcb_shm_put_image(c_, window.id, gc_, width, height, 0, 0, width, height,
+                              static_cast<int16_t>(rects[i].left * scale), static_cast<int16_t>(rects[i].top * scale),
+                              static_cast<uint8_t>(display_->format.depth), XCB_IMAGE_FORMAT_Z_PIXMAP, last ? 1 : 0,
+                              window.staging->Segment(), static_cast<uint32_t>(image.offset));
         }
+        window.completionDue = !rects.empty();
         return true;
+    }
+
+    // A staging segment of at least `needed` bytes. One that has been much
+    // bigger than the frames for a while (after a full repaint) is replaced
+    // by a small one, so that its memory goes back.
+    bool MakeRoom(NativeWindow& window, size_t needed) {
+        // Beyond this PutImage sends the frame.
+        constexpr size_t kLargest = size_t(1) << 30;
+        constexpr size_t kSmallest = size_t(64) << 10;
+        constexpr int kFramesBeforeShrinking = 50;
+        if (needed > kLargest) {
+            window.staging.reset();
+            return false;
+        }
+        const size_t have = window.staging ? window.staging->Size() : 0;
+        window.smallFrames = needed * 4 < have && have > kSmallest ? window.smallFrames + 1 : 0;
+        if (have < needed || window.smallFrames > kFramesBeforeShrinking) {
+            window.smallFrames = 0;
+            window.staging.reset();
+            window.staging = ShmImage::Create(display_, std::max(needed + needed / 8, kSmallest));
+        }
+        return window.staging != nullptr;
     }
 
     // Without shared memory: PutImage requests, as many rows as fit in one.
@@ -648,7 +642,7 @@ private:
             display_->shm = false;
             for (auto& [id, window] : windows_) {
                 window.completionDue = false;
-                window.converted.reset();
+                window.staging.reset();
                 if (window.surface != nullptr) {
                     window.waiting.Add(window.surface->Bounds());
                     Send(window);
@@ -711,7 +705,6 @@ private:
         case XCB_UNMAP_NOTIFY:
             if (NativeWindow* window = Find(reinterpret_cast<xcb_unmap_notify_event_t*>(event)->window)) {
                 window->mapped = false;
-                window->completionDue = false;
             }
             break;
         case XCB_PROPERTY_NOTIFY: {
@@ -798,6 +791,7 @@ private:
     std::map<HostWindow, NativeWindow> windows_;
     std::deque<PropertyRead> propertyReads_;
     std::deque<xcb_generic_event_t*> kept_;  // other windows' events during a message box
+    std::vector<x11::StagedImage> staged_;   // where Stage puts each rectangle
 };
 
 }  // namespace

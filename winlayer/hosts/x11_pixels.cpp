@@ -66,4 +66,19 @@ void ConvertSpan(const PixelFormat& format, const uint32_t* from, int32_t count,
     }
 }
 
+size_t LayOutStaging(std::span<const PixelRect> rects, int32_t scale, int bytesPerPixel,
+                     std::vector<StagedImage>& images) {
+    images.clear();
+    size_t end = 0;
+    for (const PixelRect& rect : rects) {
+        const int32_t width = (rect.right - rect.left) * scale;
+        const int32_t height = (rect.bottom - rect.top) * scale;
+        const size_t stride = (static_cast<size_t>(width) * static_cast<size_t>(bytesPerPixel) + 3) / 4 * 4;
+        const size_t offset = (end + 63) / 64 * 64;
+        images.push_back(StagedImage{offset, stride, width, height});
+        end = offset + stride * static_cast<size_t>(height);
+    }
+    return end;
+}
+
 }  // namespace winlayer::x11

@@ -4,7 +4,12 @@
 // Each source pixel becomes a scale x scale block. No display is needed.
 #pragma once
 
+#include <winlayer/rect.h>
+
+#include <cstddef>
 #include <cstdint>
+#include <span>
+#include <vector>
 
 namespace winlayer::x11 {
 
@@ -31,5 +36,20 @@ uint8_t ColourCubeIndex(uint32_t rgb);
 // One row: `count` source pixels, each repeated `scale` times, written to
 // `to` in the screen's format.
 void ConvertSpan(const PixelFormat& format, const uint32_t* from, int32_t count, int32_t scale, uint8_t* to);
+
+// One rectangle's screen pixels in a staging segment: an image of its own,
+// `width` x `height` screen pixels, rows `stride` bytes apart.
+struct StagedImage {
+    size_t offset;
+    size_t stride;
+    int32_t width;
+    int32_t height;
+};
+
+// Lays the rectangles (program pixels, each shown scale x scale) out one
+// after another: rows padded to 32 bits, as the server reads a Z-format
+// image, and each image on a 64-byte boundary. Returns the bytes needed.
+size_t LayOutStaging(std::span<const PixelRect> rects, int32_t scale, int bytesPerPixel,
+                     std::vector<StagedImage>& images);
 
 }  // namespace winlayer::x11
