@@ -387,15 +387,20 @@ def huge_requests(program):
                 ball, _, _ = view(shot)
                 centres.append(ball_centre(ball))
                 time.sleep(0.3)
-            # Laid out for the new size, the ball starts from its centre and
-            # moves 2 pixels a paint along each axis.
-            expected = (x + w // 2, y + h // 2)
-            reach = 2 * (time.monotonic() - asked) / 0.010 + 50
-            near = all(c is not None and abs(c[0] - expected[0]) <= reach and abs(c[1] - expected[1]) <= reach
-                       for c in centres)
-            check(process.poll() is None and near and centres[0] != centres[1],
-                  f"asked for {width}x{height}, the window is {w}x{h} and the ball moves within {reach:.0f} "
-                  f"pixels of its centre {expected} ({centres})")
+            # The window is held to about the screen plus a frame. The first
+            # request changes its size, so the scene is laid out again and the
+            # ball starts from the centre, 2 pixels a paint along each axis;
+            # a second one finds it at that size already and changes nothing,
+            # so the ball just goes on moving inside the window.
+            drawable = w <= 1920 + 16 and h <= 1200 + 16
+            inside = all(c is not None and x <= c[0] < x + w and y <= c[1] < y + h for c in centres)
+            if (width, height) == (8000, 8000):
+                expected = (x + w // 2, y + h // 2)
+                reach = 2 * (time.monotonic() - asked) / 0.010 + 50
+                inside = inside and all(abs(c[0] - expected[0]) <= reach and abs(c[1] - expected[1]) <= reach
+                                        for c in centres)
+            check(process.poll() is None and drawable and inside and centres[0] != centres[1],
+                  f"asked for {width}x{height}, the window is {w}x{h} and the ball moves inside it ({centres})")
         session.resize(window, 800, 600)
         session.run("xdotool", "windowmove", window, "100", "100", check=False)
         time.sleep(0.5)
@@ -523,9 +528,9 @@ def start_close_cycles(program, cycles):
         session.close()
 
 
-# name, drill, applies under Wine, runs by default. The drills that are off
-# by default fail on the build's default host, X11 (see docs/reliability.md),
-# and are run with --only.
+# name, drill, applies under Wine, runs by default (a drill off by default
+# runs with --only). Huge requests are left out under Wine, where the ball
+# stops moving (see docs/reliability.md).
 DRILLS = [
     ("burst_and_storm", burst_and_storm, True, True),
     ("sigint", interrupt, False, True),
@@ -537,8 +542,8 @@ DRILLS = [
     ("program_stopped", program_stopped, True, True),
     ("busy_server", busy_server, True, True),
     ("key_flood", key_flood, True, True),
-    ("resize_storms", resize_storms, True, False),
-    ("huge_requests", huge_requests, True, False),
+    ("resize_storms", resize_storms, True, True),
+    ("huge_requests", huge_requests, False, True),
     ("depth_16", lambda p: screen_depth(p, 16), True, True),
     ("depth_8", lambda p: screen_depth(p, 8), True, True),
     ("no_window_manager", no_window_manager, True, True),

@@ -316,14 +316,19 @@ private:
     }
 
     // WM_NORMAL_HINTS: a fixed size when the window is not resizable; steps
-    // of the scale when it is, so that it stays whole program pixels.
+    // of the scale when it is, so that it stays whole program pixels, and no
+    // larger than the screen plus a frame's width, about the layer's largest
+    // tracking size.
     void SetSizeHints(const NativeWindow& window) {
         enum : uint32_t { kMinSize = 16, kMaxSize = 32, kResizeIncrements = 64 };
+        constexpr uint32_t kFrameAllowance = 12;
         uint32_t hints[18] = {};
         const uint32_t scale = static_cast<uint32_t>(display_->scale);
         if (window.resizable) {
-            hints[0] = kMinSize | kResizeIncrements;
+            hints[0] = kMinSize | kMaxSize | kResizeIncrements;
             hints[5] = hints[6] = scale;
+            hints[7] = display_->screen->width_in_pixels + kFrameAllowance * scale;
+            hints[8] = display_->screen->height_in_pixels + kFrameAllowance * scale;
             hints[9] = hints[10] = scale;
         } else {
             hints[0] = kMinSize | kMaxSize;

@@ -176,16 +176,19 @@ void HostResized(HWND handle, ClientSize size) {
     }
     // The largest tracking size bounds the window, even when the desktop made
     // the native window bigger: the layer draws that much and asks the host
-    // to bring the native window back to it (once: a desktop that insists
-    // keeps its size, and the layer keeps drawing the part it can).
+    // to bring the native window back to it (a desktop that insists keeps
+    // its size, and the layer keeps drawing the part it can).
     const FrameInsets frame = FrameFor(window->style, window->exStyle);
     const int32_t asked = size.width + frame.left + frame.right;
     const int32_t askedHeight = size.height + frame.top + frame.bottom;
     const int32_t width = std::min(asked, GetSystemMetrics(SM_CXMAXTRACK));
     const int32_t height = std::min(askedHeight, GetSystemMetrics(SM_CYMAXTRACK));
     const bool limited = width < asked || height < askedHeight;
-    Reposition(handle, Sized(window->rect.left, window->rect.top, std::max(width, 0), std::max(height, 0)),
-               Change{true, false, limited});
+    const PixelRect outer = Sized(window->rect.left, window->rect.top, std::max(width, 0), std::max(height, 0));
+    Reposition(handle, outer, Change{true, false, false});
+    if (limited && HasHost()) {
+        CurrentHost().PlaceWindow(window->hostWindow, ClientOnScreen(*FindWindowRecord(handle)));
+    }
 }
 
 void HostMoved(HWND handle, int32_t x, int32_t y) {
