@@ -22,6 +22,8 @@ struct Shape {
     bool brush = true;
     int left = 0, top = 0, right = 0, bottom = 0;
     bool throughGetDC = false;  // drawn on a context from GetDC, not the paint's
+    int rop2 = R2_COPYPEN;
+    bool underlay = false;  // the left half of the box painted blue first, so a mix meets two colours
 };
 
 // The pixels whose colours are compared: the box with a margin wider than
@@ -180,6 +182,40 @@ inline std::vector<Shape> ShapeTable() {
         s.kind = kind;
         s.throughGetDC = true;
         table.push_back(s);
+    }
+    // Pens and brushes mixed into the pixels by each raster operation.
+    const struct {
+        const char* name;
+        int rop2;
+    } rops[] = {{"copypen", R2_COPYPEN}, {"not", R2_NOT}, {"xorpen", R2_XORPEN}, {"notxorpen", R2_NOTXORPEN}};
+    const struct {
+        const char* name;
+        int style, width;
+    } ropPens[] = {{"solid0", PS_SOLID, 0}, {"solid1", PS_SOLID, 1}, {"solid4", PS_SOLID, 4}, {"solid7", PS_SOLID, 7},
+                   {"null", PS_NULL, 1},    {"inside4", PS_INSIDEFRAME, 4}};
+    for (const auto& rop : rops) {
+        for (const Kind kind : {Kind::Ellipse, Kind::Rectangle}) {
+            for (const auto& pen : ropPens) {
+                for (const bool brush : {true, false}) {
+                    for (const auto& box : {boxes[0], boxes[1], boxes[4], boxes[7]}) {
+                        Shape s;
+                        s.name = std::string(rop.name) + "_" + (kind == Kind::Ellipse ? "ellipse" : "rectangle") +
+                                 "_" + pen.name + "_" + (brush ? "brush" : "nobrush") + "_" + box.name;
+                        s.kind = kind;
+                        s.penStyle = pen.style;
+                        s.penWidth = pen.width;
+                        s.brush = brush;
+                        s.left = box.left;
+                        s.top = box.top;
+                        s.right = box.right;
+                        s.bottom = box.bottom;
+                        s.rop2 = rop.rop2;
+                        s.underlay = true;
+                        table.push_back(s);
+                    }
+                }
+            }
+        }
     }
     return table;
 }

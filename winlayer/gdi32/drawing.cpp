@@ -25,6 +25,7 @@ winlayer::ShapeStyle SelectedStyle(const GdiObject& dc) {
     if (const GdiObject* brush = FindOfKind(dc.brush, ObjectKind::Brush); brush != nullptr && !brush->invisible) {
         style.fill = winlayer::PixelFromColorref(brush->colour);
     }
+    style.rop2 = dc.rop2;
     return style;
 }
 

@@ -29,6 +29,9 @@ struct GdiObject {
     Region clip;
     HGDIOBJ brush = nullptr;
     HGDIOBJ pen = nullptr;
+    COLORREF bkColour = 0x00FFFFFF;  // as given, like colour
+    int bkMode = 2;                  // OPAQUE
+    int rop2 = 13;                   // R2_COPYPEN
 };
 
 GdiObject* Find(HGDIOBJ handle);

@@ -44,6 +44,7 @@ struct Outline {
 struct ShapeStyle {
     std::optional<Outline> pen;
     std::optional<uint32_t> fill;
+    int rop2 = 13;  // how pen and brush mix with the pixels: an R2_* code, R2_COPYPEN by default
 };
 
 void RasterRectangle(Surface& surface, ClipRects clip, BoxCorners box, const ShapeStyle& style);
