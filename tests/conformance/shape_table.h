@@ -8,11 +8,12 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace probe {
 
-enum class Kind { Ellipse, Rectangle, FrameRect, PatCopy, PatInvert, PatWhite, PatBlack, SetPixel };
+enum class Kind { Ellipse, Rectangle, FrameRect, PatCopy, PatInvert, PatWhite, PatBlack, SetPixel, Line };
 
 struct Shape {
     std::string name;
@@ -216,6 +217,44 @@ inline std::vector<Shape> ShapeTable() {
                 }
             }
         }
+    }
+    // Lines from (left, top) to (right, bottom) in every direction and slope.
+    for (const auto& [dx, dy] : {std::pair{20, 0}, {20, 7}, {20, 10}, {20, 13}, {20, 20}, {13, 20}, {10, 20}, {7, 20},
+                                 {0, 20}, {1, 1}, {2, 1}, {1, 0}, {0, 0}, {3, 2}}) {
+        for (const int sx : {1, -1}) {
+            for (const int sy : {1, -1}) {
+                for (const int width : {0, 1}) {
+                    Shape s;
+                    s.name = "line_" + Number(sx * dx) + "_" + Number(sy * dy) + "_w" + std::to_string(width);
+                    s.kind = Kind::Line;
+                    s.penWidth = width;
+                    s.brush = false;
+                    s.left = 100;
+                    s.top = 100;
+                    s.right = 100 + sx * dx;
+                    s.bottom = 100 + sy * dy;
+                    if (std::find_if(table.begin(), table.end(), [&](const Shape& t) { return t.name == s.name; }) ==
+                        table.end()) {
+                        table.push_back(s);
+                    }
+                }
+            }
+        }
+    }
+    // Lines that leave the client area, or start far outside it.
+    for (const auto& [name, l, t, r, b] :
+         {std::tuple{"left", -30, 5, 40, 30}, {"farcorner", 600, 450, 700, 520}, {"across", -100, 240, 740, 250},
+          {"huge", -2000000000, -1000000000, 2000000000, 1000000000}, {"steep", 320, -5000, 322, 5000}}) {
+        Shape s;
+        s.name = std::string("line_") + name;
+        s.kind = Kind::Line;
+        s.penWidth = 0;
+        s.brush = false;
+        s.left = l;
+        s.top = t;
+        s.right = r;
+        s.bottom = b;
+        table.push_back(s);
     }
     return table;
 }

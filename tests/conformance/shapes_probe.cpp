@@ -74,6 +74,10 @@ void Draw(HDC dc, const probe::Shape& s) {
     case probe::Kind::PatBlack:
         PatBlt(dc, s.left, s.top, w, h, BLACKNESS);
         break;
+    case probe::Kind::Line:
+        MoveToEx(dc, s.left, s.top, nullptr);
+        LineTo(dc, s.right, s.bottom);
+        break;
     case probe::Kind::SetPixel:
         for (int i = 0; i < 5; ++i) {
             SetPixel(dc, s.left + i, s.top + 2 * i, kPenColour);

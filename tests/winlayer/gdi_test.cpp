@@ -360,3 +360,29 @@ TEST_F(GdiTest, EachRasterOperationMixesPenAndPixelBitByBit) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GdiTest, LineToDrawsFromTheCurrentPositionLeavesOutTheEndAndMovesThere) {
+    Paint([](HDC dc) {
+        POINT previous{-1, -1};
+        EXPECT_TRUE(MoveToEx(dc, 10, 20, &previous));
+        EXPECT_EQ(previous.x, 0);
+        EXPECT_EQ(previous.y, 0);
+        EXPECT_TRUE(LineTo(dc, 15, 20));
+        EXPECT_EQ(GetPixel(dc, 10, 20), RGB(0, 0, 0));
+        EXPECT_EQ(GetPixel(dc, 14, 20), RGB(0, 0, 0));
+        EXPECT_EQ(GetPixel(dc, 15, 20), RGB(255, 255, 255));
+        EXPECT_TRUE(MoveToEx(dc, 0, 0, &previous));
+        EXPECT_EQ(previous.x, 15);
+        EXPECT_EQ(previous.y, 20);
+        // A line billions of pixels long costs what its visible part does.
+        MoveToEx(dc, -2000000000, 30, nullptr);
+        EXPECT_TRUE(LineTo(dc, 2000000000, 30));
+        EXPECT_EQ(GetPixel(dc, 100, 30), RGB(0, 0, 0));
+        EXPECT_FALSE(MoveToEx(reinterpret_cast<HDC>(0x4444), 0, 0, nullptr));
+        EXPECT_FALSE(LineTo(reinterpret_cast<HDC>(0x4444), 0, 0));
+    });
+}
+
+}  // namespace

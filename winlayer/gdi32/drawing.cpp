@@ -91,3 +91,34 @@ COLORREF WINAPI GetPixel(HDC hdc, int x, int y) {
     const auto pixel = target.surface->Pixel(x, y);
     return pixel ? winlayer::ColorrefFromPixel(*pixel) : CLR_INVALID;
 }
+
+BOOL WINAPI MoveToEx(HDC hdc, int x, int y, LPPOINT lppt) {
+    GdiObject* dc = FindOfKind(hdc, ObjectKind::DeviceContext);
+    if (dc == nullptr) {
+        return FALSE;
+    }
+    if (lppt != nullptr) {
+        *lppt = POINT{dc->penX, dc->penY};
+    }
+    dc->penX = x;
+    dc->penY = y;
+    return TRUE;
+}
+
+// A thin line from the current position to (x, y), which becomes the current
+// position; wide pens draw one pixel wide for now.
+BOOL WINAPI LineTo(HDC hdc, int x, int y) {
+    Target target{};
+    GdiObject* dc = nullptr;
+    if (!Resolve(hdc, target, &dc)) {
+        return FALSE;
+    }
+    const winlayer::ShapeStyle style = SelectedStyle(*dc);
+    if (style.pen) {
+        winlayer::RasterLine(*target.surface, winlayer::ClipRects(target.clip.Rects()), dc->penX, dc->penY, x, y,
+                             style.pen->colour, style.rop2);
+    }
+    dc->penX = x;
+    dc->penY = y;
+    return TRUE;
+}
