@@ -13,7 +13,7 @@
 
 namespace probe {
 
-enum class Kind { Ellipse, Rectangle, FrameRect, PatCopy, PatInvert, PatWhite, PatBlack, SetPixel, Line };
+enum class Kind { Ellipse, Rectangle, FrameRect, PatCopy, PatInvert, PatWhite, PatBlack, SetPixel, Line, Polyline };
 
 struct Shape {
     std::string name;
@@ -255,6 +255,23 @@ inline std::vector<Shape> ShapeTable() {
         s.right = r;
         s.bottom = b;
         table.push_back(s);
+    }
+    // Polylines through the box's corners and centre (shapes_probe.cpp), with
+    // each raster operation that mixes, so a pixel drawn twice shows.
+    for (const auto& rop : rops) {
+        for (const auto& box : {boxes[0], boxes[1], boxes[4], boxes[7]}) {
+            Shape s;
+            s.name = std::string("polyline_") + rop.name + "_" + box.name;
+            s.kind = Kind::Polyline;
+            s.penWidth = 1;
+            s.brush = false;
+            s.left = box.left;
+            s.top = box.top;
+            s.right = box.right;
+            s.bottom = box.bottom;
+            s.rop2 = rop.rop2;
+            table.push_back(s);
+        }
     }
     return table;
 }

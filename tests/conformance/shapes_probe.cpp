@@ -78,6 +78,12 @@ void Draw(HDC dc, const probe::Shape& s) {
         MoveToEx(dc, s.left, s.top, nullptr);
         LineTo(dc, s.right, s.bottom);
         break;
+    case probe::Kind::Polyline: {
+        const POINT points[] = {{s.left, s.top}, {s.right, s.top}, {(s.left + s.right) / 2, s.bottom},
+                                {s.left, s.bottom}, {s.left, s.top}, {s.right, s.bottom}};
+        Polyline(dc, points, 6);
+        break;
+    }
     case probe::Kind::SetPixel:
         for (int i = 0; i < 5; ++i) {
             SetPixel(dc, s.left + i, s.top + 2 * i, kPenColour);

@@ -363,7 +363,7 @@ TEST_F(GdiTest, EachRasterOperationMixesPenAndPixelBitByBit) {
 
 namespace {
 
-TEST_F(GdiTest, LineToDrawsFromTheCurrentPositionLeavesOutTheEndAndMovesThere) {
+TEST_F(GdiTest, LinesLeaveOutTheirEndAndOnlyLineToMovesTheCurrentPosition) {
     Paint([](HDC dc) {
         POINT previous{-1, -1};
         EXPECT_TRUE(MoveToEx(dc, 10, 20, &previous));
@@ -380,6 +380,17 @@ TEST_F(GdiTest, LineToDrawsFromTheCurrentPositionLeavesOutTheEndAndMovesThere) {
         MoveToEx(dc, -2000000000, 30, nullptr);
         EXPECT_TRUE(LineTo(dc, 2000000000, 30));
         EXPECT_EQ(GetPixel(dc, 100, 30), RGB(0, 0, 0));
+        // Polyline leaves the current position where it was.
+        const POINT corner[] = {{40, 40}, {45, 40}, {45, 45}};
+        EXPECT_TRUE(Polyline(dc, corner, 3));
+        EXPECT_EQ(GetPixel(dc, 45, 40), RGB(0, 0, 0));
+        EXPECT_EQ(GetPixel(dc, 45, 45), RGB(255, 255, 255));
+        EXPECT_TRUE(MoveToEx(dc, 0, 0, &previous));
+        EXPECT_EQ(previous.x, 2000000000);
+        for (const int count : {0, 1, -1}) {
+            EXPECT_FALSE(Polyline(dc, corner, count)) << count;
+        }
+        EXPECT_FALSE(Polyline(dc, nullptr, 3));
         EXPECT_FALSE(MoveToEx(reinterpret_cast<HDC>(0x4444), 0, 0, nullptr));
         EXPECT_FALSE(LineTo(reinterpret_cast<HDC>(0x4444), 0, 0));
     });

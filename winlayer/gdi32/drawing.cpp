@@ -122,3 +122,21 @@ BOOL WINAPI LineTo(HDC hdc, int x, int y) {
     dc->penY = y;
     return TRUE;
 }
+
+// Each segment as LineTo draws it, leaving the current position alone; fewer
+// than two points draw nothing and fail.
+BOOL WINAPI Polyline(HDC hdc, const POINT* apt, int cpt) {
+    Target target{};
+    GdiObject* dc = nullptr;
+    if (apt == nullptr || cpt < 2 || !Resolve(hdc, target, &dc)) {
+        return FALSE;
+    }
+    const winlayer::ShapeStyle style = SelectedStyle(*dc);
+    if (style.pen) {
+        for (int i = 1; i < cpt; ++i) {
+            winlayer::RasterLine(*target.surface, winlayer::ClipRects(target.clip.Rects()), apt[i - 1].x,
+                                 apt[i - 1].y, apt[i].x, apt[i].y, style.pen->colour, style.rop2);
+        }
+    }
+    return TRUE;
+}

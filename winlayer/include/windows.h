@@ -615,6 +615,7 @@ int WINAPI SetROP2(HDC hdc, int rop2);
 int WINAPI GetROP2(HDC hdc);
 BOOL WINAPI MoveToEx(HDC hdc, int x, int y, LPPOINT lppt);
 BOOL WINAPI LineTo(HDC hdc, int x, int y);
+BOOL WINAPI Polyline(HDC hdc, const POINT* apt, int cpt);
 BOOL WINAPI PatBlt(HDC hdc, int x, int y, int w, int h, DWORD rop);
 int WINAPI FrameRect(HDC hDC, const RECT* lprc, HBRUSH hbr);
 HDC WINAPI GetDC(HWND hWnd);
