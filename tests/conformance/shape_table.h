@@ -8,11 +8,12 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace probe {
 
-enum class Kind { Ellipse, Rectangle, FrameRect, PatCopy, PatInvert, PatWhite, PatBlack, SetPixel };
+enum class Kind { Ellipse, Rectangle, FrameRect, PatCopy, PatInvert, PatWhite, PatBlack, SetPixel, Line, Polyline };
 
 struct Shape {
     std::string name;
@@ -22,6 +23,8 @@ struct Shape {
     bool brush = true;
     int left = 0, top = 0, right = 0, bottom = 0;
     bool throughGetDC = false;  // drawn on a context from GetDC, not the paint's
+    int rop2 = R2_COPYPEN;
+    bool underlay = false;  // the left half of the box painted blue first, so a mix meets two colours
 };
 
 // The pixels whose colours are compared: the box with a margin wider than
@@ -180,6 +183,95 @@ inline std::vector<Shape> ShapeTable() {
         s.kind = kind;
         s.throughGetDC = true;
         table.push_back(s);
+    }
+    // Pens and brushes mixed into the pixels by each raster operation.
+    const struct {
+        const char* name;
+        int rop2;
+    } rops[] = {{"copypen", R2_COPYPEN}, {"not", R2_NOT}, {"xorpen", R2_XORPEN}, {"notxorpen", R2_NOTXORPEN}};
+    const struct {
+        const char* name;
+        int style, width;
+    } ropPens[] = {{"solid0", PS_SOLID, 0}, {"solid1", PS_SOLID, 1}, {"solid4", PS_SOLID, 4}, {"solid7", PS_SOLID, 7},
+                   {"null", PS_NULL, 1},    {"inside4", PS_INSIDEFRAME, 4}};
+    for (const auto& rop : rops) {
+        for (const Kind kind : {Kind::Ellipse, Kind::Rectangle}) {
+            for (const auto& pen : ropPens) {
+                for (const bool brush : {true, false}) {
+                    for (const auto& box : {boxes[0], boxes[1], boxes[4], boxes[7]}) {
+                        Shape s;
+                        s.name = std::string(rop.name) + "_" + (kind == Kind::Ellipse ? "ellipse" : "rectangle") +
+                                 "_" + pen.name + "_" + (brush ? "brush" : "nobrush") + "_" + box.name;
+                        s.kind = kind;
+                        s.penStyle = pen.style;
+                        s.penWidth = pen.width;
+                        s.brush = brush;
+                        s.left = box.left;
+                        s.top = box.top;
+                        s.right = box.right;
+                        s.bottom = box.bottom;
+                        s.rop2 = rop.rop2;
+                        s.underlay = true;
+                        table.push_back(s);
+                    }
+                }
+            }
+        }
+    }
+    // Lines from (left, top) to (right, bottom) in every direction and slope.
+    for (const auto& [dx, dy] : {std::pair{20, 0}, {20, 7}, {20, 10}, {20, 13}, {20, 20}, {13, 20}, {10, 20}, {7, 20},
+                                 {0, 20}, {1, 1}, {2, 1}, {1, 0}, {0, 0}, {3, 2}}) {
+        for (const int sx : {1, -1}) {
+            for (const int sy : {1, -1}) {
+                for (const int width : {0, 1}) {
+                    Shape s;
+                    s.name = "line_" + Number(sx * dx) + "_" + Number(sy * dy) + "_w" + std::to_string(width);
+                    s.kind = Kind::Line;
+                    s.penWidth = width;
+                    s.brush = false;
+                    s.left = 100;
+                    s.top = 100;
+                    s.right = 100 + sx * dx;
+                    s.bottom = 100 + sy * dy;
+                    if (std::find_if(table.begin(), table.end(), [&](const Shape& t) { return t.name == s.name; }) ==
+                        table.end()) {
+                        table.push_back(s);
+                    }
+                }
+            }
+        }
+    }
+    // Lines that leave the client area, or start far outside it.
+    for (const auto& [name, l, t, r, b] :
+         {std::tuple{"left", -30, 5, 40, 30}, {"farcorner", 600, 450, 700, 520}, {"across", -100, 240, 740, 250},
+          {"huge", -2000000000, -1000000000, 2000000000, 1000000000}, {"steep", 320, -5000, 322, 5000}}) {
+        Shape s;
+        s.name = std::string("line_") + name;
+        s.kind = Kind::Line;
+        s.penWidth = 0;
+        s.brush = false;
+        s.left = l;
+        s.top = t;
+        s.right = r;
+        s.bottom = b;
+        table.push_back(s);
+    }
+    // Polylines through the box's corners and centre (shapes_probe.cpp), with
+    // each raster operation that mixes, so a pixel drawn twice shows.
+    for (const auto& rop : rops) {
+        for (const auto& box : {boxes[0], boxes[1], boxes[4], boxes[7]}) {
+            Shape s;
+            s.name = std::string("polyline_") + rop.name + "_" + box.name;
+            s.kind = Kind::Polyline;
+            s.penWidth = 1;
+            s.brush = false;
+            s.left = box.left;
+            s.top = box.top;
+            s.right = box.right;
+            s.bottom = box.bottom;
+            s.rop2 = rop.rop2;
+            table.push_back(s);
+        }
     }
     return table;
 }

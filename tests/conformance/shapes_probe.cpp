@@ -12,6 +12,7 @@
 //                                  one shape given there, as a grid
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -27,6 +28,7 @@ constexpr int kClientHeight = 480;
 constexpr COLORREF kPenColour = RGB(0, 255, 0);
 constexpr COLORREF kBrushColour = RGB(255, 0, 0);
 constexpr COLORREF kBackground = RGB(255, 255, 255);
+constexpr COLORREF kUnderlayColour = RGB(0, 0, 255);
 
 std::vector<probe::Shape> requested;
 bool asGrid = false;
@@ -72,6 +74,16 @@ void Draw(HDC dc, const probe::Shape& s) {
     case probe::Kind::PatBlack:
         PatBlt(dc, s.left, s.top, w, h, BLACKNESS);
         break;
+    case probe::Kind::Line:
+        MoveToEx(dc, s.left, s.top, nullptr);
+        LineTo(dc, s.right, s.bottom);
+        break;
+    case probe::Kind::Polyline: {
+        const POINT points[] = {{s.left, s.top}, {s.right, s.top}, {(s.left + s.right) / 2, s.bottom},
+                                {s.left, s.bottom}, {s.left, s.top}, {s.right, s.bottom}};
+        Polyline(dc, points, 6);
+        break;
+    }
     case probe::Kind::SetPixel:
         for (int i = 0; i < 5; ++i) {
             SetPixel(dc, s.left + i, s.top + 2 * i, kPenColour);
@@ -81,17 +93,14 @@ void Draw(HDC dc, const probe::Shape& s) {
     }
 }
 
+// A letter for each colour whose channels are all 0 or 255 (the colours the
+// probe draws with and what the raster operations mix from them).
 char Letter(COLORREF colour) {
-    switch (colour) {
-    case kBackground:
-        return '.';
-    case kPenColour:
-        return 'G';
-    case kBrushColour:
-        return 'R';
-    default:
+    const int r = GetRValue(colour), g = GetGValue(colour), b = GetBValue(colour);
+    if ((colour >> 24) != 0 || (r != 0 && r != 255) || (g != 0 && g != 255) || (b != 0 && b != 255)) {
         return '?';
     }
+    return "KBGCRMY."[(r != 0 ? 4 : 0) | (g != 0 ? 2 : 0) | (b != 0 ? 1 : 0)];
 }
 
 void Report(HDC dc, const probe::Shape& shape) {
@@ -120,7 +129,57 @@ void Report(HDC dc, const probe::Shape& shape) {
     std::fflush(stdout);
 }
 
+// What the device context's background and mix setters return, one line a
+// case: a sequence of calls and each call's result.
+void ReportState(HDC dc) {
+    struct Call {
+        enum { BkColor, BkMode, Rop2 } what;
+        long long value;  // set this; or, below 0 as -1, only get
+    };
+    const struct {
+        const char* name;
+        std::vector<Call> calls;
+    } cases[] = {
+        {"bkcolor", {{Call::BkColor, -1}, {Call::BkColor, 0x123456}, {Call::BkColor, 0x01ABCDEF},
+                     {Call::BkColor, 0xFF000000}, {Call::BkColor, -1}, {Call::BkColor, 0xFFFFFF}}},
+        {"bkmode", {{Call::BkMode, -1}, {Call::BkMode, TRANSPARENT}, {Call::BkMode, 0}, {Call::BkMode, 3},
+                    {Call::BkMode, -1}, {Call::BkMode, OPAQUE}, {Call::BkMode, -1}}},
+        {"rop2", {{Call::Rop2, -1}, {Call::Rop2, R2_XORPEN}, {Call::Rop2, 0}, {Call::Rop2, 17},
+                  {Call::Rop2, R2_BLACK}, {Call::Rop2, R2_WHITE}, {Call::Rop2, -1}, {Call::Rop2, R2_COPYPEN}}},
+    };
+    for (const HDC target : {dc, static_cast<HDC>(nullptr)}) {
+        for (const auto& c : cases) {
+            std::string line = std::string("state_") + c.name + (target == nullptr ? "_nulldc" : "") + ":";
+            for (const Call& call : c.calls) {
+                unsigned long result = 0;
+                switch (call.what) {
+                case Call::BkColor:
+                    result = call.value < 0 ? GetBkColor(target)
+                                            : SetBkColor(target, static_cast<COLORREF>(call.value));
+                    break;
+                case Call::BkMode:
+                    result = static_cast<unsigned long>(call.value < 0 ? GetBkMode(target)
+                                                                       : SetBkMode(target, static_cast<int>(call.value)));
+                    break;
+                case Call::Rop2:
+                    result = static_cast<unsigned long>(call.value < 0 ? GetROP2(target)
+                                                                       : SetROP2(target, static_cast<int>(call.value)));
+                    break;
+                }
+                char text[16];
+                std::snprintf(text, sizeof text, " %lx", result);
+                line += text;
+            }
+            std::printf("%s\n", line.c_str());
+        }
+    }
+    std::fflush(stdout);
+}
+
 void DrawAll(HWND hwnd, HDC dc) {
+    if (!asGrid) {
+        ReportState(dc);
+    }
     const RECT client{0, 0, kClientWidth, kClientHeight};
     const auto white = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
     for (const probe::Shape& shape : requested) {
@@ -130,7 +189,16 @@ void DrawAll(HWND hwnd, HDC dc) {
         const HGDIOBJ brush = MakeBrush(shape);
         const HGDIOBJ oldPen = SelectObject(drawing, pen);
         const HGDIOBJ oldBrush = SelectObject(drawing, brush);
+        if (shape.underlay) {
+            const RECT half{std::min(shape.left, shape.right), std::min(shape.top, shape.bottom),
+                            (shape.left + shape.right) / 2, std::max(shape.top, shape.bottom)};
+            const HBRUSH blue = CreateSolidBrush(kUnderlayColour);
+            FillRect(drawing, &half, blue);
+            DeleteObject(blue);
+        }
+        const int oldRop2 = SetROP2(drawing, shape.rop2);
         Draw(drawing, shape);
+        SetROP2(drawing, oldRop2);
         SelectObject(drawing, oldPen);
         SelectObject(drawing, oldBrush);
         DeleteObject(pen);

@@ -302,3 +302,98 @@ TEST_F(GdiTest, FrameRectDrawsAOnePixelBorderWithTheBrush) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GdiTest, BackgroundAndMixSettersReturnThePreviousValueAndRefuseOthers) {
+    Paint([](HDC dc) {
+        EXPECT_EQ(GetBkColor(dc), RGB(255, 255, 255));
+        EXPECT_EQ(SetBkColor(dc, 0x01ABCDEF), RGB(255, 255, 255));
+        EXPECT_EQ(GetBkColor(dc), 0x01ABCDEFu);
+        EXPECT_EQ(GetBkMode(dc), OPAQUE);
+        EXPECT_EQ(GetROP2(dc), R2_COPYPEN);
+        for (const int mode : {0, 3, -1}) {
+            EXPECT_EQ(SetBkMode(dc, mode), 0) << mode;
+        }
+        EXPECT_EQ(SetBkMode(dc, TRANSPARENT), OPAQUE);
+        EXPECT_EQ(GetBkMode(dc), TRANSPARENT);
+        for (const int rop2 : {0, 17, -13}) {
+            EXPECT_EQ(SetROP2(dc, rop2), 0) << rop2;
+        }
+        EXPECT_EQ(SetROP2(dc, R2_XORPEN), R2_COPYPEN);
+        EXPECT_EQ(GetROP2(dc), R2_XORPEN);
+    });
+    const HDC unknown = reinterpret_cast<HDC>(0x4444);
+    EXPECT_EQ(SetBkColor(unknown, 0), CLR_INVALID);
+    EXPECT_EQ(GetBkColor(unknown), CLR_INVALID);
+    EXPECT_EQ(SetBkMode(unknown, OPAQUE), 0);
+    EXPECT_EQ(SetROP2(unknown, R2_NOT), 0);
+}
+
+// Each raster operation on a pixel of 0x00FF00FF under a brush of 0x00FFFF00
+// (COLORREFs): their bytes hold three of the four pairs of pen and pixel bits.
+TEST_F(GdiTest, EachRasterOperationMixesPenAndPixelBitByBit) {
+    const struct {
+        int rop2;
+        COLORREF expected;
+    } cases[] = {{R2_BLACK, 0x000000},       {R2_NOTMERGEPEN, 0x000000}, {R2_MASKNOTPEN, 0x0000FF},
+                 {R2_NOTCOPYPEN, 0x0000FF},  {R2_MASKPENNOT, 0x00FF00},  {R2_NOT, 0x00FF00},
+                 {R2_XORPEN, 0x00FFFF},      {R2_NOTMASKPEN, 0x00FFFF},  {R2_MASKPEN, 0xFF0000},
+                 {R2_NOTXORPEN, 0xFF0000},   {R2_NOP, 0xFF00FF},         {R2_MERGENOTPEN, 0xFF00FF},
+                 {R2_COPYPEN, 0xFFFF00},     {R2_MERGEPENNOT, 0xFFFF00}, {R2_MERGEPEN, 0xFFFFFF},
+                 {R2_WHITE, 0xFFFFFF}};
+    for (const auto& c : cases) {
+        Paint([&](HDC dc) {
+            const HBRUSH under = CreateSolidBrush(0x00FF00FF);
+            const RECT box{10, 10, 20, 20};
+            FillRect(dc, &box, under);
+            DeleteObject(under);
+            const HGDIOBJ brush = SelectObject(dc, CreateSolidBrush(0x00FFFF00));
+            const HGDIOBJ pen = SelectObject(dc, GetStockObject(NULL_PEN));
+            SetROP2(dc, c.rop2);
+            Rectangle(dc, 10, 10, 21, 21);
+            EXPECT_EQ(GetPixel(dc, 15, 15), c.expected) << c.rop2;
+            DeleteObject(SelectObject(dc, brush));
+            SelectObject(dc, pen);
+        });
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GdiTest, LinesLeaveOutTheirEndAndOnlyLineToMovesTheCurrentPosition) {
+    Paint([](HDC dc) {
+        POINT previous{-1, -1};
+        EXPECT_TRUE(MoveToEx(dc, 10, 20, &previous));
+        EXPECT_EQ(previous.x, 0);
+        EXPECT_EQ(previous.y, 0);
+        EXPECT_TRUE(LineTo(dc, 15, 20));
+        EXPECT_EQ(GetPixel(dc, 10, 20), RGB(0, 0, 0));
+        EXPECT_EQ(GetPixel(dc, 14, 20), RGB(0, 0, 0));
+        EXPECT_EQ(GetPixel(dc, 15, 20), RGB(255, 255, 255));
+        EXPECT_TRUE(MoveToEx(dc, 0, 0, &previous));
+        EXPECT_EQ(previous.x, 15);
+        EXPECT_EQ(previous.y, 20);
+        // A line billions of pixels long costs what its visible part does.
+        MoveToEx(dc, -2000000000, 30, nullptr);
+        EXPECT_TRUE(LineTo(dc, 2000000000, 30));
+        EXPECT_EQ(GetPixel(dc, 100, 30), RGB(0, 0, 0));
+        // Polyline leaves the current position where it was.
+        const POINT corner[] = {{40, 40}, {45, 40}, {45, 45}};
+        EXPECT_TRUE(Polyline(dc, corner, 3));
+        EXPECT_EQ(GetPixel(dc, 45, 40), RGB(0, 0, 0));
+        EXPECT_EQ(GetPixel(dc, 45, 45), RGB(255, 255, 255));
+        EXPECT_TRUE(MoveToEx(dc, 0, 0, &previous));
+        EXPECT_EQ(previous.x, 2000000000);
+        for (const int count : {0, 1, -1}) {
+            EXPECT_FALSE(Polyline(dc, corner, count)) << count;
+        }
+        EXPECT_FALSE(Polyline(dc, nullptr, 3));
+        EXPECT_FALSE(MoveToEx(reinterpret_cast<HDC>(0x4444), 0, 0, nullptr));
+        EXPECT_FALSE(LineTo(reinterpret_cast<HDC>(0x4444), 0, 0));
+    });
+}
+
+}  // namespace

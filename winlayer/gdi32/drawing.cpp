@@ -25,6 +25,7 @@ winlayer::ShapeStyle SelectedStyle(const GdiObject& dc) {
     if (const GdiObject* brush = FindOfKind(dc.brush, ObjectKind::Brush); brush != nullptr && !brush->invisible) {
         style.fill = winlayer::PixelFromColorref(brush->colour);
     }
+    style.rop2 = dc.rop2;
     return style;
 }
 
@@ -89,4 +90,53 @@ COLORREF WINAPI GetPixel(HDC hdc, int x, int y) {
     }
     const auto pixel = target.surface->Pixel(x, y);
     return pixel ? winlayer::ColorrefFromPixel(*pixel) : CLR_INVALID;
+}
+
+BOOL WINAPI MoveToEx(HDC hdc, int x, int y, LPPOINT lppt) {
+    GdiObject* dc = FindOfKind(hdc, ObjectKind::DeviceContext);
+    if (dc == nullptr) {
+        return FALSE;
+    }
+    if (lppt != nullptr) {
+        *lppt = POINT{dc->penX, dc->penY};
+    }
+    dc->penX = x;
+    dc->penY = y;
+    return TRUE;
+}
+
+// A thin line from the current position to (x, y), which becomes the current
+// position; wide pens draw one pixel wide for now.
+BOOL WINAPI LineTo(HDC hdc, int x, int y) {
+    Target target{};
+    GdiObject* dc = nullptr;
+    if (!Resolve(hdc, target, &dc)) {
+        return FALSE;
+    }
+    const winlayer::ShapeStyle style = SelectedStyle(*dc);
+    if (style.pen) {
+        winlayer::RasterLine(*target.surface, winlayer::ClipRects(target.clip.Rects()), dc->penX, dc->penY, x, y,
+                             style.pen->colour, style.rop2);
+    }
+    dc->penX = x;
+    dc->penY = y;
+    return TRUE;
+}
+
+// Each segment as LineTo draws it, leaving the current position alone; fewer
+// than two points draw nothing and fail.
+BOOL WINAPI Polyline(HDC hdc, const POINT* apt, int cpt) {
+    Target target{};
+    GdiObject* dc = nullptr;
+    if (apt == nullptr || cpt < 2 || !Resolve(hdc, target, &dc)) {
+        return FALSE;
+    }
+    const winlayer::ShapeStyle style = SelectedStyle(*dc);
+    if (style.pen) {
+        for (int i = 1; i < cpt; ++i) {
+            winlayer::RasterLine(*target.surface, winlayer::ClipRects(target.clip.Rects()), apt[i - 1].x,
+                                 apt[i - 1].y, apt[i].x, apt[i].y, style.pen->colour, style.rop2);
+        }
+    }
+    return TRUE;
 }

@@ -29,6 +29,10 @@ struct GdiObject {
     Region clip;
     HGDIOBJ brush = nullptr;
     HGDIOBJ pen = nullptr;
+    COLORREF bkColour = 0x00FFFFFF;  // as given, like colour
+    int bkMode = 2;                  // OPAQUE
+    int rop2 = 13;                   // R2_COPYPEN
+    int penX = 0, penY = 0;          // the current position, for LineTo
 };
 
 GdiObject* Find(HGDIOBJ handle);

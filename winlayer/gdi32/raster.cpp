@@ -25,9 +25,11 @@ BoxCorners Ordered(BoxCorners box) {
 
 // The one clipping stage: every span of every shape is cut to each clip
 // rectangle (inside the surface) before it reaches the pixels.
+constexpr int kCopyPen = 13;  // R2_COPYPEN
+
 class SpanPainter {
 public:
-    SpanPainter(Surface& surface, ClipRects clip) : surface_(surface), clip_(clip) {
+    SpanPainter(Surface& surface, ClipRects clip, int rop2) : surface_(surface), clip_(clip), rop2_(rop2) {
         for (const PixelRect& rect : clip_.rects) {
             bounds_ = Union(bounds_, Intersect(rect, surface.Bounds()));
         }
@@ -46,7 +48,7 @@ public:
             if (x0 >= x1) {
                 continue;
             }
-            surface_.FillSpan(y, static_cast<int32_t>(x0), static_cast<int32_t>(x1), colour);
+            surface_.MixSpan(y, static_cast<int32_t>(x0), static_cast<int32_t>(x1), colour, rop2_);
             touched_ = Union(touched_, PixelRect{static_cast<int32_t>(x0), y, static_cast<int32_t>(x1), y + 1});
         }
     }
@@ -56,6 +58,7 @@ public:
 private:
     Surface& surface_;
     ClipRects clip_;
+    int rop2_;
     PixelRect bounds_;
     PixelRect touched_;
 };
@@ -125,7 +128,7 @@ Span EllipseRow(const Span& x, const Span& rows, int64_t y) {
 template <typename RowSpans>
 void RasterRows(Surface& surface, ClipRects clip, const FigureBoxes& boxes, const ShapeStyle& style,
                 RowSpans spans) {
-    SpanPainter painter(surface, clip);
+    SpanPainter painter(surface, clip, style.rop2);
     const PixelRect& c = painter.Bounds();
     const int64_t y0 = std::max<int64_t>(boxes.outerY.first, c.top);
     const int64_t y1 = std::min<int64_t>(boxes.outerY.last, c.bottom - 1);
@@ -137,12 +140,49 @@ void RasterRows(Surface& surface, ClipRects clip, const FigureBoxes& boxes, cons
     }
 }
 
+// The part of a row's fill that its pen spans leave uncovered: a wide pen
+// and the brush never mix into the same pixel.
+Span OutsidePen(const EllipseShapeRow& row) {
+    Span fill = row.fill;
+    const Span& left = row.pen[0];
+    const Span& right = row.pen[1];
+    if (right.Empty()) {
+        if (!left.Empty() && left.first <= fill.first && left.last >= fill.last) {
+            return Span{};
+        }
+        return fill;
+    }
+    if (!left.Empty()) {
+        fill.first = std::max(fill.first, left.last + 1);
+    }
+    fill.last = std::min(fill.last, right.first - 1);
+    return fill;
+}
+
 // Ellipses whose box fits kMaxOutlineSide, from their shape (ellipse_shape.h).
 void RasterOutlinedEllipse(Surface& surface, ClipRects clip, const BoxCorners& box, const ShapeStyle& style) {
     const int64_t pen = style.pen ? std::max<int32_t>(style.pen->width, 1) : 0;
-    const EllipseShape& shape = ShapeOfEllipse(box.right - box.left, box.bottom - box.top, pen);
-    SpanPainter painter(surface, clip);
+    const int64_t width = box.right - box.left;
+    const int64_t height = box.bottom - box.top;
+    SpanPainter painter(surface, clip, style.rop2);
     const PixelRect& bounds = painter.Bounds();
+    // A brush under a pen that mixes rather than copies shows where the two
+    // overlap: under a one-pixel pen it fills the whole ellipse, as without a
+    // pen, and the pen then mixes over it; a wider pen meets no brush.
+    const bool mixedUnderPen = pen == 1 && style.fill && style.rop2 != kCopyPen;
+    if (mixedUnderPen) {
+        const EllipseShape& whole = ShapeOfEllipse(width, height, 0);
+        const int64_t top = box.top + whole.firstRow;
+        const int64_t y0 = std::max<int64_t>(top, bounds.top);
+        const int64_t y1 = std::min<int64_t>(top + static_cast<int64_t>(whole.rows.size()), bounds.bottom);
+        for (int64_t y = y0; y < y1; ++y) {
+            const Span& fill = whole.rows[static_cast<size_t>(y - top)].fill;
+            if (!fill.Empty()) {
+                painter.Paint(static_cast<int32_t>(y), Span{fill.first + box.left, fill.last + box.left}, *style.fill);
+            }
+        }
+    }
+    const EllipseShape& shape = ShapeOfEllipse(width, height, pen);
     const int64_t top = box.top + shape.firstRow;
     const int64_t y0 = std::max<int64_t>(top, bounds.top);
     const int64_t y1 = std::min<int64_t>(top + static_cast<int64_t>(shape.rows.size()), bounds.bottom);
@@ -150,8 +190,11 @@ void RasterOutlinedEllipse(Surface& surface, ClipRects clip, const BoxCorners& b
     for (int64_t y = y0; y < y1; ++y) {
         const EllipseShapeRow& row = shape.rows[static_cast<size_t>(y - top)];
         const auto y32 = static_cast<int32_t>(y);
-        if (style.fill && !row.fill.Empty()) {
-            painter.Paint(y32, moved(row.fill), *style.fill);
+        if (style.fill && !mixedUnderPen) {
+            const Span fill = style.pen ? OutsidePen(row) : row.fill;
+            if (!fill.Empty()) {
+                painter.Paint(y32, moved(fill), *style.fill);
+            }
         }
         if (style.pen) {
             for (const Span& span : row.pen) {
@@ -219,6 +262,48 @@ void RasterEllipse(Surface& surface, ClipRects clip, BoxCorners box, const Shape
     RasterRows(surface, clip, boxes, style, [&](int64_t y) {
         return std::pair{EllipseRow(boxes.outerX, boxes.outerY, y), EllipseRow(boxes.innerX, boxes.innerY, y)};
     });
+}
+
+// The line's pixel i along its major axis sits round(i * minor / major)
+// along the minor one: halfway between two pixels, it takes the minor side's
+// farther pixel only when that side is up (x-major) or left (y-major). Only
+// the pixels whose major coordinate lies inside the clip's bounds are
+// visited, so the cost follows the clip, never the line's length.
+__extension__ using Wide = __int128;  // 2 * minor * i needs 66 bits
+
+void RasterLine(Surface& surface, ClipRects clip, int64_t x0, int64_t y0, int64_t x1, int64_t y1, uint32_t colour,
+                int rop2) {
+    SpanPainter painter(surface, clip, rop2);
+    const PixelRect& bounds = painter.Bounds();
+    if (bounds.left >= bounds.right || bounds.top >= bounds.bottom) {
+        return;
+    }
+    const int64_t dx = x1 - x0;
+    const int64_t dy = y1 - y0;
+    const int64_t sx = dx < 0 ? -1 : 1;
+    const int64_t sy = dy < 0 ? -1 : 1;
+    const bool xMajor = dx * sx >= dy * sy;
+    const int64_t major = xMajor ? dx * sx : dy * sy;
+    const int64_t minor = xMajor ? dy * sy : dx * sx;
+    const bool tieSteps = xMajor ? sy < 0 : sx < 0;
+    // Steps i in [first, last) whose major coordinate start + step * i lies in [low, high).
+    const int64_t start = xMajor ? x0 : y0;
+    const int64_t step = xMajor ? sx : sy;
+    const int64_t low = xMajor ? bounds.left : bounds.top;
+    const int64_t high = xMajor ? bounds.right : bounds.bottom;
+    int64_t first = step > 0 ? low - start : start - (high - 1);
+    int64_t last = step > 0 ? high - start : start - low + 1;
+    first = std::max<int64_t>(first, 0);
+    last = std::min<int64_t>(last, major);
+    for (int64_t i = first; i < last; ++i) {
+        const Wide twice = static_cast<Wide>(2) * minor * i + major - (tieSteps ? 0 : 1);
+        const auto offset = static_cast<int64_t>(twice / (2 * static_cast<Wide>(major)));
+        const int64_t x = xMajor ? x0 + sx * i : x0 + sx * offset;
+        const int64_t y = xMajor ? y0 + sy * offset : y0 + sy * i;
+        if (y >= bounds.top && y < bounds.bottom) {
+            painter.Paint(static_cast<int32_t>(y), Span{x, x}, colour);
+        }
+    }
 }
 
 }  // namespace winlayer

@@ -44,9 +44,13 @@ struct Outline {
 struct ShapeStyle {
     std::optional<Outline> pen;
     std::optional<uint32_t> fill;
+    int rop2 = 13;  // how pen and brush mix with the pixels: an R2_* code, R2_COPYPEN by default
 };
 
 void RasterRectangle(Surface& surface, ClipRects clip, BoxCorners box, const ShapeStyle& style);
+// A one-pixel line from (x0, y0) towards (x1, y1), the end point left out.
+void RasterLine(Surface& surface, ClipRects clip, int64_t x0, int64_t y0, int64_t x1, int64_t y1, uint32_t colour,
+                int rop2);
 void RasterEllipse(Surface& surface, ClipRects clip, BoxCorners box, const ShapeStyle& style);
 
 // COLORREF (0x00BBGGRR) to surface pixel (0x00RRGGBB) and back.

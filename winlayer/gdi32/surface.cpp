@@ -159,6 +159,27 @@ void Surface::InvertSpan(int32_t y, int32_t x0, int32_t x1) {
     }
 }
 
+void Surface::MixSpan(int32_t y, int32_t x0, int32_t x1, uint32_t colour, int rop2) {
+    const unsigned table = static_cast<unsigned>(rop2 - 1) & 0xF;
+    if (table == 0xC) {
+        FillSpan(y, x0, x1, colour);
+        return;
+    }
+    const uint32_t pen = colour & 0x00FFFFFF;
+    const uint32_t notPen = ~colour & 0x00FFFFFF;
+    uint32_t* row = pixels_ + int64_t(y) * width_;
+    for (int32_t x = x0; x < x1; ++x) {
+        const uint32_t dst = row[x] & 0x00FFFFFF;
+        const uint32_t notDst = ~row[x] & 0x00FFFFFF;
+        uint32_t out = 0;
+        out |= (table & 1) != 0 ? notPen & notDst : 0;
+        out |= (table & 2) != 0 ? notPen & dst : 0;
+        out |= (table & 4) != 0 ? pen & notDst : 0;
+        out |= (table & 8) != 0 ? pen & dst : 0;
+        row[x] = out;
+    }
+}
+
 void Surface::NoteDrawn(const PixelRect& bounds) {
     const PixelRect clipped = Intersect(bounds, Bounds());
     if (clipped.Empty()) {

@@ -83,6 +83,10 @@ public:
     void FillSpan(int32_t y, int32_t x0, int32_t x1, uint32_t colour);
     // Inverts every colour bit of x0 <= x < x1 on row y; the same contract.
     void InvertSpan(int32_t y, int32_t x0, int32_t x1);
+    // Mixes `colour` into [x0, x1) of row y by a binary raster operation:
+    // `rop2` is 1..16, and bit (2 * pen + destination) of rop2 - 1 is the
+    // result for each pair of bits (16, plain copy, is FillSpan).
+    void MixSpan(int32_t y, int32_t x0, int32_t x1, uint32_t colour, int rop2);
     void NoteDrawn(const PixelRect& bounds);
 
     // Marks everything as changed (the screen lost it).

@@ -1,0 +1,61 @@
+// A device context's background colour, background mode and binary raster
+// operation. Each setter returns the previous value, or 0 (CLR_INVALID for the
+// colour) when the context is unknown or the value out of range, which it
+// then leaves as it was.
+#include "objects.h"
+
+using winlayer::gdi::FindOfKind;
+using winlayer::gdi::GdiObject;
+using winlayer::gdi::ObjectKind;
+
+namespace {
+
+GdiObject* Context(HDC hdc) {
+    return FindOfKind(hdc, ObjectKind::DeviceContext);
+}
+
+// Replaces `field` with `value` when `value` lies in [low, high].
+int Exchange(HDC hdc, int GdiObject::* field, int value, int low, int high) {
+    GdiObject* dc = Context(hdc);
+    if (dc == nullptr || value < low || value > high) {
+        return 0;
+    }
+    const int previous = dc->*field;
+    dc->*field = value;
+    return previous;
+}
+
+}  // namespace
+
+COLORREF WINAPI SetBkColor(HDC hdc, COLORREF color) {
+    GdiObject* dc = Context(hdc);
+    if (dc == nullptr) {
+        return CLR_INVALID;
+    }
+    const COLORREF previous = dc->bkColour;
+    dc->bkColour = color;
+    return previous;
+}
+
+COLORREF WINAPI GetBkColor(HDC hdc) {
+    const GdiObject* dc = Context(hdc);
+    return dc != nullptr ? dc->bkColour : CLR_INVALID;
+}
+
+int WINAPI SetBkMode(HDC hdc, int mode) {
+    return Exchange(hdc, &GdiObject::bkMode, mode, TRANSPARENT, OPAQUE);
+}
+
+int WINAPI GetBkMode(HDC hdc) {
+    const GdiObject* dc = Context(hdc);
+    return dc != nullptr ? dc->bkMode : 0;
+}
+
+int WINAPI SetROP2(HDC hdc, int rop2) {
+    return Exchange(hdc, &GdiObject::rop2, rop2, R2_BLACK, R2_WHITE);
+}
+
+int WINAPI GetROP2(HDC hdc) {
+    const GdiObject* dc = Context(hdc);
+    return dc != nullptr ? dc->rop2 : 0;
+}
