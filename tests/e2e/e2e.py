@@ -13,17 +13,11 @@ import sys
 import time
 
 from ball_track import predicted_centre
+from checks import check, failures  # noqa: F401 (the other tests take both from here)
 from scene_view import GREEN, RED, colour_at, view
 from xsession import XSession
 
 TITLE = "Pelloma Showcase"
-failures = []
-
-
-def check(condition, what):
-    print(("ok   " if condition else "FAIL ") + what, flush=True)
-    if not condition:
-        failures.append(what)
 
 
 def near(value, expected, tolerance):

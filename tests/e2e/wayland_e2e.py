@@ -18,15 +18,9 @@ import time
 
 from scene_view import GREEN, RED, colour_at, view
 from wayland_session import WaylandSession, client_area
+from checks import check, failures
 
 TITLE = "Pelloma Showcase"
-failures = []
-
-
-def check(condition, what):
-    print(("ok   " if condition else "FAIL ") + what, flush=True)
-    if not condition:
-        failures.append(what)
 
 
 def near(value, expected, tolerance):

@@ -18,15 +18,9 @@ from ball_travel import paints_since_layout  # noqa: E402
 from canvas_scene import CanvasScene, settle  # noqa: E402
 from page import Page, Server  # noqa: E402
 from scene_view import GREEN, RED, colour_at  # noqa: E402
+from checks import check, failures  # noqa: E402
 
 TITLE = "Pelloma Showcase"
-failures = []
-
-
-def check(condition, what):
-    print(("ok   " if condition else "FAIL ") + what, flush=True)
-    if not condition:
-        failures.append(what)
 
 
 def near(value, expected, tolerance):
