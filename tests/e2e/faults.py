@@ -64,6 +64,17 @@ def ended(process, timeout):
     return process.returncode, took, process.communicate()[1].decode(errors="replace")
 
 
+def terminate(process, what):
+    """SIGTERM, which must close the program with 0; Wine leaves SIGTERM to
+    its default action (no close request), so there it is only reported."""
+    process.send_signal(signal.SIGTERM)
+    code, took, _ = ended(process, 5)
+    if WINE:
+        print(f"     under Wine SIGTERM ends it with {code} in {took:.2f} s")
+    else:
+        check(code == 0, f"{what} ({code}, {took:.2f} s)")
+
+
 def close(session, process, window):
     session.close_through_window_manager(window)
     code, took, _ = ended(process, 15)
@@ -123,13 +134,7 @@ def burst_and_storm(program):
         ball, paddle, _ = view(shot)
         dx, dy = abs(ball.centre[0] - 320), abs(ball.centre[1] - 240)
         check(abs(dx - dy) <= 4 and dx < 100, f"restoring re-centres the ball ({ball.centre})")
-        process.send_signal(signal.SIGTERM)
-        code, took, _ = ended(process, 5)
-        if WINE:
-            # Wine leaves SIGTERM to its default action: no close request.
-            print(f"     under Wine SIGTERM ends it with {code} in {took:.2f} s")
-        else:
-            check(code == 0, f"SIGTERM ends it with 0 ({code}, {took:.2f} s)")
+        terminate(process, "SIGTERM ends it with 0")
     finally:
         session.close()
 
@@ -458,12 +463,7 @@ def no_window_manager(program):
         _, _, paddle, _ = settled_view(session, window)
         check(paddle.centre[0] - before == 50, f"and ten Right presses move the paddle 50 pixels "
                                                f"({paddle.centre[0] - before})")
-        process.send_signal(signal.SIGTERM)
-        code, took, _ = ended(process, 5)
-        if WINE:
-            print(f"     under Wine SIGTERM ends it with {code} in {took:.2f} s")
-        else:
-            check(code == 0, f"and SIGTERM ends it with 0 ({code}, {took:.2f} s)")
+        terminate(process, "and SIGTERM ends it with 0")
     finally:
         session.close()
 
