@@ -206,17 +206,39 @@ void HostMoved(HWND handle, int32_t x, int32_t y) {
 
 }  // namespace winlayer
 
-BOOL WINAPI GetWindowRect(HWND hWnd, LPRECT lpRect) {
+namespace {
+
+// The window whose rectangle a call asks for, or null with the last error set.
+const winlayer::Window* RectangleSource(HWND hWnd, LPRECT lpRect) {
     const winlayer::Window* window = winlayer::FindWindowRecord(hWnd);
     if (window == nullptr) {
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-        return FALSE;
+        return nullptr;
     }
     if (lpRect == nullptr) {
         SetLastError(ERROR_INVALID_PARAMETER);
+        return nullptr;
+    }
+    return window;
+}
+
+}  // namespace
+
+BOOL WINAPI GetWindowRect(HWND hWnd, LPRECT lpRect) {
+    const winlayer::Window* window = RectangleSource(hWnd, lpRect);
+    if (window == nullptr) {
         return FALSE;
     }
     *lpRect = RECT{window->rect.left, window->rect.top, window->rect.right, window->rect.bottom};
+    return TRUE;
+}
+
+BOOL WINAPI GetClientRect(HWND hWnd, LPRECT lpRect) {
+    const winlayer::Window* window = RectangleSource(hWnd, lpRect);
+    if (window == nullptr) {
+        return FALSE;
+    }
+    *lpRect = RECT{0, 0, window->client.width, window->client.height};
     return TRUE;
 }
 

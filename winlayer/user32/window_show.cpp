@@ -1,4 +1,4 @@
-// ShowWindow and GetClientRect. Showing a hidden window makes its whole
+// ShowWindow. Showing a hidden window makes its whole
 // client area invalid and erases it during the call; the first showing also sends the WM_SIZE
 // and WM_MOVE that an overlapped window's creation left owing. Restoring a
 // window minimised from maximised maximises it again; hiding keeps the
@@ -88,18 +88,4 @@ BOOL WINAPI ShowWindow(HWND hWnd, int nCmdShow) {
     winlayer::EraseNow(hWnd);
     SendOwedSize(hWnd);
     return wasVisible ? TRUE : FALSE;
-}
-
-BOOL WINAPI GetClientRect(HWND hWnd, LPRECT lpRect) {
-    const winlayer::Window* window = winlayer::FindWindowRecord(hWnd);
-    if (window == nullptr) {
-        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-        return FALSE;
-    }
-    if (lpRect == nullptr) {
-        SetLastError(ERROR_INVALID_PARAMETER);
-        return FALSE;
-    }
-    *lpRect = RECT{0, 0, window->client.width, window->client.height};
-    return TRUE;
 }
