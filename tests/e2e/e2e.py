@@ -13,15 +13,11 @@ import sys
 import time
 
 from ball_track import predicted_centre
-from checks import check, failures  # noqa: F401 (the other tests take both from here)
+from checks import check, check_scene, failures, near  # noqa: F401 (the other tests take these from here)
 from scene_view import GREEN, RED, colour_at, view
 from xsession import XSession
 
 TITLE = "Pelloma Showcase"
-
-
-def near(value, expected, tolerance):
-    return abs(value - expected) <= tolerance
 
 
 def settled_view(session, window, want=lambda ball: True, tries=60):
@@ -67,15 +63,8 @@ def test_window(session, program, window_timeout):
     shot, ball, paddle, other = settled_view(session, window)
     width, height, _ = shot
     print(f"     client {width}x{height}, ball {ball}, paddle {paddle}, other pixels {other}", flush=True)
-    check(other == 0, "only white, red and green pixels in the client area")
-    check(near(ball.width, 84, 6) and near(ball.height, 84, 6), "the ball has radius 40 with its outline")
-    check(near(paddle.width, 124, 4) and near(paddle.height, 24, 4), "the paddle is 120 x 20 with its outline")
-    check(near(paddle.centre[0], width // 2, 2) and near(paddle.centre[1], height - 20, 2),
-          "the paddle sits in the middle, 20 pixels above the bottom")
-    check(colour_at(shot, paddle.centre[0], paddle.centre[1]) == RED, "the paddle is filled red")
-    check(colour_at(shot, paddle.left + 1, paddle.centre[1]) == GREEN, "the paddle is outlined green")
+    check_scene(shot, ball, paddle, other)
     bx, by = ball.centre
-    check(colour_at(shot, bx, by) == RED, "the ball is filled red")
     check(colour_at(shot, ball.left + 1, by) == GREEN, "the ball is outlined green")
 
     start_x = paddle.centre[0]

@@ -18,13 +18,9 @@ import time
 
 from scene_view import GREEN, RED, colour_at, view
 from wayland_session import WaylandSession, client_area
-from checks import check, failures
+from checks import check, check_scene, failures, near
 
 TITLE = "Pelloma Showcase"
-
-
-def near(value, expected, tolerance):
-    return abs(value - expected) <= tolerance
 
 
 class Client:
@@ -153,14 +149,7 @@ def test_window(program):
         shot, ball, paddle, other = client.settled_view()
         width, height, _ = shot
         print(f"     ball {ball}, paddle {paddle}, other pixels {other}", flush=True)
-        check(other == 0, "only white, red and green pixels in the client area")
-        check(near(ball.width, 84, 6) and near(ball.height, 84, 6), "the ball has radius 40 with its outline")
-        check(near(paddle.width, 124, 4) and near(paddle.height, 24, 4), "the paddle is 120 x 20 with its outline")
-        check(near(paddle.centre[0], width // 2, 2) and near(paddle.centre[1], height - 20, 2),
-              "the paddle sits in the middle, 20 pixels above the bottom")
-        check(colour_at(shot, paddle.centre[0], paddle.centre[1]) == RED, "the paddle is filled red")
-        check(colour_at(shot, paddle.left + 1, paddle.centre[1]) == GREEN, "the paddle is outlined green")
-        check(colour_at(shot, ball.centre[0], ball.centre[1]) == RED, "the ball is filled red")
+        check_scene(shot, ball, paddle, other)
         _, later, _, _ = client.settled_view(want=lambda b: b.centre != ball.centre)
         check(later.centre != ball.centre, f"the ball moves ({ball.centre} then {later.centre})")
 
