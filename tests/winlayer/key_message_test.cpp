@@ -3,6 +3,9 @@
 // expected values are those a probe program showed under Wine.
 #include "keyboard_fixture.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 using KeyMessageTest = KeyboardTest;
@@ -109,7 +112,8 @@ TEST_F(KeyMessageTest, AutoRepeatSetsThePreviousStateBitAndUnknownKeysAreDropped
         {WM_KEYDOWN, VK_RIGHT, 0x014D0001, 0},
         {WM_KEYDOWN, VK_RIGHT, 0x414D0001, 0},
         {WM_KEYUP, VK_RIGHT, static_cast<LPARAM>(0xC14D0001u), 0},
-        {WM_CLOSE, 0, 0, 0},
+        kHostClose[0],
+        kHostClose[1],
     };
     EXPECT_EQ(messages, expected);
 }
@@ -216,9 +220,9 @@ TEST_F(KeyMessageTest, AltMakesSystemKeysAndDefWindowProcAnswersThem) {
                 m.wParam = 0;
             }
         }
-        ASSERT_FALSE(messages.empty()) << c.what;
-        EXPECT_EQ(messages.back().message, static_cast<UINT>(WM_CLOSE)) << c.what;
-        messages.pop_back();
+        ASSERT_GE(messages.size(), 2u) << c.what;
+        EXPECT_TRUE(std::equal(messages.end() - 2, messages.end(), std::begin(kHostClose))) << c.what;
+        messages.resize(messages.size() - 2);
         EXPECT_EQ(messages, c.expected) << c.what;
         TearDown();
     }
@@ -259,7 +263,7 @@ TEST_F(KeyMessageTest, NoKeyIsHeldBackAfterALoneAltOrF10) {
     ASSERT_EQ(downs.size(), 2u);
     EXPECT_EQ(downs[0].wParam, static_cast<WPARAM>(VK_RIGHT));
     EXPECT_EQ(downs[1].wParam, static_cast<WPARAM>(VK_LEFT));
-    EXPECT_EQ(Only(WM_SYSCOMMAND).size(), 2u);
+    EXPECT_EQ(Only(WM_SYSCOMMAND).size(), 3u);  // two for the menu key, the host's close
 }
 
 TEST_F(KeyMessageTest, FocusLossReleasesHeldKeys) {
@@ -272,7 +276,8 @@ TEST_F(KeyMessageTest, FocusLossReleasesHeldKeys) {
         {WM_SYSKEYDOWN, VK_MENU, 0x20380001, 0},
         {WM_KEYDOWN, VK_RIGHT, 0x014D0001, 0},
         {WM_KEYUP, VK_RIGHT, static_cast<LPARAM>(0xC14D0001u), 0},
-        {WM_CLOSE, 0, 0, 0},
+        kHostClose[0],
+        kHostClose[1],
     };
     EXPECT_EQ(received, expected);
     EXPECT_EQ(GetKeyState(VK_MENU) & 0x8000, 0);

@@ -70,7 +70,8 @@ TEST_F(KeyTranslationTest, CharacterComesRightAfterItsKeyWithItsLParam) {
         {WM_KEYDOWN, 'A', 0x001E0001, 0}, {WM_CHAR, 'a', 0x001E0001, 0},
         {WM_KEYUP, 'A', static_cast<LPARAM>(0xC01E0001u), 0}, {WM_KEYDOWN, '2', 0x00030001, 0},
         {WM_CHAR, '2', 0x00030001, 0}, {WM_KEYUP, '2', static_cast<LPARAM>(0xC0030001u), 0},
-        {WM_CLOSE, 0, 0, 0},
+        kHostClose[0],
+        kHostClose[1],
     };
     EXPECT_EQ(received, expected);
 }

@@ -42,6 +42,10 @@ struct KeyMessage {
     bool operator==(const KeyMessage&) const = default;
 };
 
+// What a close request from the host leaves at the end of a run: the window
+// menu's Close, which DefWindowProcA turns into WM_CLOSE.
+inline const KeyMessage kHostClose[] = {{WM_SYSCOMMAND, SC_CLOSE, 0, 0}, {WM_CLOSE, 0, 0, 1}};
+
 inline std::ostream& operator<<(std::ostream& out, const KeyMessage& m) {
     return out << std::hex << "{0x" << m.message << ", 0x" << m.wParam << ", 0x" << static_cast<uint64_t>(m.lParam)
                << std::dec << ", depth " << m.depth << "}";

@@ -68,7 +68,8 @@ void ApplyHostEvent(const HostEvent& event) {
         PresentChanges(*window);
         break;
     case HostEvent::Kind::CloseRequested:
-        SendMessageA(handle, WM_CLOSE, 0, 0);
+        // As the window menu's Close: DefWindowProcA turns it into WM_CLOSE.
+        PostMessageA(handle, WM_SYSCOMMAND, SC_CLOSE, 0);
         break;
     case HostEvent::Kind::Moved:
         HostMoved(handle, event.x, event.y);
