@@ -44,6 +44,12 @@ HGDIOBJ MakeBrush(const probe::Shape& shape) {
     return shape.brush ? CreateSolidBrush(kBrushColour) : GetStockObject(NULL_BRUSH);
 }
 
+// Through the box's corners and centre: every slope and both diagonals.
+std::vector<POINT> PolylinePoints(const probe::Shape& s) {
+    return {{s.left, s.top}, {s.right, s.top}, {(s.left + s.right) / 2, s.bottom},
+            {s.left, s.bottom}, {s.left, s.top}, {s.right, s.bottom}};
+}
+
 void Draw(HDC dc, const probe::Shape& s) {
     const RECT box{s.left, s.top, s.right, s.bottom};
     const int w = s.right - s.left;
@@ -79,9 +85,8 @@ void Draw(HDC dc, const probe::Shape& s) {
         LineTo(dc, s.right, s.bottom);
         break;
     case probe::Kind::Polyline: {
-        const POINT points[] = {{s.left, s.top}, {s.right, s.top}, {(s.left + s.right) / 2, s.bottom},
-                                {s.left, s.bottom}, {s.left, s.top}, {s.right, s.bottom}};
-        Polyline(dc, points, 6);
+        const std::vector<POINT> points = PolylinePoints(s);
+        Polyline(dc, points.data(), static_cast<int>(points.size()));
         break;
     }
     case probe::Kind::SetPixel:
@@ -90,6 +95,14 @@ void Draw(HDC dc, const probe::Shape& s) {
             SetPixel(dc, s.right - i, s.bottom - i, kBrushColour);
         }
         break;
+    case probe::Kind::LinePath: {
+        const std::vector<POINT> points = PolylinePoints(s);
+        MoveToEx(dc, points[0].x, points[0].y, nullptr);
+        for (size_t i = 1; i < points.size(); ++i) {
+            LineTo(dc, points[i].x, points[i].y);
+        }
+        break;
+    }
     }
 }
 
@@ -197,7 +210,11 @@ void DrawAll(HWND hwnd, HDC dc) {
             DeleteObject(blue);
         }
         const int oldRop2 = SetROP2(drawing, shape.rop2);
+        const int oldBkMode = SetBkMode(drawing, shape.bkMode);
+        const COLORREF oldBkColour = SetBkColor(drawing, shape.bkColour);
         Draw(drawing, shape);
+        SetBkColor(drawing, oldBkColour);
+        SetBkMode(drawing, oldBkMode);
         SetROP2(drawing, oldRop2);
         SelectObject(drawing, oldPen);
         SelectObject(drawing, oldBrush);

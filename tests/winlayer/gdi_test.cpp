@@ -330,6 +330,47 @@ TEST_F(GdiTest, BackgroundAndMixSettersReturnThePreviousValueAndRefuseOthers) {
     EXPECT_EQ(SetROP2(unknown, R2_NOT), 0);
 }
 
+// A PS_DASH line's pixel 20 is a gap: it takes the background colour under
+// OPAQUE, is left alone under TRANSPARENT, and is the pen's in a wider pen,
+// which draws solid. LineTo starts the pattern afresh; Polyline carries it
+// on from one segment to the next.
+TEST_F(GdiTest, StyledPensFillTheirGapsByTheBackgroundModeAndColour) {
+    const COLORREF green = RGB(0, 255, 0), blue = RGB(0, 0, 255), white = RGB(255, 255, 255);
+    const struct {
+        int mode;
+        int width;
+        COLORREF gap;
+    } cases[] = {{OPAQUE, 1, blue}, {OPAQUE, 0, blue}, {TRANSPARENT, 1, white}, {OPAQUE, 2, green}};
+    for (const auto& c : cases) {
+        Paint([&](HDC dc) {
+            const HGDIOBJ old = SelectObject(dc, CreatePen(PS_DASH, c.width, green));
+            SetBkMode(dc, c.mode);
+            SetBkColor(dc, blue);
+            MoveToEx(dc, 10, 10, nullptr);
+            LineTo(dc, 40, 10);
+            EXPECT_EQ(GetPixel(dc, 10, 10), green) << c.mode << " " << c.width;
+            EXPECT_EQ(GetPixel(dc, 30, 10), c.gap) << c.mode << " " << c.width;
+            DeleteObject(SelectObject(dc, old));
+        });
+    }
+    Paint([&](HDC dc) {
+        const HGDIOBJ old = SelectObject(dc, CreatePen(PS_DASH, 1, green));
+        SetBkColor(dc, blue);
+        MoveToEx(dc, 10, 10, nullptr);
+        LineTo(dc, 20, 10);
+        LineTo(dc, 40, 10);
+        EXPECT_EQ(GetPixel(dc, 30, 10), green) << "pixel 10 of the second LineTo";
+        const POINT path[] = {{10, 20}, {20, 20}, {40, 20}};
+        Polyline(dc, path, 3);
+        EXPECT_EQ(GetPixel(dc, 30, 20), blue) << "pixel 20 of the polyline";
+        DeleteObject(SelectObject(dc, old));
+    });
+}
+
+}  // namespace
+
+namespace {
+
 // Each raster operation on a pixel of 0x00FF00FF under a brush of 0x00FFFF00
 // (COLORREFs): their bytes hold three of the four pairs of pen and pixel bits.
 TEST_F(GdiTest, EachRasterOperationMixesPenAndPixelBitByBit) {

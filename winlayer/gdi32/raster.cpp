@@ -4,6 +4,7 @@
 #include "line_walk.h"
 #include "pen_shape.h"
 #include "span_painter.h"
+#include "styled_pen.h"
 
 #include <algorithm>
 #include <cmath>
@@ -184,6 +185,10 @@ void RasterRectangle(Surface& surface, ClipRects clip, BoxCorners box, const Sha
     if (!Drawable(surface, box, style) || singleThinPixel) {
         return;
     }
+    if (style.pen && style.pen->Styled()) {
+        RasterStyledRectangle(surface, clip, box, style);
+        return;
+    }
     FigureBoxes boxes = Boxes(box, style);
     if (!style.pen) {
         // Without a pen the platform fills one pixel less on the right and
@@ -213,6 +218,10 @@ void RasterRectangle(Surface& surface, ClipRects clip, BoxCorners box, const Sha
 void RasterEllipse(Surface& surface, ClipRects clip, BoxCorners box, const ShapeStyle& style) {
     box = Ordered(box);
     if (!Drawable(surface, box, style)) {
+        return;
+    }
+    if (style.pen && style.pen->Styled()) {
+        RasterStyledEllipse(surface, clip, box, style);
         return;
     }
     if (box.right - box.left <= kMaxOutlineSide && box.bottom - box.top <= kMaxOutlineSide) {
