@@ -143,44 +143,51 @@ void Report(HDC dc, const probe::Shape& shape) {
 }
 
 // What the device context's background and mix setters return, one line a
-// case: a sequence of calls and each call's result.
+// case: a sequence of calls and each call's result with the last error it
+// left (cleared before each call).
 void ReportState(HDC dc) {
     struct Call {
         enum { BkColor, BkMode, Rop2 } what;
-        long long value;  // set this; or, below 0 as -1, only get
+        long long value;  // set this; or, as -1, only get
     };
     const struct {
         const char* name;
         std::vector<Call> calls;
     } cases[] = {
         {"bkcolor", {{Call::BkColor, -1}, {Call::BkColor, 0x123456}, {Call::BkColor, 0x01ABCDEF},
-                     {Call::BkColor, 0xFF000000}, {Call::BkColor, -1}, {Call::BkColor, 0xFFFFFF}}},
+                     {Call::BkColor, 0xFF000000}, {Call::BkColor, -1}, {Call::BkColor, CLR_INVALID},
+                     {Call::BkColor, -1}, {Call::BkColor, 0xFFFFFF}}},
         {"bkmode", {{Call::BkMode, -1}, {Call::BkMode, TRANSPARENT}, {Call::BkMode, 0}, {Call::BkMode, 3},
-                    {Call::BkMode, -1}, {Call::BkMode, OPAQUE}, {Call::BkMode, -1}}},
+                    {Call::BkMode, 0x10002}, {Call::BkMode, -1}, {Call::BkMode, OPAQUE}, {Call::BkMode, -1}}},
         {"rop2", {{Call::Rop2, -1}, {Call::Rop2, R2_XORPEN}, {Call::Rop2, 0}, {Call::Rop2, 17},
                   {Call::Rop2, R2_BLACK}, {Call::Rop2, R2_WHITE}, {Call::Rop2, -1}, {Call::Rop2, R2_COPYPEN}}},
     };
-    for (const HDC target : {dc, static_cast<HDC>(nullptr)}) {
+    const struct {
+        const char* suffix;
+        HDC target;
+    } targets[] = {{"", dc}, {"_nulldc", nullptr}, {"_pendc", static_cast<HDC>(GetStockObject(BLACK_PEN))}};
+    for (const auto& [suffix, target] : targets) {
         for (const auto& c : cases) {
-            std::string line = std::string("state_") + c.name + (target == nullptr ? "_nulldc" : "") + ":";
+            std::string line = std::string("state_") + c.name + suffix + ":";
             for (const Call& call : c.calls) {
                 unsigned long result = 0;
+                const bool get = call.value == -1;
+                SetLastError(0);
                 switch (call.what) {
                 case Call::BkColor:
-                    result = call.value < 0 ? GetBkColor(target)
-                                            : SetBkColor(target, static_cast<COLORREF>(call.value));
+                    result = get ? GetBkColor(target) : SetBkColor(target, static_cast<COLORREF>(call.value));
                     break;
                 case Call::BkMode:
-                    result = static_cast<unsigned long>(call.value < 0 ? GetBkMode(target)
-                                                                       : SetBkMode(target, static_cast<int>(call.value)));
+                    result = static_cast<unsigned long>(get ? GetBkMode(target)
+                                                            : SetBkMode(target, static_cast<int>(call.value)));
                     break;
                 case Call::Rop2:
-                    result = static_cast<unsigned long>(call.value < 0 ? GetROP2(target)
-                                                                       : SetROP2(target, static_cast<int>(call.value)));
+                    result = static_cast<unsigned long>(get ? GetROP2(target)
+                                                            : SetROP2(target, static_cast<int>(call.value)));
                     break;
                 }
-                char text[16];
-                std::snprintf(text, sizeof text, " %lx", result);
+                char text[32];
+                std::snprintf(text, sizeof text, " %lx/%lu", result, static_cast<unsigned long>(GetLastError()));
                 line += text;
             }
             std::printf("%s\n", line.c_str());
