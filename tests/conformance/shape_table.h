@@ -7,13 +7,17 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <tuple>
 #include <vector>
 
 namespace probe {
 
-enum class Kind { Ellipse, Rectangle, FrameRect, PatCopy, PatInvert, PatWhite, PatBlack, SetPixel, Line, Polyline };
+enum class Kind {
+    Ellipse, Rectangle, FrameRect, PatCopy, PatInvert, PatWhite, PatBlack, SetPixel, Line, Polyline,
+    LinePath,  // the polyline's points drawn by MoveToEx and one LineTo each
+};
 
 struct Shape {
     std::string name;
@@ -25,6 +29,8 @@ struct Shape {
     bool throughGetDC = false;  // drawn on a context from GetDC, not the paint's
     int rop2 = R2_COPYPEN;
     bool underlay = false;  // the left half of the box painted blue first, so a mix meets two colours
+    int bkMode = OPAQUE;
+    COLORREF bkColour = RGB(255, 255, 255);
 };
 
 // The pixels whose colours are compared: the box with a margin wider than
@@ -96,6 +102,8 @@ inline std::vector<Pen> Pens() {
     pens.push_back({"dashdotdot", PS_DASHDOTDOT, 1});
     return pens;
 }
+
+void AddStyledPenShapes(std::vector<Shape>& table);
 
 inline std::vector<Shape> ShapeTable() {
     std::vector<Shape> table;
@@ -273,7 +281,149 @@ inline std::vector<Shape> ShapeTable() {
             table.push_back(s);
         }
     }
+    AddStyledPenShapes(table);
     return table;
+}
+
+// Dashed and dotted pens: every pattern on lines of several slopes and
+// lengths, on polylines (where the pattern carries on) and on the same
+// points by LineTo (where it starts afresh), on rectangles and ellipses;
+// each with its gaps in a background colour under OPAQUE and left alone
+// under TRANSPARENT, under raster operations that mix, and wide (solid).
+inline void AddStyledPenShapes(std::vector<Shape>& table) {
+    struct Box {
+        const char* name;
+        int left, top, right, bottom;
+    };
+    const auto styled = [](const std::string& name, Kind kind, int style, int width, int mode, const Box& box) {
+        Shape s;
+        s.name = name;
+        s.kind = kind;
+        s.penStyle = style;
+        s.penWidth = width;
+        s.brush = false;
+        s.left = box.left;
+        s.top = box.top;
+        s.right = box.right;
+        s.bottom = box.bottom;
+        s.bkMode = mode;
+        s.bkColour = RGB(0, 0, 255);
+        return s;
+    };
+    const auto kindName = [](Kind kind) {
+        return std::string(kind == Kind::Ellipse     ? "ellipse"
+                           : kind == Kind::Rectangle ? "rectangle"
+                           : kind == Kind::Polyline  ? "polyline"
+                                                     : "lineto");
+    };
+    const struct {
+        const char* name;
+        int style;
+    } styles[] = {{"dash", PS_DASH}, {"dot", PS_DOT}, {"dashdot", PS_DASHDOT}, {"dashdotdot", PS_DASHDOTDOT}};
+    const struct {
+        const char* name;
+        int mode;
+    } modes[] = {{"opaque", OPAQUE}, {"transparent", TRANSPARENT}};
+    const Box even{"even", 100, 100, 140, 130}, odd{"odd", 101, 100, 142, 127}, small{"small", 100, 100, 105, 105},
+        thin{"thin", 100, 100, 103, 102}, line{"line", 100, 100, 140, 101}, clipped{"clipped", -17, -9, 40, 30};
+    // One pixel wide: only for rectangles, the thin outline of such an
+    // ellipse not being the platform's yet.
+    const Box column{"column", 100, 100, 101, 133};
+    const Box figureBoxes[] = {even, odd, {"wide", 50, 100, 251, 160}, {"tall", 100, 50, 131, 250}, small, thin,
+                               {"unit", 100, 100, 101, 101}, {"inverted", 140, 130, 100, 100}, line, clipped,
+                               {"farcorner", 600, 440, 677, 503}};
+    const auto boxesOf = [&](Kind kind) {
+        std::vector<Box> boxes(std::begin(figureBoxes), std::end(figureBoxes));
+        if (kind != Kind::Ellipse) {
+            boxes.push_back(column);
+        }
+        return boxes;
+    };
+    for (const auto& style : styles) {
+        for (const auto& mode : modes) {
+            const std::string suffix = std::string(style.name) + "_" + mode.name;
+            // Lines from (100, 100) by each step, and lines that start outside the client area.
+            for (const auto& [dx, dy] : {std::pair{50, 0}, {0, 37}, {45, 17}, {-31, 29}, {23, -61}, {-70, -3},
+                                         {-5, 5}, {1, 0}, {29, 29}}) {
+                for (const int width : {0, 1}) {
+                    const Box box{"", 100, 100, 100 + dx, 100 + dy};
+                    table.push_back(styled("styled_line_" + suffix + "_w" + std::to_string(width) + "_" + Number(dx) +
+                                               "_" + Number(dy),
+                                           Kind::Line, style.style, width, mode.mode, box));
+                }
+            }
+            for (const Box& box : {Box{"left", -37, 20, 60, 50}, Box{"right", 700, 100, 600, 90},
+                                   Box{"huge", -2000000000, 30, 2000000000, 30},
+                                   Box{"far", -100000000, -50000001, 100000000, 50000001}}) {
+                table.push_back(styled("styled_line_" + suffix + "_" + box.name, Kind::Line, style.style, 1,
+                                       mode.mode, box));
+            }
+            // The polyline through each box's corners and centre, by Polyline and by LineTo.
+            for (const Kind kind : {Kind::Polyline, Kind::LinePath}) {
+                for (const Box& box : {even, odd, small, line, clipped}) {
+                    table.push_back(styled("styled_" + kindName(kind) + "_" + suffix + "_" + box.name, kind,
+                                           style.style, 1, mode.mode, box));
+                }
+            }
+            for (const Kind kind : {Kind::Ellipse, Kind::Rectangle}) {
+                for (const bool brush : {true, false}) {
+                    for (const Box& box : boxesOf(kind)) {
+                        Shape s = styled("styled_" + kindName(kind) + "_" + suffix + (brush ? "_brush_" : "_nobrush_") +
+                                             box.name,
+                                         kind, style.style, 1, mode.mode, box);
+                        s.brush = brush;
+                        table.push_back(s);
+                    }
+                }
+                table.push_back(styled("styled_" + kindName(kind) + "_" + suffix + "_w0_odd", kind, style.style, 0,
+                                       mode.mode, odd));
+            }
+        }
+    }
+    // Gaps mix with the pixels as the pen does; a figure one pixel thick
+    // passes its pixels twice.
+    const struct {
+        const char* name;
+        int rop2;
+    } rops[] = {{"not", R2_NOT}, {"xorpen", R2_XORPEN}, {"notxorpen", R2_NOTXORPEN}, {"mergepen", R2_MERGEPEN}};
+    for (const auto& rop : rops) {
+        for (const auto& style : {styles[1], styles[2]}) {
+            for (const auto& mode : modes) {
+                const std::string suffix = std::string(rop.name) + "_" + style.name + "_" + mode.name;
+                for (const Kind kind : {Kind::Ellipse, Kind::Rectangle, Kind::Polyline}) {
+                    for (const bool brush : {true, false}) {
+                        if (kind == Kind::Polyline && brush) {
+                            continue;
+                        }
+                        std::vector<Box> boxes{odd, thin, line};
+                        if (kind != Kind::Ellipse) {
+                            boxes.push_back(column);
+                        }
+                        for (const Box& box : boxes) {
+                            Shape s = styled("styled_" + kindName(kind) + "_" + suffix +
+                                                 (brush ? "_brush_" : "_nobrush_") + box.name,
+                                             kind, style.style, 1, mode.mode, box);
+                            s.brush = brush;
+                            s.rop2 = rop.rop2;
+                            s.underlay = true;
+                            table.push_back(s);
+                        }
+                    }
+                }
+            }
+        }
+    }
+    // Wider styled pens draw solid.
+    for (const auto& style : {styles[0], styles[3]}) {
+        for (const int width : {2, 3, 7}) {
+            for (const Kind kind : {Kind::Ellipse, Kind::Rectangle}) {
+                Shape s = styled("styled_" + kindName(kind) + "_" + style.name + "_w" + std::to_string(width) + "_odd",
+                                 kind, style.style, width, OPAQUE, odd);
+                s.brush = true;
+                table.push_back(s);
+            }
+        }
+    }
 }
 
 }  // namespace probe

@@ -44,6 +44,12 @@ HGDIOBJ MakeBrush(const probe::Shape& shape) {
     return shape.brush ? CreateSolidBrush(kBrushColour) : GetStockObject(NULL_BRUSH);
 }
 
+// Through the box's corners and centre: every slope and both diagonals.
+std::vector<POINT> PolylinePoints(const probe::Shape& s) {
+    return {{s.left, s.top}, {s.right, s.top}, {(s.left + s.right) / 2, s.bottom},
+            {s.left, s.bottom}, {s.left, s.top}, {s.right, s.bottom}};
+}
+
 void Draw(HDC dc, const probe::Shape& s) {
     const RECT box{s.left, s.top, s.right, s.bottom};
     const int w = s.right - s.left;
@@ -79,9 +85,8 @@ void Draw(HDC dc, const probe::Shape& s) {
         LineTo(dc, s.right, s.bottom);
         break;
     case probe::Kind::Polyline: {
-        const POINT points[] = {{s.left, s.top}, {s.right, s.top}, {(s.left + s.right) / 2, s.bottom},
-                                {s.left, s.bottom}, {s.left, s.top}, {s.right, s.bottom}};
-        Polyline(dc, points, 6);
+        const std::vector<POINT> points = PolylinePoints(s);
+        Polyline(dc, points.data(), static_cast<int>(points.size()));
         break;
     }
     case probe::Kind::SetPixel:
@@ -90,6 +95,14 @@ void Draw(HDC dc, const probe::Shape& s) {
             SetPixel(dc, s.right - i, s.bottom - i, kBrushColour);
         }
         break;
+    case probe::Kind::LinePath: {
+        const std::vector<POINT> points = PolylinePoints(s);
+        MoveToEx(dc, points[0].x, points[0].y, nullptr);
+        for (size_t i = 1; i < points.size(); ++i) {
+            LineTo(dc, points[i].x, points[i].y);
+        }
+        break;
+    }
     }
 }
 
@@ -130,44 +143,51 @@ void Report(HDC dc, const probe::Shape& shape) {
 }
 
 // What the device context's background and mix setters return, one line a
-// case: a sequence of calls and each call's result.
+// case: a sequence of calls and each call's result with the last error it
+// left (cleared before each call).
 void ReportState(HDC dc) {
     struct Call {
         enum { BkColor, BkMode, Rop2 } what;
-        long long value;  // set this; or, below 0 as -1, only get
+        long long value;  // set this; or, as -1, only get
     };
     const struct {
         const char* name;
         std::vector<Call> calls;
     } cases[] = {
         {"bkcolor", {{Call::BkColor, -1}, {Call::BkColor, 0x123456}, {Call::BkColor, 0x01ABCDEF},
-                     {Call::BkColor, 0xFF000000}, {Call::BkColor, -1}, {Call::BkColor, 0xFFFFFF}}},
+                     {Call::BkColor, 0xFF000000}, {Call::BkColor, -1}, {Call::BkColor, CLR_INVALID},
+                     {Call::BkColor, -1}, {Call::BkColor, 0xFFFFFF}}},
         {"bkmode", {{Call::BkMode, -1}, {Call::BkMode, TRANSPARENT}, {Call::BkMode, 0}, {Call::BkMode, 3},
-                    {Call::BkMode, -1}, {Call::BkMode, OPAQUE}, {Call::BkMode, -1}}},
+                    {Call::BkMode, 0x10002}, {Call::BkMode, -1}, {Call::BkMode, OPAQUE}, {Call::BkMode, -1}}},
         {"rop2", {{Call::Rop2, -1}, {Call::Rop2, R2_XORPEN}, {Call::Rop2, 0}, {Call::Rop2, 17},
                   {Call::Rop2, R2_BLACK}, {Call::Rop2, R2_WHITE}, {Call::Rop2, -1}, {Call::Rop2, R2_COPYPEN}}},
     };
-    for (const HDC target : {dc, static_cast<HDC>(nullptr)}) {
+    const struct {
+        const char* suffix;
+        HDC target;
+    } targets[] = {{"", dc}, {"_nulldc", nullptr}, {"_pendc", static_cast<HDC>(GetStockObject(BLACK_PEN))}};
+    for (const auto& [suffix, target] : targets) {
         for (const auto& c : cases) {
-            std::string line = std::string("state_") + c.name + (target == nullptr ? "_nulldc" : "") + ":";
+            std::string line = std::string("state_") + c.name + suffix + ":";
             for (const Call& call : c.calls) {
                 unsigned long result = 0;
+                const bool get = call.value == -1;
+                SetLastError(0);
                 switch (call.what) {
                 case Call::BkColor:
-                    result = call.value < 0 ? GetBkColor(target)
-                                            : SetBkColor(target, static_cast<COLORREF>(call.value));
+                    result = get ? GetBkColor(target) : SetBkColor(target, static_cast<COLORREF>(call.value));
                     break;
                 case Call::BkMode:
-                    result = static_cast<unsigned long>(call.value < 0 ? GetBkMode(target)
-                                                                       : SetBkMode(target, static_cast<int>(call.value)));
+                    result = static_cast<unsigned long>(get ? GetBkMode(target)
+                                                            : SetBkMode(target, static_cast<int>(call.value)));
                     break;
                 case Call::Rop2:
-                    result = static_cast<unsigned long>(call.value < 0 ? GetROP2(target)
-                                                                       : SetROP2(target, static_cast<int>(call.value)));
+                    result = static_cast<unsigned long>(get ? GetROP2(target)
+                                                            : SetROP2(target, static_cast<int>(call.value)));
                     break;
                 }
-                char text[16];
-                std::snprintf(text, sizeof text, " %lx", result);
+                char text[32];
+                std::snprintf(text, sizeof text, " %lx/%lu", result, static_cast<unsigned long>(GetLastError()));
                 line += text;
             }
             std::printf("%s\n", line.c_str());
@@ -197,7 +217,11 @@ void DrawAll(HWND hwnd, HDC dc) {
             DeleteObject(blue);
         }
         const int oldRop2 = SetROP2(drawing, shape.rop2);
+        const int oldBkMode = SetBkMode(drawing, shape.bkMode);
+        const COLORREF oldBkColour = SetBkColor(drawing, shape.bkColour);
         Draw(drawing, shape);
+        SetBkColor(drawing, oldBkColour);
+        SetBkMode(drawing, oldBkMode);
         SetROP2(drawing, oldRop2);
         SelectObject(drawing, oldPen);
         SelectObject(drawing, oldBrush);

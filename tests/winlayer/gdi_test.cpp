@@ -305,30 +305,128 @@ TEST_F(GdiTest, FrameRectDrawsAOnePixelBorderWithTheBrush) {
 
 namespace {
 
+// Each call in order on one context, then on handles that are no device
+// context, with what it returns and the last error it leaves (cleared
+// before each call), as the platform answers.
 TEST_F(GdiTest, BackgroundAndMixSettersReturnThePreviousValueAndRefuseOthers) {
-    Paint([](HDC dc) {
-        EXPECT_EQ(GetBkColor(dc), RGB(255, 255, 255));
-        EXPECT_EQ(SetBkColor(dc, 0x01ABCDEF), RGB(255, 255, 255));
-        EXPECT_EQ(GetBkColor(dc), 0x01ABCDEFu);
+    enum class Call { SetBkColor, GetBkColor, SetBkMode, GetBkMode, SetROP2, GetROP2 };
+    struct Case {
+        Call call;
+        long long value;
+        DWORD result, error;
+    };
+    const auto run = [](HDC dc, const Case& c) -> DWORD {
+        const auto value = static_cast<int>(c.value);
+        switch (c.call) {
+        case Call::SetBkColor:
+            return SetBkColor(dc, static_cast<COLORREF>(c.value));
+        case Call::GetBkColor:
+            return GetBkColor(dc);
+        case Call::SetBkMode:
+            return static_cast<DWORD>(SetBkMode(dc, value));
+        case Call::GetBkMode:
+            return static_cast<DWORD>(GetBkMode(dc));
+        case Call::SetROP2:
+            return static_cast<DWORD>(SetROP2(dc, value));
+        case Call::GetROP2:
+            return static_cast<DWORD>(GetROP2(dc));
+        }
+        return 0;
+    };
+    const Case onContext[] = {
+        {Call::GetBkColor, 0, 0xFFFFFF, 0},
+        {Call::SetBkColor, 0x01ABCDEF, 0xFFFFFF, 0},  // kept as given, top byte included
+        {Call::SetBkColor, CLR_INVALID, 0x01ABCDEF, 0},
+        {Call::GetBkColor, 0, CLR_INVALID, 0},
+        {Call::GetBkMode, 0, OPAQUE, 0},
+        {Call::SetBkMode, 0, 0, ERROR_INVALID_PARAMETER},
+        {Call::SetBkMode, 3, 0, ERROR_INVALID_PARAMETER},
+        {Call::SetBkMode, -1, 0, ERROR_INVALID_PARAMETER},
+        {Call::SetBkMode, 0x10002, 0, ERROR_INVALID_PARAMETER},
+        {Call::GetBkMode, 0, OPAQUE, 0},
+        {Call::SetBkMode, TRANSPARENT, OPAQUE, 0},
+        {Call::SetBkMode, TRANSPARENT, TRANSPARENT, 0},
+        {Call::GetBkMode, 0, TRANSPARENT, 0},
+        {Call::GetROP2, 0, R2_COPYPEN, 0},
+        {Call::SetROP2, 0, 0, ERROR_INVALID_PARAMETER},
+        {Call::SetROP2, 17, 0, ERROR_INVALID_PARAMETER},
+        {Call::SetROP2, -13, 0, ERROR_INVALID_PARAMETER},
+        {Call::SetROP2, R2_XORPEN, R2_COPYPEN, 0},
+        {Call::GetROP2, 0, R2_XORPEN, 0},
+    };
+    const Case onOtherHandles[] = {
+        {Call::SetBkColor, 0, CLR_INVALID, ERROR_INVALID_HANDLE},
+        {Call::GetBkColor, 0, CLR_INVALID, ERROR_INVALID_HANDLE},
+        {Call::SetBkMode, OPAQUE, 0, ERROR_INVALID_HANDLE},
+        {Call::SetBkMode, 5, 0, ERROR_INVALID_PARAMETER},  // the mode is checked before the context
+        {Call::GetBkMode, 0, 0, ERROR_INVALID_HANDLE},
+        {Call::SetROP2, R2_NOT, 0, ERROR_INVALID_HANDLE},
+        {Call::SetROP2, 0, 0, ERROR_INVALID_PARAMETER},
+        {Call::GetROP2, 0, 0, ERROR_INVALID_HANDLE},
+    };
+    const auto check = [&](HDC dc, const Case& c, const char* target) {
+        SetLastError(0);
+        EXPECT_EQ(run(dc, c), c.result) << target << " call " << static_cast<int>(c.call) << " value " << c.value;
+        EXPECT_EQ(GetLastError(), c.error) << target << " call " << static_cast<int>(c.call) << " value " << c.value;
+    };
+    Paint([&](HDC dc) {
+        for (const Case& c : onContext) {
+            check(dc, c, "paint context");
+        }
+    });
+    Paint([&](HDC dc) {
+        EXPECT_EQ(GetBkColor(dc), RGB(255, 255, 255)) << "each context starts afresh";
         EXPECT_EQ(GetBkMode(dc), OPAQUE);
         EXPECT_EQ(GetROP2(dc), R2_COPYPEN);
-        for (const int mode : {0, 3, -1}) {
-            EXPECT_EQ(SetBkMode(dc, mode), 0) << mode;
-        }
-        EXPECT_EQ(SetBkMode(dc, TRANSPARENT), OPAQUE);
-        EXPECT_EQ(GetBkMode(dc), TRANSPARENT);
-        for (const int rop2 : {0, 17, -13}) {
-            EXPECT_EQ(SetROP2(dc, rop2), 0) << rop2;
-        }
-        EXPECT_EQ(SetROP2(dc, R2_XORPEN), R2_COPYPEN);
-        EXPECT_EQ(GetROP2(dc), R2_XORPEN);
     });
-    const HDC unknown = reinterpret_cast<HDC>(0x4444);
-    EXPECT_EQ(SetBkColor(unknown, 0), CLR_INVALID);
-    EXPECT_EQ(GetBkColor(unknown), CLR_INVALID);
-    EXPECT_EQ(SetBkMode(unknown, OPAQUE), 0);
-    EXPECT_EQ(SetROP2(unknown, R2_NOT), 0);
+    for (const HDC other : {static_cast<HDC>(nullptr), reinterpret_cast<HDC>(0x4444),
+                            static_cast<HDC>(GetStockObject(BLACK_PEN))}) {
+        for (const Case& c : onOtherHandles) {
+            check(other, c, "other handle");
+        }
+    }
 }
+
+// A PS_DASH line's pixel 20 is a gap: it takes the background colour under
+// OPAQUE, is left alone under TRANSPARENT, and is the pen's in a wider pen,
+// which draws solid. LineTo starts the pattern afresh; Polyline carries it
+// on from one segment to the next.
+TEST_F(GdiTest, StyledPensFillTheirGapsByTheBackgroundModeAndColour) {
+    const COLORREF green = RGB(0, 255, 0), blue = RGB(0, 0, 255), white = RGB(255, 255, 255);
+    const struct {
+        int mode;
+        int width;
+        COLORREF gap;
+    } cases[] = {{OPAQUE, 1, blue}, {OPAQUE, 0, blue}, {TRANSPARENT, 1, white}, {OPAQUE, 2, green}};
+    for (const auto& c : cases) {
+        Paint([&](HDC dc) {
+            const HGDIOBJ old = SelectObject(dc, CreatePen(PS_DASH, c.width, green));
+            SetBkMode(dc, c.mode);
+            SetBkColor(dc, blue);
+            MoveToEx(dc, 10, 10, nullptr);
+            LineTo(dc, 40, 10);
+            EXPECT_EQ(GetPixel(dc, 10, 10), green) << c.mode << " " << c.width;
+            EXPECT_EQ(GetPixel(dc, 30, 10), c.gap) << c.mode << " " << c.width;
+            DeleteObject(SelectObject(dc, old));
+        });
+    }
+    Paint([&](HDC dc) {
+        const HGDIOBJ old = SelectObject(dc, CreatePen(PS_DASH, 1, green));
+        SetBkColor(dc, blue);
+        MoveToEx(dc, 10, 10, nullptr);
+        LineTo(dc, 20, 10);
+        LineTo(dc, 40, 10);
+        EXPECT_EQ(GetPixel(dc, 30, 10), green) << "pixel 10 of the second LineTo";
+        const POINT path[] = {{10, 20}, {20, 20}, {40, 20}};
+        Polyline(dc, path, 3);
+        EXPECT_EQ(GetPixel(dc, 30, 20), blue) << "pixel 20 of the polyline";
+        DeleteObject(SelectObject(dc, old));
+    });
+}
+
+}  // namespace
+
+namespace {
 
 // Each raster operation on a pixel of 0x00FF00FF under a brush of 0x00FFFF00
 // (COLORREFs): their bytes hold three of the four pairs of pen and pixel bits.

@@ -1,7 +1,9 @@
 // A device context's background colour, background mode and binary raster
 // operation. Each setter returns the previous value, or 0 (CLR_INVALID for the
 // colour) when the context is unknown or the value out of range, which it
-// then leaves as it was.
+// then leaves as it was; the last error says which, as on the platform:
+// ERROR_INVALID_PARAMETER for a value out of range (checked first),
+// ERROR_INVALID_HANDLE for an unknown context, from getters too.
 #include "objects.h"
 
 using winlayer::gdi::FindOfKind;
@@ -11,13 +13,21 @@ using winlayer::gdi::ObjectKind;
 namespace {
 
 GdiObject* Context(HDC hdc) {
-    return FindOfKind(hdc, ObjectKind::DeviceContext);
+    GdiObject* dc = FindOfKind(hdc, ObjectKind::DeviceContext);
+    if (dc == nullptr) {
+        SetLastError(ERROR_INVALID_HANDLE);
+    }
+    return dc;
 }
 
 // Replaces `field` with `value` when `value` lies in [low, high].
 int Exchange(HDC hdc, int GdiObject::* field, int value, int low, int high) {
+    if (value < low || value > high) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return 0;
+    }
     GdiObject* dc = Context(hdc);
-    if (dc == nullptr || value < low || value > high) {
+    if (dc == nullptr) {
         return 0;
     }
     const int previous = dc->*field;

@@ -3,9 +3,11 @@
 // shape to the rasteriser.
 #include "objects.h"
 #include "raster.h"
+#include "styled_pen.h"
 #include "target.h"
 
 #include <algorithm>
+#include <vector>
 
 using winlayer::PixelRect;
 using winlayer::Surface;
@@ -21,6 +23,13 @@ winlayer::ShapeStyle SelectedStyle(const GdiObject& dc) {
     winlayer::ShapeStyle style;
     if (const GdiObject* pen = FindOfKind(dc.pen, ObjectKind::Pen); pen != nullptr && !pen->invisible) {
         style.pen = winlayer::Outline{pen->width < 1 ? 1 : pen->width, winlayer::PixelFromColorref(pen->colour)};
+        // Only one-pixel pens keep their dashes; wider ones draw solid.
+        if (pen->width <= 1) {
+            style.pen->pattern = winlayer::PenPattern(pen->style);
+        }
+        if (style.pen->Styled() && dc.bkMode == OPAQUE) {
+            style.pen->gap = winlayer::PixelFromColorref(dc.bkColour);
+        }
     }
     if (const GdiObject* brush = FindOfKind(dc.brush, ObjectKind::Brush); brush != nullptr && !brush->invisible) {
         style.fill = winlayer::PixelFromColorref(brush->colour);
@@ -106,7 +115,8 @@ BOOL WINAPI MoveToEx(HDC hdc, int x, int y, LPPOINT lppt) {
 }
 
 // A thin line from the current position to (x, y), which becomes the current
-// position; wide pens draw one pixel wide for now.
+// position; a styled pen's pattern starts afresh at each call; wide pens draw
+// one pixel wide for now.
 BOOL WINAPI LineTo(HDC hdc, int x, int y) {
     Target target{};
     GdiObject* dc = nullptr;
@@ -114,16 +124,20 @@ BOOL WINAPI LineTo(HDC hdc, int x, int y) {
         return FALSE;
     }
     const winlayer::ShapeStyle style = SelectedStyle(*dc);
-    if (style.pen) {
-        winlayer::RasterLine(*target.surface, winlayer::ClipRects(target.clip.Rects()), dc->penX, dc->penY, x, y,
-                             style.pen->colour, style.rop2);
+    const winlayer::ClipRects clip(target.clip.Rects());
+    if (style.pen && style.pen->Styled()) {
+        const winlayer::PathPoint line[] = {{dc->penX, dc->penY}, {x, y}};
+        winlayer::RasterStyledPath(*target.surface, clip, line, *style.pen, style.rop2);
+    } else if (style.pen) {
+        winlayer::RasterLine(*target.surface, clip, dc->penX, dc->penY, x, y, style.pen->colour, style.rop2);
     }
     dc->penX = x;
     dc->penY = y;
     return TRUE;
 }
 
-// Each segment as LineTo draws it, leaving the current position alone; fewer
+// Each segment as LineTo draws it, leaving the current position alone, except
+// that a styled pen's pattern carries on from one segment to the next; fewer
 // than two points draw nothing and fail.
 BOOL WINAPI Polyline(HDC hdc, const POINT* apt, int cpt) {
     Target target{};
@@ -132,10 +146,18 @@ BOOL WINAPI Polyline(HDC hdc, const POINT* apt, int cpt) {
         return FALSE;
     }
     const winlayer::ShapeStyle style = SelectedStyle(*dc);
-    if (style.pen) {
+    const winlayer::ClipRects clip(target.clip.Rects());
+    if (style.pen && style.pen->Styled()) {
+        std::vector<winlayer::PathPoint> points;
+        points.reserve(static_cast<size_t>(cpt));
+        for (int i = 0; i < cpt; ++i) {
+            points.push_back({apt[i].x, apt[i].y});
+        }
+        winlayer::RasterStyledPath(*target.surface, clip, points, *style.pen, style.rop2);
+    } else if (style.pen) {
         for (int i = 1; i < cpt; ++i) {
-            winlayer::RasterLine(*target.surface, winlayer::ClipRects(target.clip.Rects()), apt[i - 1].x,
-                                 apt[i - 1].y, apt[i].x, apt[i].y, style.pen->colour, style.rop2);
+            winlayer::RasterLine(*target.surface, clip, apt[i - 1].x, apt[i - 1].y, apt[i].x, apt[i].y,
+                                 style.pen->colour, style.rop2);
         }
     }
     return TRUE;

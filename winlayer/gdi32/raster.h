@@ -36,9 +36,20 @@ struct BoxCorners {
     int64_t left, top, right, bottom;
 };
 
+// A one-pixel pen's pattern (PS_DASH and the like): bit i tells whether the
+// i-th pixel along the figure is drawn, repeating every kPatternLength
+// pixels. A solid pen draws them all.
+inline constexpr int64_t kPatternLength = 24;
+inline constexpr uint32_t kSolidPattern = 0xFFFFFF;
+
 struct Outline {
     int32_t width;
     uint32_t colour;
+    uint32_t pattern = kSolidPattern;
+    // What the pattern's gaps paint: the background colour when the
+    // background mode is OPAQUE, nothing when it is TRANSPARENT.
+    std::optional<uint32_t> gap;
+    bool Styled() const { return pattern != kSolidPattern; }
 };
 
 struct ShapeStyle {

@@ -404,6 +404,9 @@ typedef struct tagCREATESTRUCTA {
 #define ERROR_CANNOT_FIND_WND_CLASS 1407L
 #define ERROR_TIMER_NOT_FOUND 1402L
 
+/* Unknown handles given to GDI calls */
+#define ERROR_INVALID_HANDLE 6L
+
 /* ShowWindow commands */
 #define SW_HIDE 0
 #define SW_SHOWNORMAL 1
