@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
 """The Linux build and the Windows build under Wine, pixel for pixel: each
 is started in the same private X session and driven with clicks to ball
-radii 40, 100, 60 and 10 (re-planning when a click meant for the moving
-ball misses it); the ball and the paddle are cut out of screenshots along
-their boxes (with a margin) and the cut-outs of the two builds must be
-identical.
+radii 40, 100, 60 and 10; the ball and the paddle are cut out of
+screenshots along their boxes (with a margin) and the cut-outs of the two
+builds must be identical. Every screenshot is taken while the program is
+stopped (SIGSTOP), and a click meant for the ball is sent before it runs
+again, so that a loaded machine slows the test down but neither makes
+clicks miss nor catches paints half done.
 
     pixels.py LINUX_PROGRAM WINE WINDOWS_PROGRAM
 Exit 77 (skipped) when the Linux program has not been built.
@@ -13,17 +15,19 @@ Exit 77 (skipped) when the Linux program has not been built.
 import collections
 import functools
 import os
+import signal
 import subprocess
 import sys
 import time
 
 print = functools.partial(print, flush=True)  # noqa: A001
 
-from e2e import TITLE, farthest_corner, settled_view
+from e2e import TITLE, farthest_corner
+from scene_view import view
 from xsession import XSession
 
 MARGIN = 3
-SHOTS = 4  # per radius; the most frequent cut-out stands for it (a shot may catch a paint half done)
+SHOTS = 4  # frames per radius; the most frequent cut-out stands for it
 TARGETS = [40, 100, 60, 10]  # radii compared, in this order, reached by clicks from 40
 GROW, SHRINK = 60, 50
 
@@ -39,8 +43,9 @@ def plan(radius, target):
             return clicks
         steps = [("outside", r - SHRINK)] + ([("inside", r + GROW)] if abs(r) >= 30 else [])
         for click, nxt in steps:
-            # Balls larger than this rarely stand clear of the edges to be measured.
-            if nxt not in seen and abs(nxt) <= 160 and len(clicks) < 10:
+            # Smaller balls are a dot or nothing; larger ones rarely stand
+            # clear of the edges to be measured.
+            if nxt not in seen and 10 <= abs(nxt) <= 160 and len(clicks) < 10:
                 seen.add(nxt)
                 frontier.append((nxt, clicks + [click]))
     return None
@@ -57,34 +62,110 @@ def most_frequent(cuts):
     return collections.Counter(cuts).most_common(1)[0][0]
 
 
-def aim_inside(session, window):
-    """Where the ball's centre will be when the click lands: two views give
-    its speed, which carries it on for the time the second view took."""
-    first_time = time.monotonic()
-    _, first, _, _ = settled_view(session, window, tries=5)
-    second_time = time.monotonic()
-    shot, second, _, _ = settled_view(session, window, tries=5)
-    now = time.monotonic()
-    (x1, y1), (x2, y2) = first.centre, second.centre
-    elapsed = max(second_time - first_time, 1e-3)
-    ahead = now - second_time
-    # The guess ignores bounces, so it is kept inside the client area; a miss
-    # is seen and planned again.
-    width, height, _ = shot
-    x = int(x2 + (x2 - x1) / elapsed * ahead)
-    y = int(y2 + (y2 - y1) / elapsed * ahead)
-    return min(max(x, 0), width - 1), min(max(y, 0), height - 1)
-
-
-def clear(shot, ball):
-    """The whole ball is in view, away from the edges and the paddle's band."""
-    width, height, _ = shot
-    return ball.found and ball.left > 0 and ball.top > 0 and ball.right < width - 1 and \
-        ball.bottom < height - 36 and abs(ball.width - ball.height) <= 1
-
-
 def drawn_radius(ball):
     return (ball.width - 4) // 2 if ball.found else 0
+
+
+class StoppedProgram:
+    """The program, stopped with SIGSTOP for each screenshot: the screen
+    then holds one frame for as long as it takes to read it and to send a
+    click aimed at it (the X server queues the click until the program
+    runs again)."""
+
+    def __init__(self, session, window):
+        self.session, self.window = session, window
+        # The process that owns the window: under Wine pelloma.exe's own,
+        # neither the launcher nor wineserver.
+        self.pid = int(session.run("xprop", "-id", window, "_NET_WM_PID").stdout.split("=")[1])
+        with open(f"/proc/{self.pid}/comm") as f:
+            self.name = f.read().strip()
+        self.screenshots = self.torn = 0
+
+    def stop(self):
+        """SIGSTOP, and back once every thread of the process has stopped."""
+        os.kill(self.pid, signal.SIGSTOP)
+        tasks = f"/proc/{self.pid}/task"
+        while True:
+            states = []
+            for task in os.listdir(tasks):
+                with open(f"{tasks}/{task}/stat") as f:
+                    states.append(f.read().rsplit(")", 1)[1].split()[0])
+            if all(state in "tTZX" for state in states):
+                return
+            time.sleep(0.002)
+
+    def resume(self):
+        os.kill(self.pid, signal.SIGCONT)
+
+    def stopped_frame(self, want, tries=200):
+        """Stops the program and takes a screenshot, until one shows a whole
+        frame with the whole ball clear of the edges and of the paddle's
+        band, and satisfying `want`. The program is left stopped with that
+        frame on the screen; None (the program running) if no try shows one."""
+        for _ in range(tries):
+            self.stop()
+            shot = self.session.screenshot(self.window)
+            self.screenshots += 1
+            width, height, _ = shot
+            ball, paddle, other = view(shot)
+            in_band = ball.bottom >= height - 36
+            paddle_whole = abs(paddle.width - 123) <= 2 and abs(paddle.height - 23) <= 2
+            # Half painted: under Wine a paint's erase can reach the server
+            # before its shapes (the ball is never smaller than radius 10).
+            torn = other != 0 or not ball.found or (not in_band and not paddle_whole)
+            self.torn += torn
+            clear = ball.left > 0 and ball.top > 0 and ball.right < width - 1 and not in_band and \
+                abs(ball.width - ball.height) <= 1
+            if not torn and clear and want(ball):
+                return shot, ball, paddle
+            self.resume()
+            time.sleep(0.03)
+        return None
+
+    def click_to(self, radius, target):
+        """Clicks until the ball is drawn at radius |target|, each click sent
+        while the program is stopped with the ball where the click is
+        aimed, and its outcome seen before the next. The signed radius
+        reached, or None."""
+        for _ in range(12):
+            clicks = plan(radius, target)
+            if clicks is None:
+                return None
+            if not clicks:
+                return radius
+            seen = self.stopped_frame(want=lambda b: True)
+            if seen is None:
+                return None
+            shot, ball, _ = seen
+            self.session.click(self.window, *(ball.centre if clicks[0] == "inside" else farthest_corner(shot, ball)))
+            self.resume()
+            # The ball moves 2 pixels a paint: a click aimed at its centre
+            # lands inside unless the program paints many frames before it
+            # reads the click. Either outcome is seen and planned from.
+            outcomes = (radius + GROW, radius - SHRINK)
+            seen = self.stopped_frame(want=lambda b: any(abs(abs(r) - drawn_radius(b)) <= 2 for r in outcomes))
+            if seen is None:
+                return None
+            self.resume()
+            radius = next(r for r in outcomes if abs(abs(r) - drawn_radius(seen[1])) <= 2)
+        return None
+
+    def cut_outs(self, target):
+        """SHOTS cut-outs of the ball at radius `target` and of the paddle,
+        each from a frame of its own (the ball moved)."""
+        balls, paddles, last = [], [], None
+        for _ in range(SHOTS):
+            seen = self.stopped_frame(
+                want=lambda b: abs(drawn_radius(b) - target) <= 2 and (b.left, b.top) != last)
+            if seen is None:
+                break
+            self.resume()
+            shot, ball, paddle = seen
+            balls.append(cut(shot, ball))
+            paddles.append(cut(shot, paddle))
+            last = (ball.left, ball.top)
+            time.sleep(0.03)
+        return balls, paddles
 
 
 def record(session, command, timeout):
@@ -93,43 +174,28 @@ def record(session, command, timeout):
     name = command[-1].split("/")[-1]
     cuts = {}
     try:
+        started = time.monotonic()
         window = session.find_window(TITLE, timeout)
         if window is None:
             print(f"no window from {' '.join(command)}")
             return cuts
+        program = StoppedProgram(session, window)
+        print(f"     {name}: window after {time.monotonic() - started:.1f} s, process {program.pid} ({program.name})")
         session.activate(window)
-        time.sleep(0.3)
         radius = 40  # signed, as the program keeps it
         for target in TARGETS:
-            for _ in range(12):
-                clicks = plan(radius, target)
-                if not clicks:
-                    break
-                if clicks[0] == "inside":
-                    session.click(window, *aim_inside(session, window))
-                else:
-                    shot, ball, _, _ = settled_view(session, window, tries=5)
-                    session.click(window, *farthest_corner(shot, ball))
-                time.sleep(0.25)
-                # A click aimed inside a moving ball may land outside it:
-                # wait for a clear view of either outcome.
-                outcomes = (radius + GROW, radius - SHRINK)
-                _, ball, _, _ = settled_view(
-                    session, window, want=lambda b: any(abs(abs(r) - drawn_radius(b)) <= 2 for r in outcomes))
-                seen = [r for r in outcomes if abs(abs(r) - drawn_radius(ball)) <= 2]
-                radius = seen[0] if seen else radius
-            balls, paddles = [], []
-            for _ in range(3 * SHOTS):
-                shot, ball, paddle, _ = settled_view(session, window)
-                if clear(shot, ball) and abs(drawn_radius(ball) - target) <= 2:
-                    balls.append(cut(shot, ball))
-                    paddles.append(cut(shot, paddle))
-                if len(balls) == SHOTS:
-                    break
-            print(f"     {name}: radius {target}, {len(balls)} of {SHOTS} shots show it")
+            began = time.monotonic()
+            radius = program.click_to(radius, target)
+            if radius is None:
+                print(f"     {name}: radius {target} not reached")
+                break
+            balls, paddles = program.cut_outs(target)
+            alike = balls.count(most_frequent(balls)) if balls else 0
+            print(f"     {name}: radius {target} in {time.monotonic() - began:.1f} s, {alike} of {SHOTS} shots alike")
             if balls:
                 cuts[f"ball radius {target}"] = most_frequent(balls)
                 cuts[f"paddle with ball radius {target}"] = most_frequent(paddles)
+        print(f"     {name}: {program.screenshots} screenshots, {program.torn} of them half painted")
     finally:
         process.kill()
         process.wait()
