@@ -1,6 +1,7 @@
 // FillRect, Ellipse, Rectangle and GetPixel on a device context: resolve the
 // context, its window's back buffer and its selected objects, then hand the
 // shape to the rasteriser.
+#include "dc_brush.h"
 #include "objects.h"
 #include "raster.h"
 #include "target.h"
@@ -22,9 +23,7 @@ winlayer::ShapeStyle SelectedStyle(const GdiObject& dc) {
     if (const GdiObject* pen = FindOfKind(dc.pen, ObjectKind::Pen); pen != nullptr && !pen->invisible) {
         style.pen = winlayer::Outline{pen->width < 1 ? 1 : pen->width, winlayer::PixelFromColorref(pen->colour)};
     }
-    if (const GdiObject* brush = FindOfKind(dc.brush, ObjectKind::Brush); brush != nullptr && !brush->invisible) {
-        style.fill = winlayer::PixelFromColorref(brush->colour);
-    }
+    style.fill = winlayer::gdi::BrushOnContext(static_cast<HBRUSH>(dc.brush), dc);
     style.rop2 = dc.rop2;
     return style;
 }
@@ -60,17 +59,13 @@ BOOL DrawShape(HDC hdc, int left, int top, int right, int bottom, Raster raster)
 
 int WINAPI FillRect(HDC hDC, const RECT* lprc, HBRUSH hbr) {
     Target target{};
-    const GdiObject* brush = FindOfKind(hbr, ObjectKind::Brush);
-    const std::optional<COLORREF> systemColour = winlayer::gdi::SystemColourBrush(hbr);
-    if (lprc == nullptr || (brush == nullptr && !systemColour) || !Resolve(hDC, target)) {
+    GdiObject* dc = nullptr;
+    if (lprc == nullptr || !winlayer::gdi::IsBrushHandle(hbr) || !Resolve(hDC, target, &dc)) {
         return 0;
     }
-    if (brush == nullptr || !brush->invisible) {
+    if (const std::optional<winlayer::Brush> brush = winlayer::gdi::BrushOnContext(hbr, *dc)) {
         const PixelRect area{lprc->left, lprc->top, lprc->right, lprc->bottom};
-        const COLORREF colour = brush != nullptr ? brush->colour : *systemColour;
-        for (const PixelRect& clip : target.clip.Rects()) {
-            target.surface->Fill(Intersect(area, clip), winlayer::PixelFromColorref(colour));
-        }
+        winlayer::FillArea(*target.surface, target.clip.Rects(), area, *brush);
     }
     return 1;
 }
