@@ -1,6 +1,6 @@
-// Hatched brushes, CreateBrushIndirect and the brush origin, with the
-// platform's return values. Their pixels are compared with the platform's
-// by the shapes probe.
+// Hatched brushes, CreateBrushIndirect, the brush origin and the handles
+// FillRect and FrameRect take, with the platform's return values. Their
+// pixels are compared with the platform's by the shapes probe.
 #include "gdi_fixture.h"
 
 #include <climits>
@@ -140,6 +140,47 @@ TEST_F(BrushTest, BrushOriginOfAnUnknownContextFailsWithInvalidHandle) {
         EXPECT_EQ(point.y, 77);
     }
     DeleteObject(brush);
+}
+
+// FillRect paints any handle that is no brush and no system colour with the
+// selected brush; FrameRect refuses those and system colours, but frames
+// with the selected brush when handed a pen. Both succeed with NULL_BRUSH
+// and paint nothing.
+TEST_F(BrushTest, FillRectAndFrameRectTakeHandlesAsThePlatformDoes) {
+    constexpr COLORREF kGreen = RGB(0, 255, 0), kBlack = RGB(0, 0, 0), kRed = RGB(255, 0, 0);
+    const HBRUSH red = CreateSolidBrush(kRed);
+    const HBRUSH green = CreateSolidBrush(kGreen);
+    const struct {
+        const char* name;
+        HBRUSH handle;
+        int fillResult;
+        COLORREF filled;
+        int frameResult;
+        COLORREF framed;
+    } cases[] = {
+        {"brush", red, 1, kRed, 1, kRed},
+        {"null brush", static_cast<HBRUSH>(GetStockObject(NULL_BRUSH)), 1, kBlack, 1, kBlack},
+        {"system colour", reinterpret_cast<HBRUSH>(uintptr_t(COLOR_WINDOW + 1)), 1, RGB(255, 255, 255), 0, kBlack},
+        {"pen", reinterpret_cast<HBRUSH>(GetStockObject(WHITE_PEN)), 1, kGreen, 1, kGreen},
+        {"null", nullptr, 1, kGreen, 0, kBlack},
+        {"unknown", reinterpret_cast<HBRUSH>(uintptr_t(0xDEAD0)), 1, kGreen, 0, kBlack},
+    };
+    for (const auto& c : cases) {
+        Paint([&](HDC dc) {
+            const RECT all{0, 0, 40, 40};
+            FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+            SelectObject(dc, green);
+            const RECT fill{10, 10, 20, 20};
+            const RECT frame{25, 10, 35, 20};
+            EXPECT_EQ(FillRect(dc, &fill, c.handle), c.fillResult) << c.name;
+            EXPECT_EQ(FrameRect(dc, &frame, c.handle), c.frameResult) << c.name;
+            EXPECT_EQ(GetPixel(dc, 15, 15), c.filled) << c.name;
+            EXPECT_EQ(GetPixel(dc, 25, 15), c.framed) << c.name;
+            SelectObject(dc, GetStockObject(WHITE_BRUSH));
+        });
+    }
+    DeleteObject(red);
+    DeleteObject(green);
 }
 
 }  // namespace

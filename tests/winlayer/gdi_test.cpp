@@ -166,10 +166,6 @@ TEST_F(GdiTest, FillRectTakesASystemColourIndexPlusOneAsABrush) {
             EXPECT_EQ(GetPixel(dc, 15, 15), c.colour) << c.index;
         });
     }
-    Paint([](HDC dc) {
-        const RECT part{10, 10, 20, 20};
-        EXPECT_EQ(FillRect(dc, &part, reinterpret_cast<HBRUSH>(static_cast<uintptr_t>(COLOR_MENUBAR + 2))), 0);
-    });
 }
 
 TEST_F(GdiTest, WidthZeroAndNegativeWidthsDrawAsTheirSize) {
@@ -271,7 +267,7 @@ TEST_F(GdiTest, FrameRectDrawsAOnePixelBorderWithTheBrush) {
             }
         }
         const RECT empty{30, 30, 30, 40};
-        EXPECT_EQ(FrameRect(dc, &empty, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH))), 1);
+        EXPECT_EQ(FrameRect(dc, &empty, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH))), 0);
         EXPECT_EQ(GetPixel(dc, 30, 35), RGB(255, 255, 255));
     });
 }

@@ -57,13 +57,16 @@ BOOL DrawShape(HDC hdc, int left, int top, int right, int bottom, Raster raster)
 
 }  // namespace
 
+// A handle that is neither a brush nor a system colour paints with the
+// selected brush, as on the platform.
 int WINAPI FillRect(HDC hDC, const RECT* lprc, HBRUSH hbr) {
     Target target{};
     GdiObject* dc = nullptr;
-    if (lprc == nullptr || !winlayer::gdi::IsBrushHandle(hbr) || !Resolve(hDC, target, &dc)) {
+    if (lprc == nullptr || !Resolve(hDC, target, &dc)) {
         return 0;
     }
-    if (const std::optional<winlayer::Brush> brush = winlayer::gdi::BrushOnContext(hbr, *dc)) {
+    const HBRUSH handle = winlayer::gdi::IsBrushHandle(hbr) ? hbr : static_cast<HBRUSH>(dc->brush);
+    if (const std::optional<winlayer::Brush> brush = winlayer::gdi::BrushOnContext(handle, *dc)) {
         const PixelRect area{lprc->left, lprc->top, lprc->right, lprc->bottom};
         winlayer::FillArea(*target.surface, target.clip.Rects(), area, *brush);
     }

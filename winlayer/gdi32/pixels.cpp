@@ -2,7 +2,7 @@
 // pixels the device context's clip lets through.
 // Supported: PatBlt's PATCOPY (the selected brush, solid or hatched),
 // WHITENESS, BLACKNESS and DSTINVERT, with extents of either sign; FrameRect
-// with solid, hatched and system colour brushes.
+// with solid and hatched brushes.
 // Not supported: other raster operations (PatBlt returns FALSE for them).
 #include "dc_brush.h"
 #include "raster.h"
@@ -15,6 +15,7 @@
 using winlayer::PixelRect;
 using winlayer::gdi::BrushOnContext;
 using winlayer::gdi::GdiObject;
+using winlayer::gdi::ObjectKind;
 using winlayer::gdi::Resolve;
 using winlayer::gdi::Target;
 
@@ -91,15 +92,23 @@ BOOL WINAPI PatBlt(HDC hdc, int x, int y, int w, int h, DWORD rop) {
     }
 }
 
+// An empty rectangle fails, and so does a handle that is no brush or pen
+// (system colours too); a pen frames with the selected brush, as on the
+// platform.
 int WINAPI FrameRect(HDC hDC, const RECT* lprc, HBRUSH hbr) {
     Target target{};
     GdiObject* dc = nullptr;
     if (lprc == nullptr || !Resolve(hDC, target, &dc)) {
         return 0;
     }
-    const std::optional<winlayer::Brush> brush = BrushOnContext(hbr, *dc);
+    const GdiObject* object = winlayer::gdi::Find(hbr);
     const PixelRect r{lprc->left, lprc->top, lprc->right, lprc->bottom};
-    if (r.Empty() || !brush) {
+    if (r.Empty() || object == nullptr || object->kind == ObjectKind::DeviceContext) {
+        return 0;
+    }
+    const HBRUSH handle = object->kind == ObjectKind::Brush ? hbr : static_cast<HBRUSH>(dc->brush);
+    const std::optional<winlayer::Brush> brush = BrushOnContext(handle, *dc);
+    if (!brush) {
         return 1;
     }
     for (const PixelRect& edge : {PixelRect{r.left, r.top, r.right, r.top + 1},
