@@ -17,6 +17,7 @@ namespace probe {
 enum class Kind {
     Ellipse, Rectangle, FrameRect, PatCopy, PatInvert, PatWhite, PatBlack, SetPixel, Line, Polyline,
     LinePath,  // the polyline's points drawn by MoveToEx and one LineTo each
+    FillRect, FrameRectWithBrush,  // FillRect and FrameRect with the shape's own brush
 };
 
 struct Shape {
@@ -29,8 +30,13 @@ struct Shape {
     bool throughGetDC = false;  // drawn on a context from GetDC, not the paint's
     int rop2 = R2_COPYPEN;
     bool underlay = false;  // the left half of the box painted blue first, so a mix meets two colours
+    // The brush hatched in an HS_* style (which may be one the platform
+    // refuses), and the context's background and brush origin while it draws.
+    bool hatched = false;
+    int hatch = HS_HORIZONTAL;
     int bkMode = OPAQUE;
     COLORREF bkColour = RGB(255, 255, 255);
+    int brushOrgX = 0, brushOrgY = 0;
 };
 
 // The pixels whose colours are compared: the box with a margin wider than
@@ -104,6 +110,128 @@ inline std::vector<Pen> Pens() {
 }
 
 void AddStyledPenShapes(std::vector<Shape>& table);
+// Hatched brushes through every call that fills with a brush, on even and
+// odd boxes over the blue underlay, with a white and a yellow background,
+// opaque and transparent; then moved brush origins, raster operations,
+// FrameRect, styles the platform refuses, the client area's edges and GetDC.
+inline void AddHatchShapes(std::vector<Shape>& table) {
+    const struct {
+        const char* name;
+        int style;
+    } hatches[] = {{"horizontal", HS_HORIZONTAL}, {"vertical", HS_VERTICAL}, {"fdiagonal", HS_FDIAGONAL},
+                   {"bdiagonal", HS_BDIAGONAL},   {"cross", HS_CROSS},       {"diagcross", HS_DIAGCROSS}};
+    const struct {
+        const char* name;
+        Kind kind;
+    } calls[] = {{"fillrect", Kind::FillRect}, {"patcopy", Kind::PatCopy}, {"rectangle", Kind::Rectangle},
+                 {"ellipse", Kind::Ellipse}};
+    constexpr COLORREF kYellow = RGB(255, 255, 0);
+    const struct {
+        const char* name;
+        int mode;
+        COLORREF colour;
+    } backgrounds[] = {{"opaque", OPAQUE, RGB(255, 255, 255)}, {"yellow", OPAQUE, kYellow},
+                       {"transparent", TRANSPARENT, kYellow}};
+    const struct {
+        const char* name;
+        int left, top, right, bottom;
+    } boxes[] = {{"even", 100, 100, 140, 130}, {"odd", 101, 103, 142, 127}};
+    const auto hatched = [&](std::string name, Kind kind, int style, int bkMode, COLORREF bkColour, int l, int t,
+                             int r, int b) {
+        Shape s;
+        s.name = std::move(name);
+        s.kind = kind;
+        s.penWidth = 1;
+        s.hatched = true;
+        s.hatch = style;
+        s.bkMode = bkMode;
+        s.bkColour = bkColour;
+        s.left = l;
+        s.top = t;
+        s.right = r;
+        s.bottom = b;
+        s.underlay = true;
+        return s;
+    };
+    for (const auto& hatch : hatches) {
+        for (const auto& call : calls) {
+            for (const auto& bk : backgrounds) {
+                for (const auto& box : boxes) {
+                    table.push_back(hatched(std::string("hatch_") + hatch.name + "_" + call.name + "_" + bk.name + "_" +
+                                                box.name,
+                                            call.kind, hatch.style, bk.mode, bk.colour, box.left, box.top, box.right,
+                                            box.bottom));
+                }
+            }
+        }
+        for (const auto& bk : backgrounds) {
+            for (const auto& box : boxes) {
+                table.push_back(hatched(std::string("hatch_") + hatch.name + "_framerect_" + bk.name + "_" + box.name,
+                                        Kind::FrameRectWithBrush, hatch.style, bk.mode, bk.colour, box.left, box.top,
+                                        box.right, box.bottom));
+            }
+        }
+    }
+    const struct {
+        const char* name;
+        int x, y;
+    } origins[] = {{"3_5", 3, 5}, {"m3_m6", -3, -6}, {"extreme", INT32_MAX, INT32_MIN}};
+    for (const auto& origin : origins) {
+        for (const auto& hatch : {hatches[2], hatches[4]}) {
+            for (const auto& call : calls) {
+                Shape s = hatched(std::string("hatch_origin_") + origin.name + "_" + hatch.name + "_" + call.name,
+                                  call.kind, hatch.style, OPAQUE, kYellow, 101, 103, 142, 127);
+                s.brushOrgX = origin.x;
+                s.brushOrgY = origin.y;
+                table.push_back(s);
+            }
+        }
+    }
+    const struct {
+        const char* name;
+        int rop2;
+    } rops[] = {{"xorpen", R2_XORPEN}, {"not", R2_NOT}, {"notxorpen", R2_NOTXORPEN}, {"mergepen", R2_MERGEPEN}};
+    const struct {
+        const char* name;
+        int style, width;
+    } pens[] = {{"solid1", PS_SOLID, 1}, {"solid4", PS_SOLID, 4}, {"null", PS_NULL, 1}};
+    for (const auto& rop : rops) {
+        for (const Kind kind : {Kind::Rectangle, Kind::Ellipse}) {
+            for (const auto& pen : pens) {
+                for (const auto& bk : {backgrounds[1], backgrounds[2]}) {
+                    for (const auto& box : boxes) {
+                        Shape s = hatched(std::string("hatch_") + rop.name + "_" +
+                                              (kind == Kind::Ellipse ? "ellipse" : "rectangle") + "_" + pen.name +
+                                              "_" + bk.name + "_" + box.name,
+                                          kind, HS_DIAGCROSS, bk.mode, bk.colour, box.left, box.top, box.right,
+                                          box.bottom);
+                        s.penStyle = pen.style;
+                        s.penWidth = pen.width;
+                        s.rop2 = rop.rop2;
+                        table.push_back(s);
+                    }
+                }
+            }
+        }
+    }
+    for (const int style : {-1, 6, 11, 12}) {
+        for (const auto& call : {calls[0], calls[2]}) {
+            table.push_back(hatched("hatch_style" + Number(style) + "_" + call.name, call.kind, style, OPAQUE, kYellow,
+                                    100, 100, 140, 130));
+        }
+    }
+    for (const auto& [name, l, t, r, b] : {std::tuple{"clipped", -10, -8, 30, 25}, {"farcorner", 630, 470, 660, 500}}) {
+        for (const auto& call : {calls[0], calls[3]}) {
+            table.push_back(hatched(std::string("hatch_") + name + "_" + call.name, call.kind, HS_DIAGCROSS, OPAQUE,
+                                    kYellow, l, t, r, b));
+        }
+    }
+    Shape getdc = hatched("hatch_getdc_rectangle", Kind::Rectangle, HS_CROSS, OPAQUE, kYellow, 101, 103, 142, 127);
+    getdc.throughGetDC = true;
+    getdc.brushOrgX = 3;
+    getdc.brushOrgY = 5;
+    table.push_back(getdc);
+}
 
 inline std::vector<Shape> ShapeTable() {
     std::vector<Shape> table;
@@ -282,6 +410,7 @@ inline std::vector<Shape> ShapeTable() {
         }
     }
     AddStyledPenShapes(table);
+    AddHatchShapes(table);
     return table;
 }
 

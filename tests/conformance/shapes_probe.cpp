@@ -41,7 +41,10 @@ HGDIOBJ MakePen(const probe::Shape& shape) {
 }
 
 HGDIOBJ MakeBrush(const probe::Shape& shape) {
-    return shape.brush ? CreateSolidBrush(kBrushColour) : GetStockObject(NULL_BRUSH);
+    if (!shape.brush) {
+        return GetStockObject(NULL_BRUSH);
+    }
+    return shape.hatched ? CreateHatchBrush(shape.hatch, kBrushColour) : CreateSolidBrush(kBrushColour);
 }
 
 // Through the box's corners and centre: every slope and both diagonals.
@@ -101,6 +104,17 @@ void Draw(HDC dc, const probe::Shape& s) {
         for (size_t i = 1; i < points.size(); ++i) {
             LineTo(dc, points[i].x, points[i].y);
         }
+        break;
+    }
+    case probe::Kind::FillRect:
+    case probe::Kind::FrameRectWithBrush: {
+        const auto brush = static_cast<HBRUSH>(MakeBrush(s));
+        if (s.kind == probe::Kind::FillRect) {
+            FillRect(dc, &box, brush);
+        } else {
+            FrameRect(dc, &box, brush);
+        }
+        DeleteObject(brush);
         break;
     }
     }
@@ -219,7 +233,10 @@ void DrawAll(HWND hwnd, HDC dc) {
         const int oldRop2 = SetROP2(drawing, shape.rop2);
         const int oldBkMode = SetBkMode(drawing, shape.bkMode);
         const COLORREF oldBkColour = SetBkColor(drawing, shape.bkColour);
+        POINT oldBrushOrg{};
+        SetBrushOrgEx(drawing, shape.brushOrgX, shape.brushOrgY, &oldBrushOrg);
         Draw(drawing, shape);
+        SetBrushOrgEx(drawing, oldBrushOrg.x, oldBrushOrg.y, nullptr);
         SetBkColor(drawing, oldBkColour);
         SetBkMode(drawing, oldBkMode);
         SetROP2(drawing, oldRop2);

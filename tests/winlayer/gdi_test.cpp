@@ -1,31 +1,6 @@
-#include "layer_fixture.h"
+#include "gdi_fixture.h"
 
 namespace {
-
-class GdiTest : public LayerTest {
-protected:
-    // Runs `draw` inside a real paint of a fresh 200 x 150 window.
-    void Paint(const std::function<void(HDC)>& draw) {
-        handler = [&](HWND hwnd, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
-            if (message != WM_PAINT) {
-                return std::nullopt;
-            }
-            PAINTSTRUCT ps;
-            const HDC dc = BeginPaint(hwnd, &ps);
-            draw(dc);
-            EndPaint(hwnd, &ps);
-            return 0;
-        };
-        if (window == nullptr) {
-            window = CreateTestWindow(CS_HREDRAW | CS_VREDRAW, 200, 150);
-            ShowWindow(window, SW_SHOW);
-        } else {
-            InvalidateRect(window, nullptr, TRUE);
-        }
-        UpdateWindow(window);
-    }
-    HWND window = nullptr;
-};
 
 TEST_F(GdiTest, NewContextHoldsWhiteBrushAndBlackPenAndSelectReturnsWhatItReplaced) {
     Paint([](HDC dc) {
@@ -191,10 +166,6 @@ TEST_F(GdiTest, FillRectTakesASystemColourIndexPlusOneAsABrush) {
             EXPECT_EQ(GetPixel(dc, 15, 15), c.colour) << c.index;
         });
     }
-    Paint([](HDC dc) {
-        const RECT part{10, 10, 20, 20};
-        EXPECT_EQ(FillRect(dc, &part, reinterpret_cast<HBRUSH>(static_cast<uintptr_t>(COLOR_MENUBAR + 2))), 0);
-    });
 }
 
 TEST_F(GdiTest, WidthZeroAndNegativeWidthsDrawAsTheirSize) {
@@ -296,7 +267,7 @@ TEST_F(GdiTest, FrameRectDrawsAOnePixelBorderWithTheBrush) {
             }
         }
         const RECT empty{30, 30, 30, 40};
-        EXPECT_EQ(FrameRect(dc, &empty, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH))), 1);
+        EXPECT_EQ(FrameRect(dc, &empty, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH))), 0);
         EXPECT_EQ(GetPixel(dc, 30, 35), RGB(255, 255, 255));
     });
 }

@@ -1,6 +1,7 @@
 // FillRect, Ellipse, Rectangle and GetPixel on a device context: resolve the
 // context, its window's back buffer and its selected objects, then hand the
 // shape to the rasteriser.
+#include "dc_brush.h"
 #include "objects.h"
 #include "raster.h"
 #include "styled_pen.h"
@@ -31,9 +32,7 @@ winlayer::ShapeStyle SelectedStyle(const GdiObject& dc) {
             style.pen->gap = winlayer::PixelFromColorref(dc.bkColour);
         }
     }
-    if (const GdiObject* brush = FindOfKind(dc.brush, ObjectKind::Brush); brush != nullptr && !brush->invisible) {
-        style.fill = winlayer::PixelFromColorref(brush->colour);
-    }
+    style.fill = winlayer::gdi::BrushOnContext(static_cast<HBRUSH>(dc.brush), dc);
     style.rop2 = dc.rop2;
     return style;
 }
@@ -67,19 +66,18 @@ BOOL DrawShape(HDC hdc, int left, int top, int right, int bottom, Raster raster)
 
 }  // namespace
 
+// A handle that is neither a brush nor a system colour paints with the
+// selected brush, as on the platform.
 int WINAPI FillRect(HDC hDC, const RECT* lprc, HBRUSH hbr) {
     Target target{};
-    const GdiObject* brush = FindOfKind(hbr, ObjectKind::Brush);
-    const std::optional<COLORREF> systemColour = winlayer::gdi::SystemColourBrush(hbr);
-    if (lprc == nullptr || (brush == nullptr && !systemColour) || !Resolve(hDC, target)) {
+    GdiObject* dc = nullptr;
+    if (lprc == nullptr || !Resolve(hDC, target, &dc)) {
         return 0;
     }
-    if (brush == nullptr || !brush->invisible) {
+    const HBRUSH handle = winlayer::gdi::IsBrushHandle(hbr) ? hbr : static_cast<HBRUSH>(dc->brush);
+    if (const std::optional<winlayer::Brush> brush = winlayer::gdi::BrushOnContext(handle, *dc)) {
         const PixelRect area{lprc->left, lprc->top, lprc->right, lprc->bottom};
-        const COLORREF colour = brush != nullptr ? brush->colour : *systemColour;
-        for (const PixelRect& clip : target.clip.Rects()) {
-            target.surface->Fill(Intersect(area, clip), winlayer::PixelFromColorref(colour));
-        }
+        winlayer::FillArea(*target.surface, target.clip.Rects(), area, *brush);
     }
     return 1;
 }

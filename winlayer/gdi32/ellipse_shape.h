@@ -10,18 +10,12 @@
 #pragma once
 
 #include "ellipse_outline.h"
+#include "span.h"
 
 #include <cstdint>
 #include <vector>
 
 namespace winlayer {
-
-// Inclusive span [first, last] of 64-bit columns, possibly empty.
-struct Span {
-    int64_t first = 0;
-    int64_t last = -1;
-    bool Empty() const { return first > last; }
-};
 
 struct EllipseShapeRow {
     Span fill;

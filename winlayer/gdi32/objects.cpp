@@ -1,5 +1,6 @@
 #include "objects.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <iterator>
@@ -18,13 +19,6 @@ struct ObjectTable {
 ObjectTable& Table() {
     static ObjectTable table;
     return table;
-}
-
-HGDIOBJ Insert(GdiObject object) {
-    ObjectTable& table = Table();
-    table.nextHandle += 4;
-    table.objects.emplace(table.nextHandle, object);
-    return reinterpret_cast<HGDIOBJ>(table.nextHandle);
 }
 
 HGDIOBJ MakeStock(ObjectKind kind, COLORREF colour, bool invisible) {
@@ -70,6 +64,13 @@ void Select(HGDIOBJ handle) {
 }
 
 }  // namespace
+
+HGDIOBJ Insert(GdiObject object) {
+    ObjectTable& table = Table();
+    table.nextHandle += 4;
+    table.objects.emplace(table.nextHandle, object);
+    return reinterpret_cast<HGDIOBJ>(table.nextHandle);
+}
 
 void ResetObjects() {
     ObjectTable& table = Table();
@@ -188,15 +189,16 @@ int WINAPI GetObjectA(HANDLE h, int c, LPVOID pv) {
         std::memcpy(pv, &pen, sizeof pen);
         return sizeof pen;
     }
-    const LOGBRUSH brush{object->style, object->invisible ? 0 : object->colour, 0};
+    // A brush fills as much of the buffer as it has room for (a negative
+    // size counts as a huge one); a pen, above, only a whole LOGPEN.
+    const LOGBRUSH brush{object->style, object->invisible ? 0 : object->colour,
+                         object->style == BS_HATCHED ? static_cast<ULONG_PTR>(object->hatch) : 0};
     if (pv == nullptr) {
         return sizeof brush;
     }
-    if (c < static_cast<int>(sizeof brush)) {
-        return 0;
-    }
-    std::memcpy(pv, &brush, sizeof brush);
-    return sizeof brush;
+    const size_t copied = std::min(static_cast<size_t>(static_cast<unsigned>(c)), sizeof brush);
+    std::memcpy(pv, &brush, copied);
+    return static_cast<int>(copied);
 }
 
 HGDIOBJ WINAPI SelectObject(HDC hdc, HGDIOBJ h) {

@@ -24,6 +24,7 @@ struct GdiObject {
     bool invisible = false;  // NULL_BRUSH, NULL_PEN
     UINT style = 0;          // PS_* for pens, BS_* for brushes
     int width = 0;           // pens: as GetObjectA reports it; 0 draws one pixel wide
+    int hatch = 0;           // BS_HATCHED brushes: the HS_* style
     // Device contexts:
     HWND window = nullptr;
     Region clip;
@@ -33,7 +34,11 @@ struct GdiObject {
     int bkMode = 2;                  // OPAQUE
     int rop2 = 13;                   // R2_COPYPEN
     int penX = 0, penY = 0;          // the current position, for LineTo
+    int brushOrgX = 0, brushOrgY = 0;  // where hatch patterns start
 };
+
+// Adds a created object to the table and returns its new handle.
+HGDIOBJ Insert(GdiObject object);
 
 GdiObject* Find(HGDIOBJ handle);
 GdiObject* FindOfKind(HGDIOBJ handle, ObjectKind kind);

@@ -1,9 +1,10 @@
 // SetPixel, PatBlt and FrameRect: drawing without a pen, straight onto the
 // pixels the device context's clip lets through.
-// Supported: PatBlt's PATCOPY (the selected solid brush), WHITENESS,
-// BLACKNESS and DSTINVERT, with extents of either sign; FrameRect with solid
-// and system colour brushes.
+// Supported: PatBlt's PATCOPY (the selected brush, solid or hatched),
+// WHITENESS, BLACKNESS and DSTINVERT, with extents of either sign; FrameRect
+// with solid and hatched brushes.
 // Not supported: other raster operations (PatBlt returns FALSE for them).
+#include "dc_brush.h"
 #include "raster.h"
 #include "target.h"
 
@@ -12,7 +13,7 @@
 #include <optional>
 
 using winlayer::PixelRect;
-using winlayer::gdi::FindOfKind;
+using winlayer::gdi::BrushOnContext;
 using winlayer::gdi::GdiObject;
 using winlayer::gdi::ObjectKind;
 using winlayer::gdi::Resolve;
@@ -53,19 +54,6 @@ void Invert(const Target& target, const PixelRect& area) {
     }
 }
 
-std::optional<uint32_t> BrushPixel(HBRUSH handle) {
-    if (const GdiObject* brush = FindOfKind(handle, ObjectKind::Brush)) {
-        if (brush->invisible) {
-            return std::nullopt;
-        }
-        return winlayer::PixelFromColorref(brush->colour);
-    }
-    if (const std::optional<COLORREF> colour = winlayer::gdi::SystemColourBrush(handle)) {
-        return winlayer::PixelFromColorref(*colour);
-    }
-    return std::nullopt;
-}
-
 }  // namespace
 
 COLORREF WINAPI SetPixel(HDC hdc, int x, int y, COLORREF color) {
@@ -86,8 +74,8 @@ BOOL WINAPI PatBlt(HDC hdc, int x, int y, int w, int h, DWORD rop) {
     const PixelRect area = BlitArea(x, y, w, h);
     switch (rop) {
     case PATCOPY:
-        if (const std::optional<uint32_t> pixel = BrushPixel(static_cast<HBRUSH>(dc->brush))) {
-            Fill(target, area, *pixel);
+        if (const std::optional<winlayer::Brush> brush = BrushOnContext(static_cast<HBRUSH>(dc->brush), *dc)) {
+            winlayer::FillArea(*target.surface, target.clip.Rects(), area, *brush);
         }
         return TRUE;
     case WHITENESS:
@@ -104,19 +92,30 @@ BOOL WINAPI PatBlt(HDC hdc, int x, int y, int w, int h, DWORD rop) {
     }
 }
 
+// An empty rectangle fails, and so does a handle that is no brush or pen
+// (system colours too); a pen frames with the selected brush, as on the
+// platform.
 int WINAPI FrameRect(HDC hDC, const RECT* lprc, HBRUSH hbr) {
     Target target{};
-    const std::optional<uint32_t> pixel = BrushPixel(hbr);
-    if (lprc == nullptr || !Resolve(hDC, target)) {
+    GdiObject* dc = nullptr;
+    if (lprc == nullptr || !Resolve(hDC, target, &dc)) {
         return 0;
     }
+    const GdiObject* object = winlayer::gdi::Find(hbr);
     const PixelRect r{lprc->left, lprc->top, lprc->right, lprc->bottom};
-    if (r.Empty() || !pixel) {
+    if (r.Empty() || object == nullptr || object->kind == ObjectKind::DeviceContext) {
+        return 0;
+    }
+    const HBRUSH handle = object->kind == ObjectKind::Brush ? hbr : static_cast<HBRUSH>(dc->brush);
+    const std::optional<winlayer::Brush> brush = BrushOnContext(handle, *dc);
+    if (!brush) {
         return 1;
     }
-    Fill(target, {r.left, r.top, r.right, r.top + 1}, *pixel);
-    Fill(target, {r.left, r.bottom - 1, r.right, r.bottom}, *pixel);
-    Fill(target, {r.left, r.top, r.left + 1, r.bottom}, *pixel);
-    Fill(target, {r.right - 1, r.top, r.right, r.bottom}, *pixel);
+    for (const PixelRect& edge : {PixelRect{r.left, r.top, r.right, r.top + 1},
+                                  PixelRect{r.left, r.bottom - 1, r.right, r.bottom},
+                                  PixelRect{r.left, r.top, r.left + 1, r.bottom},
+                                  PixelRect{r.right - 1, r.top, r.right, r.bottom}}) {
+        winlayer::FillArea(*target.surface, target.clip.Rects(), edge, *brush);
+    }
     return 1;
 }

@@ -15,6 +15,8 @@
 // nothing, and so does a one-pixel rectangle with a one-pixel pen.
 #pragma once
 
+#include "brush.h"
+
 #include <winlayer/surface.h>
 
 #include <cstdint>
@@ -54,7 +56,7 @@ struct Outline {
 
 struct ShapeStyle {
     std::optional<Outline> pen;
-    std::optional<uint32_t> fill;
+    std::optional<Brush> fill;
     int rop2 = 13;  // how pen and brush mix with the pixels: an R2_* code, R2_COPYPEN by default
 };
 

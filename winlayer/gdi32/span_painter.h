@@ -1,17 +1,20 @@
-// The one clipping stage of the rasteriser: every span of every shape is cut
-// to each clip rectangle (inside the surface) before it reaches the pixels,
-// and mixed in by the raster operation. The bounds of what it painted are
-// reported to the surface when it goes.
+// The one clipping stage: every span of every shape is cut to each clip
+// rectangle (inside the surface) before it reaches the pixels, where pens
+// and brushes mix by the raster operation. The painter reports the bounds
+// of what it drew when it goes.
 #pragma once
 
-#include "ellipse_shape.h"  // Span
+#include "brush.h"
 #include "raster.h"
+#include "span.h"
+
+#include <winlayer/surface.h>
 
 #include <algorithm>
-#include <cstdint>
 
 namespace winlayer {
 
+// Inline: every span of the program's own shapes passes through Paint.
 class SpanPainter {
 public:
     SpanPainter(Surface& surface, ClipRects clip, int rop2) : surface_(surface), clip_(clip), rop2_(rop2) {
@@ -21,11 +24,24 @@ public:
     }
     SpanPainter(const SpanPainter&) = delete;
     SpanPainter& operator=(const SpanPainter&) = delete;
+    ~SpanPainter() { surface_.NoteDrawn(touched_); }
 
     // Bounds of everything the clip lets through.
     const PixelRect& Bounds() const { return bounds_; }
 
+    // A pen's colour on row y.
     void Paint(int32_t y, Span span, uint32_t colour) {
+        EachClippedPart(y, span, [&](int32_t x0, int32_t x1) { surface_.MixSpan(y, x0, x1, colour, rop2_); });
+    }
+
+    // A brush on row y.
+    void Paint(int32_t y, Span span, const Brush& brush) {
+        EachClippedPart(y, span, [&](int32_t x0, int32_t x1) { PaintBrushSpan(surface_, y, x0, x1, brush, rop2_); });
+    }
+
+private:
+    template <typename PaintPart>
+    void EachClippedPart(int32_t y, Span span, PaintPart paint) {
         for (const PixelRect& rect : clip_.rects) {
             if (y < rect.top || y >= rect.bottom) {
                 continue;
@@ -35,14 +51,11 @@ public:
             if (x0 >= x1) {
                 continue;
             }
-            surface_.MixSpan(y, static_cast<int32_t>(x0), static_cast<int32_t>(x1), colour, rop2_);
+            paint(static_cast<int32_t>(x0), static_cast<int32_t>(x1));
             touched_ = Union(touched_, PixelRect{static_cast<int32_t>(x0), y, static_cast<int32_t>(x1), y + 1});
         }
     }
 
-    ~SpanPainter() { surface_.NoteDrawn(touched_); }
-
-private:
     Surface& surface_;
     ClipRects clip_;
     int rop2_;

@@ -631,6 +631,28 @@ int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpCmdLine
 }
 #endif
 
+/* GDI32: hatched brushes and the brush origin */
+#define HS_HORIZONTAL 0
+#define HS_VERTICAL 1
+#define HS_FDIAGONAL 2
+#define HS_BDIAGONAL 3
+#define HS_CROSS 4
+#define HS_DIAGCROSS 5
+#define ERROR_INVALID_HANDLE 6L
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+HBRUSH WINAPI CreateHatchBrush(int iHatch, COLORREF color);
+HBRUSH WINAPI CreateBrushIndirect(const LOGBRUSH* plbrush);
+BOOL WINAPI SetBrushOrgEx(HDC hdc, int x, int y, LPPOINT lppt);
+BOOL WINAPI GetBrushOrgEx(HDC hdc, LPPOINT lppt);
+
+#ifdef __cplusplus
+}
+#endif
+
 /* The ANSI names under their generic spellings. */
 #define RegisterClass RegisterClassA
 #define CreateWindowEx CreateWindowExA
