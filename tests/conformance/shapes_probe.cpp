@@ -55,8 +55,9 @@ std::vector<POINT> PolylinePoints(const probe::Shape& s) {
 
 void Draw(HDC dc, const probe::Shape& s) {
     const RECT box{s.left, s.top, s.right, s.bottom};
-    const int w = s.right - s.left;
-    const int h = s.bottom - s.top;
+    // Extents wrap as the 32-bit arithmetic of a Win32 program does.
+    const int w = static_cast<int>(static_cast<uint32_t>(s.right) - static_cast<uint32_t>(s.left));
+    const int h = static_cast<int>(static_cast<uint32_t>(s.bottom) - static_cast<uint32_t>(s.top));
     switch (s.kind) {
     case probe::Kind::Ellipse:
         Ellipse(dc, s.left, s.top, s.right, s.bottom);
