@@ -8,8 +8,9 @@
 // start-up passes no command line):
 //     unset                        one "name: hash" line per shape
 //     grid NAME...                 the named shapes as character grids
-//     draw KIND PEN WIDTH BRUSH L T R B
-//                                  one shape given there, as a grid
+//     draw KIND PEN WIDTH BRUSH L T R B [XS YS XE YE [cw]]
+//                                  one shape given there, as a grid (KIND
+//                                  ellipse, rectangle, arc, pie or chord)
 #include <windows.h>
 
 #include <algorithm>
@@ -90,6 +91,15 @@ void Draw(HDC dc, const probe::Shape& s) {
             SetPixel(dc, s.right - i, s.bottom - i, kBrushColour);
         }
         break;
+    case probe::Kind::Arc:
+    case probe::Kind::Pie:
+    case probe::Kind::Chord: {
+        const int direction = SetArcDirection(dc, s.clockwise ? AD_CLOCKWISE : AD_COUNTERCLOCKWISE);
+        const auto draw = s.kind == probe::Kind::Arc ? Arc : (s.kind == probe::Kind::Pie ? Pie : Chord);
+        draw(dc, s.left, s.top, s.right, s.bottom, s.xStart, s.yStart, s.xEnd, s.yEnd);
+        SetArcDirection(dc, direction);
+        break;
+    }
     }
 }
 
@@ -266,10 +276,20 @@ bool ParseRequest(const char* request) {
         }
         return !requested.empty();
     }
-    if (argc == 9 && argv[0] == "draw") {
+    if ((argc == 9 || argc == 13 || argc == 14) && argv[0] == "draw") {
         probe::Shape shape;
         shape.name = "drawn";
-        shape.kind = argv[1] == "ellipse" ? probe::Kind::Ellipse : probe::Kind::Rectangle;
+        const struct {
+            const char* name;
+            probe::Kind kind;
+        } kinds[] = {{"ellipse", probe::Kind::Ellipse}, {"arc", probe::Kind::Arc}, {"pie", probe::Kind::Pie},
+                     {"chord", probe::Kind::Chord}};
+        shape.kind = probe::Kind::Rectangle;
+        for (const auto& k : kinds) {
+            if (argv[1] == k.name) {
+                shape.kind = k.kind;
+            }
+        }
         shape.penStyle = std::atoi(argv[2].c_str());
         shape.penWidth = std::atoi(argv[3].c_str());
         shape.brush = std::atoi(argv[4].c_str()) != 0;
@@ -277,6 +297,13 @@ bool ParseRequest(const char* request) {
         shape.top = std::atoi(argv[6].c_str());
         shape.right = std::atoi(argv[7].c_str());
         shape.bottom = std::atoi(argv[8].c_str());
+        if (argc >= 13) {
+            shape.xStart = std::atoi(argv[9].c_str());
+            shape.yStart = std::atoi(argv[10].c_str());
+            shape.xEnd = std::atoi(argv[11].c_str());
+            shape.yEnd = std::atoi(argv[12].c_str());
+            shape.clockwise = argc == 14 && argv[13] == "cw";
+        }
         requested.push_back(shape);
         return true;
     }
@@ -287,7 +314,7 @@ bool ParseRequest(const char* request) {
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     if (!ParseRequest(std::getenv("SHAPES_PROBE"))) {
-        std::fprintf(stderr, "SHAPES_PROBE: grid NAME... | draw KIND PEN WIDTH BRUSH L T R B\n");
+        std::fprintf(stderr, "SHAPES_PROBE: grid NAME... | draw KIND PEN WIDTH BRUSH L T R B [XS YS XE YE [cw]]\n");
         return 2;
     }
     WNDCLASSA wc{};
