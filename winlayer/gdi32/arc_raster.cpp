@@ -53,14 +53,14 @@ private:
     std::vector<std::vector<Span>> rows_;
 };
 
+// The pen's disc around (x, y), on the rows kept.
 void AddDisc(RowSpans& pen, int64_t w, int64_t x, int64_t y) {
-    const int64_t lo = -(w / 2);
-    if (y + lo + w <= pen.Top() || y + lo >= pen.Bottom()) {
-        return;
-    }
-    for (int64_t j = 0; j < w; ++j) {
+    const int64_t top = y - w / 2;
+    const int64_t first = std::max<int64_t>(0, pen.Top() - top);
+    const int64_t last = std::min<int64_t>(w, pen.Bottom() - top);
+    for (int64_t j = first; j < last; ++j) {
         const int64_t inset = DiscInset(w, std::min(j, w - 1 - j));
-        pen.Add(y + lo + j, Span{x + lo + inset, x + lo + w - 1 - inset});
+        pen.Add(top + j, Span{x - w / 2 + inset, x - w / 2 + w - 1 - inset});
     }
 }
 
