@@ -139,11 +139,11 @@ void Report(HDC dc, const probe::Shape& shape) {
     std::fflush(stdout);
 }
 
-// What the device context's background and mix setters return, one line a
-// case: a sequence of calls and each call's result.
+// What the device context's background, mix and arc direction setters
+// return, one line a case: a sequence of calls and each call's result.
 void ReportState(HDC dc) {
     struct Call {
-        enum { BkColor, BkMode, Rop2 } what;
+        enum { BkColor, BkMode, Rop2, ArcDirection } what;
         long long value;  // set this; or, below 0 as -1, only get
     };
     const struct {
@@ -156,6 +156,9 @@ void ReportState(HDC dc) {
                     {Call::BkMode, -1}, {Call::BkMode, OPAQUE}, {Call::BkMode, -1}}},
         {"rop2", {{Call::Rop2, -1}, {Call::Rop2, R2_XORPEN}, {Call::Rop2, 0}, {Call::Rop2, 17},
                   {Call::Rop2, R2_BLACK}, {Call::Rop2, R2_WHITE}, {Call::Rop2, -1}, {Call::Rop2, R2_COPYPEN}}},
+        {"arcdirection", {{Call::ArcDirection, -1}, {Call::ArcDirection, AD_CLOCKWISE}, {Call::ArcDirection, -1},
+                          {Call::ArcDirection, 0}, {Call::ArcDirection, 3}, {Call::ArcDirection, AD_CLOCKWISE},
+                          {Call::ArcDirection, AD_COUNTERCLOCKWISE}, {Call::ArcDirection, -1}}},
     };
     for (const HDC target : {dc, static_cast<HDC>(nullptr)}) {
         for (const auto& c : cases) {
@@ -174,6 +177,10 @@ void ReportState(HDC dc) {
                 case Call::Rop2:
                     result = static_cast<unsigned long>(call.value < 0 ? GetROP2(target)
                                                                        : SetROP2(target, static_cast<int>(call.value)));
+                    break;
+                case Call::ArcDirection:
+                    result = static_cast<unsigned long>(
+                        call.value < 0 ? GetArcDirection(target) : SetArcDirection(target, static_cast<int>(call.value)));
                     break;
                 }
                 char text[16];
