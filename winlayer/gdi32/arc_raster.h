@@ -6,7 +6,8 @@
 // centre and from there back to its start, a chord the line from its end
 // back to its start, each drawn as LineTo draws it. A wider pen is round: its
 // disc at every point of the arc with what each diagonal step adds, and for
-// the straight edges a band of the pen's width with round ends. The brush
+// the straight edges a band of the pen's width with round ends (arc_stroke.h),
+// each pixel once. The brush
 // fills the polygon through the arc's points, and the centre for a pie
 // (arc_fill.h): wholly under a one-pixel pen, which then mixes over it, and
 // around a wider pen, which it never meets.
