@@ -18,6 +18,7 @@ enum class Kind {
     Ellipse, Rectangle, FrameRect, PatCopy, PatInvert, PatWhite, PatBlack, SetPixel, Line, Polyline,
     LinePath,  // the polyline's points drawn by MoveToEx and one LineTo each
     FillRect, FrameRectWithBrush,  // FillRect and FrameRect with the shape's own brush
+    Arc, Pie, Chord,
 };
 
 struct Shape {
@@ -37,6 +38,9 @@ struct Shape {
     int bkMode = OPAQUE;
     COLORREF bkColour = RGB(255, 255, 255);
     int brushOrgX = 0, brushOrgY = 0;
+    // Arc, Pie and Chord: the radial points and the arc direction.
+    int xStart = 0, yStart = 0, xEnd = 0, yEnd = 0;
+    bool clockwise = false;
 };
 
 // The pixels whose colours are compared: the box with a margin wider than
@@ -233,6 +237,152 @@ inline void AddHatchShapes(std::vector<Shape>& table) {
     table.push_back(getdc);
 }
 
+// Arcs, pies and chords: sweeps through each quadrant, across each axis,
+// tiny, nearly whole and empty ones on a few boxes; then every pen, the
+// clockwise direction, odd and clipped boxes, radial points on and near the
+// centre, and the mixing raster operations.
+inline void AddArcShapes(std::vector<Shape>& table) {
+    // Radial points 1000 pixels from the centre at whole degrees.
+    const auto ray = [](int degrees) {
+        static const struct {
+            int degrees, dx, dy;
+        } kRays[] = {{0, 1000, 0},     {10, 985, -174},   {28, 883, -469},   {30, 866, -500},   {45, 707, -707},
+                     {46, 695, -719},  {60, 500, -866},   {80, 174, -985},   {90, 0, -1000},    {100, -174, -985},
+                     {120, -500, -866}, {170, -985, -174}, {180, -1000, 0},   {190, -985, 174},  {260, -174, 985},
+                     {270, 0, 1000},   {280, 174, 985},   {300, 500, 866},   {350, 985, 174}};
+        for (const auto& r : kRays) {
+            if (r.degrees == degrees) {
+                return std::pair{r.dx, r.dy};
+            }
+        }
+        return std::pair{0, 0};
+    };
+    struct Box {
+        const char* name;
+        int left, top, right, bottom;
+    };
+    struct Sweep {
+        const char* name;
+        int from, to;
+    };
+    const Box circle{"circle", 100, 100, 141, 141}, even{"even", 100, 100, 140, 130}, odd{"odd", 101, 100, 142, 127},
+        wide{"wide", 50, 100, 251, 160}, tall{"tall", 100, 50, 131, 250}, small{"small", 100, 100, 109, 107};
+    const Sweep sweeps[] = {{"q1", 10, 80},        {"q2", 100, 170},      {"q3", 190, 260},     {"q4", 280, 350},
+                            {"across0", 350, 10},  {"across90", 80, 100}, {"across180", 170, 190},
+                            {"across270", 260, 280}, {"axes0", 0, 90},    {"axes90", 90, 180},  {"axes180", 180, 270},
+                            {"axes270", 270, 0},   {"tiny", 45, 46},      {"nearlyfull", 30, 28}, {"same", 60, 60},
+                            {"major", 300, 120}};
+    const auto find = [&](const char* name) {
+        for (const Sweep& sweep : sweeps) {
+            if (std::string(sweep.name) == name) {
+                return sweep;
+            }
+        }
+        return sweeps[0];
+    };
+    const struct {
+        const char* name;
+        Kind kind;
+    } kinds[] = {{"arc", Kind::Arc}, {"pie", Kind::Pie}, {"chord", Kind::Chord}};
+    const auto add = [&](const std::string& prefix, Kind kind, const Box& box, const Sweep& sweep, const Pen& pen,
+                         bool brush) -> Shape& {
+        Shape s;
+        s.name = prefix + "_" + box.name + "_" + sweep.name + "_" + pen.name + (brush ? "_brush" : "_nobrush");
+        s.kind = kind;
+        s.penStyle = pen.style;
+        s.penWidth = pen.width;
+        s.brush = brush;
+        s.left = box.left;
+        s.top = box.top;
+        s.right = box.right;
+        s.bottom = box.bottom;
+        const int cx = (std::min(box.left, box.right) + std::max(box.left, box.right)) / 2;
+        const int cy = (std::min(box.top, box.bottom) + std::max(box.top, box.bottom)) / 2;
+        const auto [dxs, dys] = ray(sweep.from);
+        const auto [dxe, dye] = ray(sweep.to);
+        s.xStart = cx + dxs;
+        s.yStart = cy + dys;
+        s.xEnd = cx + dxe;
+        s.yEnd = cy + dye;
+        table.push_back(s);
+        return table.back();
+    };
+    const Pen thin{"solid1", PS_SOLID, 1};
+    for (const auto& k : kinds) {
+        for (const Box& box : {circle, even, odd, wide, tall, small}) {
+            for (const Sweep& sweep : sweeps) {
+                add(k.name, k.kind, box, sweep, thin, true);
+            }
+        }
+    }
+    for (const auto& k : kinds) {
+        for (const Pen& pen : Pens()) {
+            if (pen.style == PS_DASH || pen.style == PS_DOT || pen.style == PS_DASHDOT || pen.style == PS_DASHDOTDOT ||
+                pen.name == "solid1") {
+                continue;
+            }
+            for (const bool brush : {true, false}) {
+                add(k.name, k.kind, odd, find("major"), pen, brush);
+                add(k.name, k.kind, tall, find("nearlyfull"), pen, brush);
+            }
+        }
+    }
+    for (const auto& k : kinds) {
+        for (const Pen& pen : {thin, Pen{"solid4", PS_SOLID, 4}}) {
+            for (const Box& box : {circle, odd}) {
+                for (const char* sweep : {"q1", "across0", "axes0", "axes180", "nearlyfull", "same"}) {
+                    add(std::string(k.name) + "_cw", k.kind, box, find(sweep), pen, true).clockwise = true;
+                }
+            }
+        }
+    }
+    const Box odds[] = {{"inverted", 142, 127, 101, 100}, {"invertedx", 142, 100, 101, 127},
+                        {"clipped", -30, -20, 51, 41},     {"farcorner", 600, 440, 681, 521},
+                        {"tiny5", 100, 100, 105, 105},     {"tiny4", 100, 100, 104, 104},
+                        {"tiny6", 100, 100, 106, 104}};
+    for (const auto& k : kinds) {
+        for (const Box& box : odds) {
+            for (const char* sweep : {"major", "across0", "same"}) {
+                for (const Pen& pen : {thin, Pen{"solid3", PS_SOLID, 3}}) {
+                    add(k.name, k.kind, box, find(sweep), pen, true);
+                }
+            }
+        }
+    }
+    // Radial points at the centre, and inside the box near it.
+    for (const auto& k : kinds) {
+        for (const Box& box : {even, odd}) {
+            const int cx = (box.left + box.right) / 2;
+            const int cy = (box.top + box.bottom) / 2;
+            const struct {
+                const char* name;
+                int xs, ys, xe, ye;
+            } points[] = {{"centrestart", cx, cy, cx - 3, cy + 5},
+                          {"centreend", cx - 3, cy - 5, cx, cy},
+                          {"centreboth", cx, cy, cx, cy},
+                          {"near", cx + 1, cy - 2, cx - 2, cy + 1}};
+            for (const auto& p : points) {
+                Shape& s = add(k.name, k.kind, box, find("same"), thin, true);
+                s.name = std::string(k.name) + "_" + box.name + "_" + p.name;
+                s.xStart = p.xs;
+                s.yStart = p.ys;
+                s.xEnd = p.xe;
+                s.yEnd = p.ye;
+            }
+        }
+    }
+    // Pens and brushes mixed into the pixels.
+    for (const auto& [rop, rop2] : {std::pair{"xorpen", R2_XORPEN}, {"notxorpen", R2_NOTXORPEN}}) {
+        for (const auto& k : kinds) {
+            for (const Pen& pen : {thin, Pen{"solid4", PS_SOLID, 4}, Pen{"null", PS_NULL, 1}}) {
+                Shape& s = add(std::string(rop) + "_" + k.name, k.kind, odd, find("major"), pen, true);
+                s.rop2 = rop2;
+                s.underlay = true;
+            }
+        }
+    }
+}
+
 inline std::vector<Shape> ShapeTable() {
     std::vector<Shape> table;
     // The ball at every radius the clicks reach from 40 (steps of 60 up and
@@ -411,6 +561,7 @@ inline std::vector<Shape> ShapeTable() {
     }
     AddStyledPenShapes(table);
     AddHatchShapes(table);
+    AddArcShapes(table);
     return table;
 }
 

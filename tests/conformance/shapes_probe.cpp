@@ -8,8 +8,9 @@
 // start-up passes no command line):
 //     unset                        one "name: hash" line per shape
 //     grid NAME...                 the named shapes as character grids
-//     draw KIND PEN WIDTH BRUSH L T R B
-//                                  one shape given there, as a grid
+//     draw KIND PEN WIDTH BRUSH L T R B [XS YS XE YE [cw]]
+//                                  one shape given there, as a grid (KIND
+//                                  ellipse, rectangle, arc, pie or chord)
 #include <windows.h>
 
 #include <algorithm>
@@ -118,6 +119,15 @@ void Draw(HDC dc, const probe::Shape& s) {
         DeleteObject(brush);
         break;
     }
+    case probe::Kind::Arc:
+    case probe::Kind::Pie:
+    case probe::Kind::Chord: {
+        const int direction = SetArcDirection(dc, s.clockwise ? AD_CLOCKWISE : AD_COUNTERCLOCKWISE);
+        const auto draw = s.kind == probe::Kind::Arc ? Arc : (s.kind == probe::Kind::Pie ? Pie : Chord);
+        draw(dc, s.left, s.top, s.right, s.bottom, s.xStart, s.yStart, s.xEnd, s.yEnd);
+        SetArcDirection(dc, direction);
+        break;
+    }
     }
 }
 
@@ -157,12 +167,12 @@ void Report(HDC dc, const probe::Shape& shape) {
     std::fflush(stdout);
 }
 
-// What the device context's background and mix setters return, one line a
-// case: a sequence of calls and each call's result with the last error it
-// left (cleared before each call).
+// What the device context's background, mix and arc direction setters
+// return, one line a case: a sequence of calls and each call's result with
+// the last error it left (cleared before each call).
 void ReportState(HDC dc) {
     struct Call {
-        enum { BkColor, BkMode, Rop2 } what;
+        enum { BkColor, BkMode, Rop2, ArcDirection } what;
         long long value;  // set this; or, as -1, only get
     };
     const struct {
@@ -176,6 +186,9 @@ void ReportState(HDC dc) {
                     {Call::BkMode, 0x10002}, {Call::BkMode, -1}, {Call::BkMode, OPAQUE}, {Call::BkMode, -1}}},
         {"rop2", {{Call::Rop2, -1}, {Call::Rop2, R2_XORPEN}, {Call::Rop2, 0}, {Call::Rop2, 17},
                   {Call::Rop2, R2_BLACK}, {Call::Rop2, R2_WHITE}, {Call::Rop2, -1}, {Call::Rop2, R2_COPYPEN}}},
+        {"arcdirection", {{Call::ArcDirection, -1}, {Call::ArcDirection, AD_CLOCKWISE}, {Call::ArcDirection, -1},
+                          {Call::ArcDirection, 0}, {Call::ArcDirection, 3}, {Call::ArcDirection, AD_CLOCKWISE},
+                          {Call::ArcDirection, AD_COUNTERCLOCKWISE}, {Call::ArcDirection, -1}}},
     };
     const struct {
         const char* suffix;
@@ -199,6 +212,10 @@ void ReportState(HDC dc) {
                 case Call::Rop2:
                     result = static_cast<unsigned long>(get ? GetROP2(target)
                                                             : SetROP2(target, static_cast<int>(call.value)));
+                    break;
+                case Call::ArcDirection:
+                    result = static_cast<unsigned long>(
+                        get ? GetArcDirection(target) : SetArcDirection(target, static_cast<int>(call.value)));
                     break;
                 }
                 char text[32];
@@ -308,10 +325,20 @@ bool ParseRequest(const char* request) {
         }
         return !requested.empty();
     }
-    if (argc == 9 && argv[0] == "draw") {
+    if ((argc == 9 || argc == 13 || argc == 14) && argv[0] == "draw") {
         probe::Shape shape;
         shape.name = "drawn";
-        shape.kind = argv[1] == "ellipse" ? probe::Kind::Ellipse : probe::Kind::Rectangle;
+        const struct {
+            const char* name;
+            probe::Kind kind;
+        } kinds[] = {{"ellipse", probe::Kind::Ellipse}, {"arc", probe::Kind::Arc}, {"pie", probe::Kind::Pie},
+                     {"chord", probe::Kind::Chord}};
+        shape.kind = probe::Kind::Rectangle;
+        for (const auto& k : kinds) {
+            if (argv[1] == k.name) {
+                shape.kind = k.kind;
+            }
+        }
         shape.penStyle = std::atoi(argv[2].c_str());
         shape.penWidth = std::atoi(argv[3].c_str());
         shape.brush = std::atoi(argv[4].c_str()) != 0;
@@ -319,6 +346,13 @@ bool ParseRequest(const char* request) {
         shape.top = std::atoi(argv[6].c_str());
         shape.right = std::atoi(argv[7].c_str());
         shape.bottom = std::atoi(argv[8].c_str());
+        if (argc >= 13) {
+            shape.xStart = std::atoi(argv[9].c_str());
+            shape.yStart = std::atoi(argv[10].c_str());
+            shape.xEnd = std::atoi(argv[11].c_str());
+            shape.yEnd = std::atoi(argv[12].c_str());
+            shape.clockwise = argc == 14 && argv[13] == "cw";
+        }
         requested.push_back(shape);
         return true;
     }
@@ -329,7 +363,7 @@ bool ParseRequest(const char* request) {
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     if (!ParseRequest(std::getenv("SHAPES_PROBE"))) {
-        std::fprintf(stderr, "SHAPES_PROBE: grid NAME... | draw KIND PEN WIDTH BRUSH L T R B\n");
+        std::fprintf(stderr, "SHAPES_PROBE: grid NAME... | draw KIND PEN WIDTH BRUSH L T R B [XS YS XE YE [cw]]\n");
         return 2;
     }
     WNDCLASSA wc{};

@@ -466,3 +466,116 @@ TEST_F(GdiTest, LinesLeaveOutTheirEndAndOnlyLineToMovesTheCurrentPosition) {
 }
 
 }  // namespace
+
+namespace {
+
+// The arc direction: counter-clockwise in every new context; a setter that
+// returns the previous direction, or 0 with the reason for an unknown
+// direction (checked first) or context.
+TEST_F(GdiTest, ArcDirectionStartsCounterClockwiseAndRefusesOtherValues) {
+    const HDC unknown = reinterpret_cast<HDC>(0x4444);
+    const struct {
+        HDC dc;  // nullptr: the paint's context
+        int direction;
+        int result;
+        DWORD error;  // 0: left alone
+    } cases[] = {
+        {nullptr, AD_CLOCKWISE, AD_COUNTERCLOCKWISE, 0},
+        {nullptr, AD_CLOCKWISE, AD_CLOCKWISE, 0},
+        {nullptr, 0, 0, ERROR_INVALID_PARAMETER},
+        {nullptr, 3, 0, ERROR_INVALID_PARAMETER},
+        {nullptr, -1, 0, ERROR_INVALID_PARAMETER},
+        {nullptr, AD_COUNTERCLOCKWISE, AD_CLOCKWISE, 0},
+        {unknown, AD_CLOCKWISE, 0, ERROR_INVALID_HANDLE},
+        {unknown, 5, 0, ERROR_INVALID_PARAMETER},
+    };
+    Paint([&](HDC dc) {
+        EXPECT_EQ(GetArcDirection(dc), AD_COUNTERCLOCKWISE);
+        for (const auto& c : cases) {
+            SetLastError(0);
+            EXPECT_EQ(SetArcDirection(c.dc != nullptr ? c.dc : dc, c.direction), c.result) << c.direction;
+            EXPECT_EQ(GetLastError(), c.error) << c.direction;
+        }
+        EXPECT_EQ(GetArcDirection(dc), AD_COUNTERCLOCKWISE) << "refused values leave it";
+        SetArcDirection(dc, AD_CLOCKWISE);
+    });
+    const HDC fresh = GetDC(window);
+    EXPECT_EQ(GetArcDirection(fresh), AD_COUNTERCLOCKWISE) << "each context starts anew";
+    ReleaseDC(window, fresh);
+    SetLastError(0);
+    EXPECT_EQ(GetArcDirection(unknown), 0);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_HANDLE));
+}
+
+// Arc, Pie and Chord succeed on any box, empty and inverted ones included,
+// and fail only on an unknown context; none moves the current position.
+TEST_F(GdiTest, ArcsSucceedOnAnyBoxAndLeaveTheCurrentPositionAlone) {
+    using Draw = BOOL(WINAPI*)(HDC, int, int, int, int, int, int, int, int);
+    const struct {
+        const char* name;
+        Draw draw;
+    } kinds[] = {{"arc", Arc}, {"pie", Pie}, {"chord", Chord}};
+    const struct {
+        int left, top, right, bottom, xStart, yStart, xEnd, yEnd;
+    } boxes[] = {
+        {10, 10, 50, 40, 60, 25, 30, 0},     {50, 40, 10, 10, 60, 25, 30, 0},        {10, 10, 10, 40, 0, 0, 5, 5},
+        {10, 10, 50, 10, 0, 0, 0, 0},        {30, 25, 30, 25, 30, 25, 30, 25},      {-20, -20, 20, 20, 0, 0, 0, 0},
+        {10, 10, 50, 40, INT32_MIN, INT32_MAX, INT32_MAX, INT32_MIN},
+    };
+    Paint([&](HDC dc) {
+        MoveToEx(dc, 7, 8, nullptr);
+        for (const auto& k : kinds) {
+            for (const auto& b : boxes) {
+                EXPECT_TRUE(k.draw(dc, b.left, b.top, b.right, b.bottom, b.xStart, b.yStart, b.xEnd, b.yEnd))
+                    << k.name << " " << b.left << "," << b.top << "," << b.right << "," << b.bottom;
+            }
+            SetLastError(0);
+            EXPECT_FALSE(k.draw(reinterpret_cast<HDC>(0x4444), 10, 10, 50, 40, 0, 0, 0, 0)) << k.name;
+            EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_HANDLE)) << k.name;
+            EXPECT_FALSE(k.draw(nullptr, 10, 10, 50, 40, 0, 0, 0, 0)) << k.name;
+        }
+        POINT position{};
+        MoveToEx(dc, 0, 0, &position);
+        EXPECT_EQ(position.x, 7);
+        EXPECT_EQ(position.y, 8);
+    });
+}
+
+// The facts of a quarter arc that the pixels rest on: from the start ray
+// counter-clockwise, or clockwise, to the end ray, the last point left out;
+// a pie closes through the centre and its brush fills what it encloses.
+TEST_F(GdiTest, AQuarterArcRunsFromTheStartRayToTheEndRay) {
+    const COLORREF black = RGB(0, 0, 0);
+    const COLORREF white = RGB(255, 255, 255);
+    const struct {
+        const char* name;
+        bool pie, clockwise;
+        int x, y;
+        COLORREF colour;
+    } cases[] = {
+        {"start, on the right", false, false, 139, 114, black},
+        {"the top right", false, false, 130, 102, black},
+        {"the end, left out", false, false, 121, 100, white},
+        {"before the end", false, false, 122, 100, black},
+        {"below the start", false, false, 139, 115, white},
+        {"the other way round", false, true, 100, 114, black},
+        {"not the quarter clockwise", false, true, 130, 102, white},
+        {"the pie's centre", true, false, 120, 115, black},
+        {"the pie's end, drawn by the radius", true, false, 121, 100, black},
+        {"inside the pie", true, false, 130, 110, RGB(9, 9, 9)},
+        {"outside the pie", true, false, 110, 110, white},
+    };
+    for (const auto& c : cases) {
+        Paint([&](HDC dc) {
+            const RECT all{0, 0, 200, 150};
+            FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+            const HGDIOBJ brush = SelectObject(dc, CreateSolidBrush(RGB(9, 9, 9)));
+            SetArcDirection(dc, c.clockwise ? AD_CLOCKWISE : AD_COUNTERCLOCKWISE);
+            (c.pie ? Pie : Arc)(dc, 100, 100, 140, 130, 200, 115, 120, 0);
+            EXPECT_EQ(GetPixel(dc, c.x, c.y), c.colour) << c.name;
+            DeleteObject(SelectObject(dc, brush));
+        });
+    }
+}
+
+}  // namespace

@@ -1,5 +1,5 @@
-// A device context's background colour, background mode and binary raster
-// operation. Each setter returns the previous value, or 0 (CLR_INVALID for the
+// A device context's background colour, background mode, binary raster
+// operation and arc direction. Each setter returns the previous value, or 0 (CLR_INVALID for the
 // colour) when the context is unknown or the value out of range, which it
 // then leaves as it was; the last error says which, as on the platform:
 // ERROR_INVALID_PARAMETER for a value out of range (checked first),
@@ -68,4 +68,30 @@ int WINAPI SetROP2(HDC hdc, int rop2) {
 int WINAPI GetROP2(HDC hdc) {
     const GdiObject* dc = Context(hdc);
     return dc != nullptr ? dc->rop2 : 0;
+}
+
+// Unlike the setters above, the arc direction reports what went wrong: an
+// unknown direction before an unknown context.
+int WINAPI SetArcDirection(HDC hdc, int dir) {
+    if (dir != AD_COUNTERCLOCKWISE && dir != AD_CLOCKWISE) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return 0;
+    }
+    GdiObject* dc = Context(hdc);
+    if (dc == nullptr) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return 0;
+    }
+    const int previous = dc->arcDirection;
+    dc->arcDirection = dir;
+    return previous;
+}
+
+int WINAPI GetArcDirection(HDC hdc) {
+    const GdiObject* dc = Context(hdc);
+    if (dc == nullptr) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return 0;
+    }
+    return dc->arcDirection;
 }

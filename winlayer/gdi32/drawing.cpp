@@ -1,6 +1,7 @@
-// FillRect, Ellipse, Rectangle and GetPixel on a device context: resolve the
-// context, its window's back buffer and its selected objects, then hand the
-// shape to the rasteriser.
+// FillRect, Ellipse, Rectangle, the arcs and GetPixel on a device context:
+// resolve the context, its window's back buffer and its selected objects,
+// then hand the shape to the rasteriser.
+#include "arc_raster.h"
 #include "dc_brush.h"
 #include "objects.h"
 #include "raster.h"
@@ -159,4 +160,36 @@ BOOL WINAPI Polyline(HDC hdc, const POINT* apt, int cpt) {
         }
     }
     return TRUE;
+}
+
+namespace {
+
+// The box as Ellipse takes it, the radial points as given, in the context's
+// arc direction.
+BOOL DrawArc(HDC hdc, int left, int top, int right, int bottom, int xStart, int yStart, int xEnd, int yEnd,
+             winlayer::ArcKind kind) {
+    Target target{};
+    GdiObject* dc = nullptr;
+    if (!Resolve(hdc, target, &dc)) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return FALSE;
+    }
+    const winlayer::ArcFigure figure{kind, xStart, yStart, xEnd, yEnd, dc->arcDirection == AD_CLOCKWISE};
+    winlayer::RasterArc(*target.surface, winlayer::ClipRects(target.clip.Rects()),
+                        FigureBox(*dc, left, top, right, bottom), figure, SelectedStyle(*dc));
+    return TRUE;
+}
+
+}  // namespace
+
+BOOL WINAPI Arc(HDC hdc, int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+    return DrawArc(hdc, x1, y1, x2, y2, x3, y3, x4, y4, winlayer::ArcKind::Arc);
+}
+
+BOOL WINAPI Pie(HDC hdc, int left, int top, int right, int bottom, int xr1, int yr1, int xr2, int yr2) {
+    return DrawArc(hdc, left, top, right, bottom, xr1, yr1, xr2, yr2, winlayer::ArcKind::Pie);
+}
+
+BOOL WINAPI Chord(HDC hdc, int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+    return DrawArc(hdc, x1, y1, x2, y2, x3, y3, x4, y4, winlayer::ArcKind::Chord);
 }

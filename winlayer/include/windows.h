@@ -624,6 +624,16 @@ int WINAPI FrameRect(HDC hDC, const RECT* lprc, HBRUSH hbr);
 HDC WINAPI GetDC(HWND hWnd);
 int WINAPI ReleaseDC(HWND hWnd, HDC hDC);
 
+/* GDI32: arcs, pies and chords, and the direction they are drawn in */
+#define AD_COUNTERCLOCKWISE 1
+#define AD_CLOCKWISE 2
+#define ERROR_INVALID_HANDLE 6L
+BOOL WINAPI Arc(HDC hdc, int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
+BOOL WINAPI Pie(HDC hdc, int left, int top, int right, int bottom, int xr1, int yr1, int xr2, int yr2);
+BOOL WINAPI Chord(HDC hdc, int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
+int WINAPI SetArcDirection(HDC hdc, int dir);
+int WINAPI GetArcDirection(HDC hdc);
+
 /* The program's entry point, called by the GUI start-up (winlayer_main). */
 int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpCmdLine, int nShowCmd);
 
