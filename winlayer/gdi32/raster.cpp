@@ -1,7 +1,9 @@
 #include "raster.h"
 
 #include "ellipse_shape.h"
+#include "line_walk.h"
 #include "pen_shape.h"
+#include "span_painter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,46 +24,7 @@ BoxCorners Ordered(BoxCorners box) {
     return box;
 }
 
-
-// The one clipping stage: every span of every shape is cut to each clip
-// rectangle (inside the surface) before it reaches the pixels.
 constexpr int kCopyPen = 13;  // R2_COPYPEN
-
-class SpanPainter {
-public:
-    SpanPainter(Surface& surface, ClipRects clip, int rop2) : surface_(surface), clip_(clip), rop2_(rop2) {
-        for (const PixelRect& rect : clip_.rects) {
-            bounds_ = Union(bounds_, Intersect(rect, surface.Bounds()));
-        }
-    }
-
-    // Bounds of everything the clip lets through.
-    const PixelRect& Bounds() const { return bounds_; }
-
-    void Paint(int32_t y, Span span, uint32_t colour) {
-        for (const PixelRect& rect : clip_.rects) {
-            if (y < rect.top || y >= rect.bottom) {
-                continue;
-            }
-            const int64_t x0 = std::max<int64_t>({span.first, rect.left, bounds_.left});
-            const int64_t x1 = std::min<int64_t>({span.last + 1, rect.right, bounds_.right});
-            if (x0 >= x1) {
-                continue;
-            }
-            surface_.MixSpan(y, static_cast<int32_t>(x0), static_cast<int32_t>(x1), colour, rop2_);
-            touched_ = Union(touched_, PixelRect{static_cast<int32_t>(x0), y, static_cast<int32_t>(x1), y + 1});
-        }
-    }
-
-    ~SpanPainter() { surface_.NoteDrawn(touched_); }
-
-private:
-    Surface& surface_;
-    ClipRects clip_;
-    int rop2_;
-    PixelRect bounds_;
-    PixelRect touched_;
-};
 
 // Paints the parts of `outer` outside `inner` with the pen and `inner` with
 // the fill.
@@ -264,46 +227,11 @@ void RasterEllipse(Surface& surface, ClipRects clip, BoxCorners box, const Shape
     });
 }
 
-// The line's pixel i along its major axis sits round(i * minor / major)
-// along the minor one: halfway between two pixels, it takes the minor side's
-// farther pixel only when that side is up (x-major) or left (y-major). Only
-// the pixels whose major coordinate lies inside the clip's bounds are
-// visited, so the cost follows the clip, never the line's length.
-__extension__ using Wide = __int128;  // 2 * minor * i needs 66 bits
-
 void RasterLine(Surface& surface, ClipRects clip, int64_t x0, int64_t y0, int64_t x1, int64_t y1, uint32_t colour,
                 int rop2) {
     SpanPainter painter(surface, clip, rop2);
-    const PixelRect& bounds = painter.Bounds();
-    if (bounds.left >= bounds.right || bounds.top >= bounds.bottom) {
-        return;
-    }
-    const int64_t dx = x1 - x0;
-    const int64_t dy = y1 - y0;
-    const int64_t sx = dx < 0 ? -1 : 1;
-    const int64_t sy = dy < 0 ? -1 : 1;
-    const bool xMajor = dx * sx >= dy * sy;
-    const int64_t major = xMajor ? dx * sx : dy * sy;
-    const int64_t minor = xMajor ? dy * sy : dx * sx;
-    const bool tieSteps = xMajor ? sy < 0 : sx < 0;
-    // Steps i in [first, last) whose major coordinate start + step * i lies in [low, high).
-    const int64_t start = xMajor ? x0 : y0;
-    const int64_t step = xMajor ? sx : sy;
-    const int64_t low = xMajor ? bounds.left : bounds.top;
-    const int64_t high = xMajor ? bounds.right : bounds.bottom;
-    int64_t first = step > 0 ? low - start : start - (high - 1);
-    int64_t last = step > 0 ? high - start : start - low + 1;
-    first = std::max<int64_t>(first, 0);
-    last = std::min<int64_t>(last, major);
-    for (int64_t i = first; i < last; ++i) {
-        const Wide twice = static_cast<Wide>(2) * minor * i + major - (tieSteps ? 0 : 1);
-        const auto offset = static_cast<int64_t>(twice / (2 * static_cast<Wide>(major)));
-        const int64_t x = xMajor ? x0 + sx * i : x0 + sx * offset;
-        const int64_t y = xMajor ? y0 + sy * offset : y0 + sy * i;
-        if (y >= bounds.top && y < bounds.bottom) {
-            painter.Paint(static_cast<int32_t>(y), Span{x, x}, colour);
-        }
-    }
+    WalkLine(painter.Bounds(), x0, y0, x1, y1,
+             [&](int64_t, int64_t x, int32_t y) { painter.Paint(y, Span{x, x}, colour); });
 }
 
 }  // namespace winlayer
