@@ -1,6 +1,6 @@
 // The shapes the shapes probe draws: the program's own ball and paddle
 // wherever the program can put them, then every pen style and width on a few
-// boxes, with and without a brush.
+// boxes, with and without a brush; lines and polylines.
 #pragma once
 
 #include <windows.h>
@@ -13,7 +13,19 @@
 
 namespace probe {
 
-enum class Kind { Ellipse, Rectangle, FrameRect, PatCopy, PatInvert, PatWhite, PatBlack, SetPixel, Line, Polyline };
+enum class Kind {
+    Ellipse,
+    Rectangle,
+    FrameRect,
+    PatCopy,
+    PatInvert,
+    PatWhite,
+    PatBlack,
+    SetPixel,
+    Line,
+    Polyline,
+    LinePath,  // LineTo after LineTo through the polyline's points
+};
 
 struct Shape {
     std::string name;
@@ -95,6 +107,72 @@ inline std::vector<Pen> Pens() {
     pens.push_back({"dashdot", PS_DASHDOT, 1});
     pens.push_back({"dashdotdot", PS_DASHDOTDOT, 1});
     return pens;
+}
+
+// Lines, polylines and LineTo paths with wide solid pens: every slope and
+// direction, the ends of lines whose move across is whole, lines leaving the
+// client area, and joins under mixing raster operations.
+inline void AddWideLineShapes(std::vector<Shape>& table) {
+    const auto line = [](const std::string& name, int width, int l, int t, int r, int b) {
+        Shape s;
+        s.name = name;
+        s.kind = Kind::Line;
+        s.penWidth = width;
+        s.brush = false;
+        s.left = l;
+        s.top = t;
+        s.right = r;
+        s.bottom = b;
+        return s;
+    };
+    for (int width = 2; width <= 10; ++width) {
+        const std::string w = "_w" + std::to_string(width);
+        for (const auto& [dx, dy] : {std::pair{20, 0}, {20, 7}, {20, 10}, {20, 13}, {20, 20}, {13, 20}, {10, 20},
+                                     {7, 20}, {0, 20}, {1, 1}, {2, 1}, {1, 0}, {0, 0}, {3, 2}, {60, 45}, {15, 20},
+                                     {60, 1}, {1, 60}}) {
+            for (const int sx : {1, -1}) {
+                for (const int sy : {1, -1}) {
+                    const Shape s = line("wideline_" + Number(sx * dx) + "_" + Number(sy * dy) + w, width, 100, 100,
+                                         100 + sx * dx, 100 + sy * dy);
+                    if (std::find_if(table.begin(), table.end(), [&](const Shape& t) { return t.name == s.name; }) ==
+                        table.end()) {
+                        table.push_back(s);
+                    }
+                }
+            }
+        }
+    }
+    for (const int width : {3, 8}) {
+        const std::string w = "_w" + std::to_string(width);
+        for (const auto& [name, l, t, r, b] :
+             {std::tuple{"left", -30, 5, 40, 30}, {"farcorner", 600, 450, 700, 520}, {"across", -100, 240, 740, 250},
+              {"far", -1000000, -3000, 1000000, 4000}, {"steep", 320, -5000, 322, 5000}}) {
+            table.push_back(line(std::string("wideline_") + name + w, width, l, t, r, b));
+        }
+    }
+    const struct {
+        const char* name;
+        int rop2;
+    } rops[] = {{"copypen", R2_COPYPEN}, {"not", R2_NOT}, {"xorpen", R2_XORPEN}, {"notxorpen", R2_NOTXORPEN}};
+    const struct {
+        const char* name;
+        int left, top, right, bottom;
+    } boxes[] = {{"even", 100, 100, 140, 130}, {"odd", 101, 100, 142, 127}, {"small", 100, 100, 105, 105},
+                 {"inverted", 140, 130, 100, 100}};
+    for (const Kind kind : {Kind::Polyline, Kind::LinePath}) {
+        for (const auto& rop : rops) {
+            for (const auto& box : boxes) {
+                for (int width = 2; width <= 10; ++width) {
+                    Shape s = line(std::string(kind == Kind::Polyline ? "widepolyline_" : "linepath_") + rop.name +
+                                       "_" + box.name + "_w" + std::to_string(width),
+                                   width, box.left, box.top, box.right, box.bottom);
+                    s.kind = kind;
+                    s.rop2 = rop.rop2;
+                    table.push_back(s);
+                }
+            }
+        }
+    }
 }
 
 inline std::vector<Shape> ShapeTable() {
@@ -273,6 +351,7 @@ inline std::vector<Shape> ShapeTable() {
             table.push_back(s);
         }
     }
+    AddWideLineShapes(table);
     return table;
 }
 

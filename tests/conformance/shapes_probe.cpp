@@ -9,7 +9,8 @@
 //     unset                        one "name: hash" line per shape
 //     grid NAME...                 the named shapes as character grids
 //     draw KIND PEN WIDTH BRUSH L T R B
-//                                  one shape given there, as a grid
+//                                  one shape given there, as a grid (KIND:
+//                                  ellipse, rectangle, line, polyline, linepath)
 #include <windows.h>
 
 #include <algorithm>
@@ -44,10 +45,18 @@ HGDIOBJ MakeBrush(const probe::Shape& shape) {
     return shape.brush ? CreateSolidBrush(kBrushColour) : GetStockObject(NULL_BRUSH);
 }
 
+// The polyline's points: the box's corners and centre, crossing itself.
+std::vector<POINT> PolylinePoints(const probe::Shape& s) {
+    return {{s.left, s.top}, {s.right, s.top}, {(s.left + s.right) / 2, s.bottom},
+            {s.left, s.bottom}, {s.left, s.top}, {s.right, s.bottom}};
+}
+
 void Draw(HDC dc, const probe::Shape& s) {
     const RECT box{s.left, s.top, s.right, s.bottom};
-    const int w = s.right - s.left;
-    const int h = s.bottom - s.top;
+    // PatBlt's extent, wrapping as 32-bit arithmetic does for the boxes that
+    // span nearly the whole range.
+    const auto w = static_cast<int>(static_cast<uint32_t>(s.right) - static_cast<uint32_t>(s.left));
+    const auto h = static_cast<int>(static_cast<uint32_t>(s.bottom) - static_cast<uint32_t>(s.top));
     switch (s.kind) {
     case probe::Kind::Ellipse:
         Ellipse(dc, s.left, s.top, s.right, s.bottom);
@@ -79,9 +88,8 @@ void Draw(HDC dc, const probe::Shape& s) {
         LineTo(dc, s.right, s.bottom);
         break;
     case probe::Kind::Polyline: {
-        const POINT points[] = {{s.left, s.top}, {s.right, s.top}, {(s.left + s.right) / 2, s.bottom},
-                                {s.left, s.bottom}, {s.left, s.top}, {s.right, s.bottom}};
-        Polyline(dc, points, 6);
+        const std::vector<POINT> points = PolylinePoints(s);
+        Polyline(dc, points.data(), static_cast<int>(points.size()));
         break;
     }
     case probe::Kind::SetPixel:
@@ -90,6 +98,14 @@ void Draw(HDC dc, const probe::Shape& s) {
             SetPixel(dc, s.right - i, s.bottom - i, kBrushColour);
         }
         break;
+    case probe::Kind::LinePath: {
+        const std::vector<POINT> points = PolylinePoints(s);
+        MoveToEx(dc, points[0].x, points[0].y, nullptr);
+        for (size_t i = 1; i < points.size(); ++i) {
+            LineTo(dc, points[i].x, points[i].y);
+        }
+        break;
+    }
     }
 }
 
@@ -269,7 +285,11 @@ bool ParseRequest(const char* request) {
     if (argc == 9 && argv[0] == "draw") {
         probe::Shape shape;
         shape.name = "drawn";
-        shape.kind = argv[1] == "ellipse" ? probe::Kind::Ellipse : probe::Kind::Rectangle;
+        shape.kind = argv[1] == "ellipse"    ? probe::Kind::Ellipse
+                     : argv[1] == "line"     ? probe::Kind::Line
+                     : argv[1] == "polyline" ? probe::Kind::Polyline
+                     : argv[1] == "linepath" ? probe::Kind::LinePath
+                                             : probe::Kind::Rectangle;
         shape.penStyle = std::atoi(argv[2].c_str());
         shape.penWidth = std::atoi(argv[3].c_str());
         shape.brush = std::atoi(argv[4].c_str()) != 0;

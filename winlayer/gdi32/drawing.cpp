@@ -1,11 +1,13 @@
-// FillRect, Ellipse, Rectangle and GetPixel on a device context: resolve the
-// context, its window's back buffer and its selected objects, then hand the
-// shape to the rasteriser.
+// FillRect, Ellipse, Rectangle, lines and GetPixel on a device context:
+// resolve the context, its window's back buffer and its selected objects,
+// then hand the shape to the rasteriser.
 #include "objects.h"
+#include "polygon_raster.h"
 #include "raster.h"
 #include "target.h"
 
 #include <algorithm>
+#include <vector>
 
 using winlayer::PixelRect;
 using winlayer::Surface;
@@ -16,6 +18,15 @@ using winlayer::gdi::Resolve;
 using winlayer::gdi::Target;
 
 namespace {
+
+std::vector<winlayer::Vertex> Vertices(const POINT* points, int count) {
+    std::vector<winlayer::Vertex> vertices;
+    vertices.reserve(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        vertices.push_back({points[i].x, points[i].y});
+    }
+    return vertices;
+}
 
 winlayer::ShapeStyle SelectedStyle(const GdiObject& dc) {
     winlayer::ShapeStyle style;
@@ -105,8 +116,9 @@ BOOL WINAPI MoveToEx(HDC hdc, int x, int y, LPPOINT lppt) {
     return TRUE;
 }
 
-// A thin line from the current position to (x, y), which becomes the current
-// position; wide pens draw one pixel wide for now.
+// A line from the current position to (x, y), which becomes the current
+// position: one pixel wide for a pen of width 0 or 1, else the wide pen's
+// stroke with its round ends.
 BOOL WINAPI LineTo(HDC hdc, int x, int y) {
     Target target{};
     GdiObject* dc = nullptr;
@@ -114,25 +126,37 @@ BOOL WINAPI LineTo(HDC hdc, int x, int y) {
         return FALSE;
     }
     const winlayer::ShapeStyle style = SelectedStyle(*dc);
-    if (style.pen) {
-        winlayer::RasterLine(*target.surface, winlayer::ClipRects(target.clip.Rects()), dc->penX, dc->penY, x, y,
-                             style.pen->colour, style.rop2);
+    const winlayer::ClipRects clip(target.clip.Rects());
+    if (style.pen && style.pen->width > 1) {
+        const winlayer::Vertex line[] = {{dc->penX, dc->penY}, {x, y}};
+        winlayer::RasterWidePath(*target.surface, clip, line, *style.pen, style.rop2);
+    } else if (style.pen) {
+        winlayer::RasterLine(*target.surface, clip, dc->penX, dc->penY, x, y, style.pen->colour, style.rop2);
     }
     dc->penX = x;
     dc->penY = y;
     return TRUE;
 }
 
-// Each segment as LineTo draws it, leaving the current position alone; fewer
-// than two points draw nothing and fail.
+// Each segment as LineTo draws it, leaving the current position alone,
+// except that a wide pen's stroke covers each pixel once, joins included.
+// An unknown context fails with ERROR_INVALID_HANDLE; fewer than two points
+// draw nothing and fail.
 BOOL WINAPI Polyline(HDC hdc, const POINT* apt, int cpt) {
     Target target{};
     GdiObject* dc = nullptr;
-    if (apt == nullptr || cpt < 2 || !Resolve(hdc, target, &dc)) {
+    if (!Resolve(hdc, target, &dc)) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return FALSE;
+    }
+    if (apt == nullptr || cpt < 2) {
         return FALSE;
     }
     const winlayer::ShapeStyle style = SelectedStyle(*dc);
-    if (style.pen) {
+    if (style.pen && style.pen->width > 1) {
+        winlayer::RasterWidePath(*target.surface, winlayer::ClipRects(target.clip.Rects()), Vertices(apt, cpt),
+                                 *style.pen, style.rop2);
+    } else if (style.pen) {
         for (int i = 1; i < cpt; ++i) {
             winlayer::RasterLine(*target.surface, winlayer::ClipRects(target.clip.Rects()), apt[i - 1].x,
                                  apt[i - 1].y, apt[i].x, apt[i].y, style.pen->colour, style.rop2);
@@ -140,3 +164,4 @@ BOOL WINAPI Polyline(HDC hdc, const POINT* apt, int cpt) {
     }
     return TRUE;
 }
+
