@@ -1,6 +1,6 @@
 // The shapes the shapes probe draws: the program's own ball and paddle
 // wherever the program can put them, then every pen style and width on a few
-// boxes, with and without a brush; lines and polylines.
+// boxes, with and without a brush; lines, polylines and polygons.
 #pragma once
 
 #include <windows.h>
@@ -24,6 +24,7 @@ enum class Kind {
     SetPixel,
     Line,
     Polyline,
+    Polygon,   // through `points`, filled by `fillMode`
     LinePath,  // LineTo after LineTo through the polyline's points
 };
 
@@ -37,6 +38,8 @@ struct Shape {
     bool throughGetDC = false;  // drawn on a context from GetDC, not the paint's
     int rop2 = R2_COPYPEN;
     bool underlay = false;  // the left half of the box painted blue first, so a mix meets two colours
+    std::vector<POINT> points;  // a polygon's vertices; the box is their bounds
+    int fillMode = ALTERNATE;
 };
 
 // The pixels whose colours are compared: the box with a margin wider than
@@ -107,6 +110,103 @@ inline std::vector<Pen> Pens() {
     pens.push_back({"dashdot", PS_DASHDOT, 1});
     pens.push_back({"dashdotdot", PS_DASHDOTDOT, 1});
     return pens;
+}
+
+// Polygons: simple, concave, self-intersecting in both fill modes, thin,
+// degenerate and reaching far beyond the client area, under several pens.
+struct Figure {
+    std::string name;
+    std::vector<POINT> points;
+};
+
+inline std::vector<Figure> PolygonFigures() {
+    return {
+        {"triangle", {{100, 100}, {160, 112}, {124, 170}}},
+        {"concave", {{100, 100}, {170, 100}, {170, 170}, {135, 130}, {100, 170}}},
+        {"star", {{150, 100}, {179, 190}, {103, 134}, {197, 134}, {121, 190}}},
+        {"loops", {{100, 100}, {160, 100}, {160, 160}, {120, 160}, {120, 120}, {180, 120}, {180, 180}, {100, 180}}},
+        {"square", {{100, 100}, {140, 100}, {140, 140}, {100, 140}}},
+        {"squarecw", {{100, 100}, {100, 140}, {140, 140}, {140, 100}}},
+        {"diamond", {{130, 100}, {160, 130}, {130, 160}, {100, 130}}},
+        {"pythagorean", {{100, 100}, {160, 145}, {115, 205}}},
+        {"sliver", {{100, 100}, {200, 103}, {100, 101}}},
+        {"upright", {{100, 100}, {103, 180}, {101, 100}}},
+        {"unit", {{100, 100}, {101, 100}, {101, 101}, {100, 101}}},
+        {"twopoints", {{100, 100}, {130, 110}}},
+        {"collinear", {{100, 100}, {120, 110}, {140, 120}}},
+        {"point", {{100, 100}, {100, 100}, {100, 100}}},
+        {"repeated", {{100, 100}, {100, 100}, {140, 100}, {140, 100}, {120, 130}}},
+        {"clipped", {{-40, -30}, {120, -10}, {60, 90}, {-20, 60}}},
+        {"farcorner", {{600, 400}, {700, 460}, {560, 520}}},
+        {"across", {{-200, -100}, {800, 50}, {300, 700}}},
+        {"far", {{-100000, 100}, {100, 150}, {100000, 300}}},
+        {"farther", {{-10000000, -5000000}, {10000000, 50}, {320, 10000000}}},
+        {"hugesquare", {{-2000000000, -2000000000}, {2000000000, -2000000000}, {2000000000, 2000000000},
+                        {-2000000000, 2000000000}}},
+    };
+}
+
+inline Shape PolygonShape(const std::string& name, const Figure& figure, const Pen& pen, bool brush, int mode,
+                          int rop2) {
+    Shape s;
+    s.name = name;
+    s.kind = Kind::Polygon;
+    s.penStyle = pen.style;
+    s.penWidth = pen.width;
+    s.brush = brush;
+    s.points = figure.points;
+    s.fillMode = mode;
+    s.rop2 = rop2;
+    s.left = s.right = figure.points[0].x;
+    s.top = s.bottom = figure.points[0].y;
+    for (const POINT& p : figure.points) {
+        s.left = std::min<int>(s.left, p.x);
+        s.right = std::max<int>(s.right, p.x);
+        s.top = std::min<int>(s.top, p.y);
+        s.bottom = std::max<int>(s.bottom, p.y);
+    }
+    return s;
+}
+
+inline void AddPolygonShapes(std::vector<Shape>& table) {
+    const std::vector<Pen> pens = {{"solid0", PS_SOLID, 0}, {"solid1", PS_SOLID, 1},  {"solid2", PS_SOLID, 2},
+                                   {"solid3", PS_SOLID, 3}, {"solid4", PS_SOLID, 4},  {"solid5", PS_SOLID, 5},
+                                   {"solid7", PS_SOLID, 7}, {"solid10", PS_SOLID, 10}, {"inside4", PS_INSIDEFRAME, 4},
+                                   {"null", PS_NULL, 1},    {"stocknull", -1, 0}};
+    for (const Figure& figure : PolygonFigures()) {
+        // Only figures that cross themselves fill differently by mode.
+        const bool crossing = figure.name == "star" || figure.name == "loops";
+        for (const int mode : crossing ? std::vector<int>{ALTERNATE, WINDING} : std::vector<int>{ALTERNATE}) {
+            for (const Pen& pen : pens) {
+                for (const bool brush : {true, false}) {
+                    const std::string name = "polygon_" + figure.name + (mode == WINDING ? "_winding_" : "_") +
+                                             pen.name + "_" + (brush ? "brush" : "nobrush");
+                    table.push_back(PolygonShape(name, figure, pen, brush, mode, R2_COPYPEN));
+                }
+            }
+        }
+    }
+    // Mixing shows which pixels the brush and the pen each cover, and a
+    // pixel mixed twice.
+    const struct {
+        const char* name;
+        int rop2;
+    } rops[] = {{"xorpen", R2_XORPEN}, {"notxorpen", R2_NOTXORPEN}};
+    const std::vector<Pen> mixPens = {{"solid1", PS_SOLID, 1}, {"solid4", PS_SOLID, 4}, {"solid7", PS_SOLID, 7}};
+    for (const auto& rop : rops) {
+        for (const Figure& figure : PolygonFigures()) {
+            if (figure.name == "hugesquare" || figure.name == "farther" || figure.name == "across") {
+                continue;
+            }
+            for (const Pen& pen : mixPens) {
+                for (const int mode : {ALTERNATE, WINDING}) {
+                    const std::string name = std::string("polygon_") + rop.name + "_" + figure.name +
+                                             (mode == WINDING ? "_winding_" : "_") + pen.name;
+                    table.push_back(PolygonShape(name, figure, pen, true, mode, rop.rop2));
+                }
+            }
+        }
+    }
 }
 
 // Lines, polylines and LineTo paths with wide solid pens: every slope and
@@ -351,6 +451,7 @@ inline std::vector<Shape> ShapeTable() {
             table.push_back(s);
         }
     }
+    AddPolygonShapes(table);
     AddWideLineShapes(table);
     return table;
 }

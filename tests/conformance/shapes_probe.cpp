@@ -11,6 +11,8 @@
 //     draw KIND PEN WIDTH BRUSH L T R B
 //                                  one shape given there, as a grid (KIND:
 //                                  ellipse, rectangle, line, polyline, linepath)
+//     polygon PEN WIDTH BRUSH MODE X Y X Y...
+//                                  one polygon, as a grid (MODE 1 ALTERNATE, 2 WINDING)
 #include <windows.h>
 
 #include <algorithm>
@@ -97,6 +99,9 @@ void Draw(HDC dc, const probe::Shape& s) {
             SetPixel(dc, s.left + i, s.top + 2 * i, kPenColour);
             SetPixel(dc, s.right - i, s.bottom - i, kBrushColour);
         }
+        break;
+    case probe::Kind::Polygon:
+        Polygon(dc, s.points.data(), static_cast<int>(s.points.size()));
         break;
     case probe::Kind::LinePath: {
         const std::vector<POINT> points = PolylinePoints(s);
@@ -192,9 +197,53 @@ void ReportState(HDC dc) {
     std::fflush(stdout);
 }
 
+// What SetPolyFillMode, Polygon and Polyline return for good and bad
+// arguments, each with the error they leave (0 for none), and where Polygon
+// leaves the current position.
+void ReportPolygonState(HDC dc) {
+    for (const HDC target : {dc, static_cast<HDC>(nullptr)}) {
+        std::string line = std::string("state_polyfillmode") + (target == nullptr ? "_nulldc" : "") + ":";
+        for (const int mode : {-1, WINDING, 0, 3, -2, 0x102, -1, ALTERNATE, -1}) {
+            SetLastError(0);
+            const int result = mode == -1 ? GetPolyFillMode(target) : SetPolyFillMode(target, mode);
+            char text[32];
+            std::snprintf(text, sizeof text, " %d/%lu", result, static_cast<unsigned long>(GetLastError()));
+            line += text;
+        }
+        std::printf("%s\n", line.c_str());
+    }
+    const POINT points[] = {{10, 10}, {50, 12}, {30, 40}};
+    const struct {
+        HDC dc;
+        const POINT* points;
+        int count;
+    } calls[] = {{dc, points, 3},  {dc, points, 2},      {dc, points, 1},      {dc, points, 0},
+                 {dc, points, -1}, {dc, nullptr, 1},     {nullptr, points, 3}, {nullptr, points, 1},
+                 {nullptr, nullptr, 0}};
+    for (const bool polygon : {true, false}) {
+        std::string line = polygon ? "state_polygon_args:" : "state_polyline_args:";
+        for (const auto& call : calls) {
+            SetLastError(0);
+            const BOOL result = polygon ? Polygon(call.dc, call.points, call.count)
+                                        : Polyline(call.dc, call.points, call.count);
+            char text[32];
+            std::snprintf(text, sizeof text, " %d/%lu", result, static_cast<unsigned long>(GetLastError()));
+            line += text;
+        }
+        std::printf("%s\n", line.c_str());
+    }
+    MoveToEx(dc, 5, 6, nullptr);
+    Polygon(dc, points, 3);
+    POINT position{};
+    MoveToEx(dc, 0, 0, &position);
+    std::printf("state_polygon_position: %ld %ld\n", static_cast<long>(position.x), static_cast<long>(position.y));
+    std::fflush(stdout);
+}
+
 void DrawAll(HWND hwnd, HDC dc) {
     if (!asGrid) {
         ReportState(dc);
+        ReportPolygonState(dc);
     }
     const RECT client{0, 0, kClientWidth, kClientHeight};
     const auto white = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
@@ -213,7 +262,9 @@ void DrawAll(HWND hwnd, HDC dc) {
             DeleteObject(blue);
         }
         const int oldRop2 = SetROP2(drawing, shape.rop2);
+        const int oldFillMode = SetPolyFillMode(drawing, shape.fillMode);
         Draw(drawing, shape);
+        SetPolyFillMode(drawing, oldFillMode);
         SetROP2(drawing, oldRop2);
         SelectObject(drawing, oldPen);
         SelectObject(drawing, oldBrush);
@@ -300,6 +351,16 @@ bool ParseRequest(const char* request) {
         requested.push_back(shape);
         return true;
     }
+    if (argc >= 9 && argc % 2 == 1 && argv[0] == "polygon") {
+        probe::Figure figure{"drawn", {}};
+        for (int i = 5; i + 1 < argc; i += 2) {
+            figure.points.push_back({std::atoi(argv[i].c_str()), std::atoi(argv[i + 1].c_str())});
+        }
+        const probe::Pen pen{"drawn", std::atoi(argv[1].c_str()), std::atoi(argv[2].c_str())};
+        requested.push_back(probe::PolygonShape("drawn", figure, pen, std::atoi(argv[3].c_str()) != 0,
+                                                std::atoi(argv[4].c_str()), R2_COPYPEN));
+        return true;
+    }
     return false;
 }
 
@@ -307,7 +368,8 @@ bool ParseRequest(const char* request) {
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     if (!ParseRequest(std::getenv("SHAPES_PROBE"))) {
-        std::fprintf(stderr, "SHAPES_PROBE: grid NAME... | draw KIND PEN WIDTH BRUSH L T R B\n");
+        std::fprintf(stderr, "SHAPES_PROBE: grid NAME... | draw KIND PEN WIDTH BRUSH L T R B |"
+                             " polygon PEN WIDTH BRUSH MODE X Y X Y...\n");
         return 2;
     }
     WNDCLASSA wc{};

@@ -1,7 +1,7 @@
-// A device context's background colour, background mode and binary raster
-// operation. Each setter returns the previous value, or 0 (CLR_INVALID for the
-// colour) when the context is unknown or the value out of range, which it
-// then leaves as it was.
+// A device context's background colour, background mode, binary raster
+// operation and polygon fill mode. Each setter returns the previous value, or
+// 0 (CLR_INVALID for the colour) when the context is unknown or the value out
+// of range, which it then leaves as it was.
 #include "objects.h"
 
 using winlayer::gdi::FindOfKind;
@@ -58,4 +58,31 @@ int WINAPI SetROP2(HDC hdc, int rop2) {
 int WINAPI GetROP2(HDC hdc) {
     const GdiObject* dc = Context(hdc);
     return dc != nullptr ? dc->rop2 : 0;
+}
+
+// A mode other than ALTERNATE or WINDING is refused with
+// ERROR_INVALID_PARAMETER before the context is looked at; an unknown context
+// gives ERROR_INVALID_HANDLE.
+int WINAPI SetPolyFillMode(HDC hdc, int mode) {
+    if (mode != ALTERNATE && mode != WINDING) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return 0;
+    }
+    GdiObject* dc = Context(hdc);
+    if (dc == nullptr) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return 0;
+    }
+    const int previous = dc->polyFillMode;
+    dc->polyFillMode = mode;
+    return previous;
+}
+
+int WINAPI GetPolyFillMode(HDC hdc) {
+    const GdiObject* dc = Context(hdc);
+    if (dc == nullptr) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return 0;
+    }
+    return dc->polyFillMode;
 }

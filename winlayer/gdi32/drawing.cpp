@@ -1,6 +1,6 @@
-// FillRect, Ellipse, Rectangle, lines and GetPixel on a device context:
-// resolve the context, its window's back buffer and its selected objects,
-// then hand the shape to the rasteriser.
+// FillRect, Ellipse, Rectangle, lines, Polygon and GetPixel on a device
+// context: resolve the context, its window's back buffer and its selected
+// objects, then hand the shape to the rasteriser.
 #include "objects.h"
 #include "polygon_raster.h"
 #include "raster.h"
@@ -165,3 +165,22 @@ BOOL WINAPI Polyline(HDC hdc, const POINT* apt, int cpt) {
     return TRUE;
 }
 
+// The polygon through the points, filled by the context's fill mode and
+// outlined by its pen; the current position stays. An unknown context fails
+// with ERROR_INVALID_HANDLE; fewer than two points draw nothing and fail.
+BOOL WINAPI Polygon(HDC hdc, const POINT* apt, int cpt) {
+    Target target{};
+    GdiObject* dc = nullptr;
+    if (!Resolve(hdc, target, &dc)) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return FALSE;
+    }
+    if (apt == nullptr || cpt < 2) {
+        return FALSE;
+    }
+    const winlayer::FillRule rule =
+        dc->polyFillMode == WINDING ? winlayer::FillRule::Winding : winlayer::FillRule::Alternate;
+    winlayer::RasterPolygon(*target.surface, winlayer::ClipRects(target.clip.Rects()), Vertices(apt, cpt), rule,
+                            SelectedStyle(*dc));
+    return TRUE;
+}

@@ -33,6 +33,7 @@ struct GdiObject {
     int bkMode = 2;                  // OPAQUE
     int rop2 = 13;                   // R2_COPYPEN
     int penX = 0, penY = 0;          // the current position, for LineTo
+    int polyFillMode = 1;            // ALTERNATE
 };
 
 GdiObject* Find(HGDIOBJ handle);

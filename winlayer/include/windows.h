@@ -523,6 +523,10 @@ typedef struct tagCREATESTRUCTA {
 #define R2_MERGEPEN 15
 #define R2_WHITE 16
 
+/* Polygon fill modes */
+#define ALTERNATE 1
+#define WINDING 2
+
 /* Raster operations for PatBlt */
 #define PATCOPY 0x00F00021
 #define DSTINVERT 0x00550009
@@ -621,6 +625,11 @@ BOOL WINAPI PatBlt(HDC hdc, int x, int y, int w, int h, DWORD rop);
 int WINAPI FrameRect(HDC hDC, const RECT* lprc, HBRUSH hbr);
 HDC WINAPI GetDC(HWND hWnd);
 int WINAPI ReleaseDC(HWND hWnd, HDC hDC);
+
+/* GDI32: polygons */
+BOOL WINAPI Polygon(HDC hdc, const POINT* apt, int cpt);
+int WINAPI SetPolyFillMode(HDC hdc, int mode);
+int WINAPI GetPolyFillMode(HDC hdc);
 
 /* The program's entry point, called by the GUI start-up (winlayer_main). */
 int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpCmdLine, int nShowCmd);
