@@ -186,6 +186,10 @@ inline void AddPolygonShapes(std::vector<Shape>& table) {
             }
         }
     }
+    // An edge more than 2^30 rows tall, beyond what Wine's arithmetic holds.
+    const Figure overflow{"overflow", {{100, -600000000}, {150, 600000000}, {400, 300}}};
+    table.push_back(
+        PolygonShape("polygon_overflow_solid1_brush", overflow, {"solid1", PS_SOLID, 1}, true, ALTERNATE, R2_COPYPEN));
     // Mixing shows which pixels the brush and the pen each cover, and a
     // pixel mixed twice.
     const struct {
@@ -250,6 +254,8 @@ inline void AddWideLineShapes(std::vector<Shape>& table) {
             table.push_back(line(std::string("wideline_") + name + w, width, l, t, r, b));
         }
     }
+    // More than 2^26 rows tall, beyond what Wine's arithmetic holds.
+    table.push_back(line("wideline_overflow_w4", 4, 200, -(1 << 26), 240, 320));
     const struct {
         const char* name;
         int rop2;
