@@ -1,6 +1,6 @@
 // The shapes the shapes probe draws: the program's own ball and paddle
 // wherever the program can put them, then every pen style and width on a few
-// boxes, with and without a brush.
+// boxes, with and without a brush; lines, polylines and polygons.
 #pragma once
 
 #include <windows.h>
@@ -19,6 +19,7 @@ enum class Kind {
     LinePath,  // the polyline's points drawn by MoveToEx and one LineTo each
     FillRect, FrameRectWithBrush,  // FillRect and FrameRect with the shape's own brush
     Arc, Pie, Chord,
+    Polygon,  // through `points`, filled by `fillMode`
 };
 
 struct Shape {
@@ -41,6 +42,8 @@ struct Shape {
     // Arc, Pie and Chord: the radial points and the arc direction.
     int xStart = 0, yStart = 0, xEnd = 0, yEnd = 0;
     bool clockwise = false;
+    std::vector<POINT> points;  // a polygon's vertices; the box is their bounds
+    int fillMode = ALTERNATE;
 };
 
 // The pixels whose colours are compared: the box with a margin wider than
@@ -383,6 +386,175 @@ inline void AddArcShapes(std::vector<Shape>& table) {
     }
 }
 
+// Polygons: simple, concave, self-intersecting in both fill modes, thin,
+// degenerate and reaching far beyond the client area, under several pens.
+struct Figure {
+    std::string name;
+    std::vector<POINT> points;
+};
+
+inline std::vector<Figure> PolygonFigures() {
+    return {
+        {"triangle", {{100, 100}, {160, 112}, {124, 170}}},
+        {"concave", {{100, 100}, {170, 100}, {170, 170}, {135, 130}, {100, 170}}},
+        {"star", {{150, 100}, {179, 190}, {103, 134}, {197, 134}, {121, 190}}},
+        {"loops", {{100, 100}, {160, 100}, {160, 160}, {120, 160}, {120, 120}, {180, 120}, {180, 180}, {100, 180}}},
+        {"square", {{100, 100}, {140, 100}, {140, 140}, {100, 140}}},
+        {"squarecw", {{100, 100}, {100, 140}, {140, 140}, {140, 100}}},
+        {"diamond", {{130, 100}, {160, 130}, {130, 160}, {100, 130}}},
+        {"pythagorean", {{100, 100}, {160, 145}, {115, 205}}},
+        {"sliver", {{100, 100}, {200, 103}, {100, 101}}},
+        {"upright", {{100, 100}, {103, 180}, {101, 100}}},
+        {"unit", {{100, 100}, {101, 100}, {101, 101}, {100, 101}}},
+        {"twopoints", {{100, 100}, {130, 110}}},
+        {"collinear", {{100, 100}, {120, 110}, {140, 120}}},
+        {"point", {{100, 100}, {100, 100}, {100, 100}}},
+        {"repeated", {{100, 100}, {100, 100}, {140, 100}, {140, 100}, {120, 130}}},
+        {"clipped", {{-40, -30}, {120, -10}, {60, 90}, {-20, 60}}},
+        {"farcorner", {{600, 400}, {700, 460}, {560, 520}}},
+        {"across", {{-200, -100}, {800, 50}, {300, 700}}},
+        {"far", {{-100000, 100}, {100, 150}, {100000, 300}}},
+        {"farther", {{-10000000, -5000000}, {10000000, 50}, {320, 10000000}}},
+        {"hugesquare", {{-2000000000, -2000000000}, {2000000000, -2000000000}, {2000000000, 2000000000},
+                        {-2000000000, 2000000000}}},
+    };
+}
+
+inline Shape PolygonShape(const std::string& name, const Figure& figure, const Pen& pen, bool brush, int mode,
+                          int rop2) {
+    Shape s;
+    s.name = name;
+    s.kind = Kind::Polygon;
+    s.penStyle = pen.style;
+    s.penWidth = pen.width;
+    s.brush = brush;
+    s.points = figure.points;
+    s.fillMode = mode;
+    s.rop2 = rop2;
+    s.left = s.right = figure.points[0].x;
+    s.top = s.bottom = figure.points[0].y;
+    for (const POINT& p : figure.points) {
+        s.left = std::min<int>(s.left, p.x);
+        s.right = std::max<int>(s.right, p.x);
+        s.top = std::min<int>(s.top, p.y);
+        s.bottom = std::max<int>(s.bottom, p.y);
+    }
+    return s;
+}
+
+inline void AddPolygonShapes(std::vector<Shape>& table) {
+    const std::vector<Pen> pens = {{"solid0", PS_SOLID, 0}, {"solid1", PS_SOLID, 1},  {"solid2", PS_SOLID, 2},
+                                   {"solid3", PS_SOLID, 3}, {"solid4", PS_SOLID, 4},  {"solid5", PS_SOLID, 5},
+                                   {"solid7", PS_SOLID, 7}, {"solid10", PS_SOLID, 10}, {"inside4", PS_INSIDEFRAME, 4},
+                                   {"null", PS_NULL, 1},    {"stocknull", -1, 0}};
+    for (const Figure& figure : PolygonFigures()) {
+        // Only figures that cross themselves fill differently by mode.
+        const bool crossing = figure.name == "star" || figure.name == "loops";
+        for (const int mode : crossing ? std::vector<int>{ALTERNATE, WINDING} : std::vector<int>{ALTERNATE}) {
+            for (const Pen& pen : pens) {
+                for (const bool brush : {true, false}) {
+                    const std::string name = "polygon_" + figure.name + (mode == WINDING ? "_winding_" : "_") +
+                                             pen.name + "_" + (brush ? "brush" : "nobrush");
+                    table.push_back(PolygonShape(name, figure, pen, brush, mode, R2_COPYPEN));
+                }
+            }
+        }
+    }
+    // An edge more than 2^30 rows tall, beyond what Wine's arithmetic holds.
+    const Figure overflow{"overflow", {{100, -600000000}, {150, 600000000}, {400, 300}}};
+    table.push_back(
+        PolygonShape("polygon_overflow_solid1_brush", overflow, {"solid1", PS_SOLID, 1}, true, ALTERNATE, R2_COPYPEN));
+    // Mixing shows which pixels the brush and the pen each cover, and a
+    // pixel mixed twice.
+    const struct {
+        const char* name;
+        int rop2;
+    } rops[] = {{"xorpen", R2_XORPEN}, {"notxorpen", R2_NOTXORPEN}};
+    const std::vector<Pen> mixPens = {{"solid1", PS_SOLID, 1}, {"solid4", PS_SOLID, 4}, {"solid7", PS_SOLID, 7}};
+    for (const auto& rop : rops) {
+        for (const Figure& figure : PolygonFigures()) {
+            if (figure.name == "hugesquare" || figure.name == "farther" || figure.name == "across") {
+                continue;
+            }
+            for (const Pen& pen : mixPens) {
+                for (const int mode : {ALTERNATE, WINDING}) {
+                    const std::string name = std::string("polygon_") + rop.name + "_" + figure.name +
+                                             (mode == WINDING ? "_winding_" : "_") + pen.name;
+                    table.push_back(PolygonShape(name, figure, pen, true, mode, rop.rop2));
+                }
+            }
+        }
+    }
+}
+
+// Lines, polylines and LineTo paths with wide solid pens: every slope and
+// direction, the ends of lines whose move across is whole, lines leaving the
+// client area, and joins under mixing raster operations.
+inline void AddWideLineShapes(std::vector<Shape>& table) {
+    const auto line = [](const std::string& name, int width, int l, int t, int r, int b) {
+        Shape s;
+        s.name = name;
+        s.kind = Kind::Line;
+        s.penWidth = width;
+        s.brush = false;
+        s.left = l;
+        s.top = t;
+        s.right = r;
+        s.bottom = b;
+        return s;
+    };
+    for (int width = 2; width <= 10; ++width) {
+        const std::string w = "_w" + std::to_string(width);
+        for (const auto& [dx, dy] : {std::pair{20, 0}, {20, 7}, {20, 10}, {20, 13}, {20, 20}, {13, 20}, {10, 20},
+                                     {7, 20}, {0, 20}, {1, 1}, {2, 1}, {1, 0}, {0, 0}, {3, 2}, {60, 45}, {15, 20},
+                                     {60, 1}, {1, 60}}) {
+            for (const int sx : {1, -1}) {
+                for (const int sy : {1, -1}) {
+                    const Shape s = line("wideline_" + Number(sx * dx) + "_" + Number(sy * dy) + w, width, 100, 100,
+                                         100 + sx * dx, 100 + sy * dy);
+                    if (std::find_if(table.begin(), table.end(), [&](const Shape& t) { return t.name == s.name; }) ==
+                        table.end()) {
+                        table.push_back(s);
+                    }
+                }
+            }
+        }
+    }
+    for (const int width : {3, 8}) {
+        const std::string w = "_w" + std::to_string(width);
+        for (const auto& [name, l, t, r, b] :
+             {std::tuple{"left", -30, 5, 40, 30}, {"farcorner", 600, 450, 700, 520}, {"across", -100, 240, 740, 250},
+              {"far", -1000000, -3000, 1000000, 4000}, {"steep", 320, -5000, 322, 5000}}) {
+            table.push_back(line(std::string("wideline_") + name + w, width, l, t, r, b));
+        }
+    }
+    // More than 2^26 rows tall, beyond what Wine's arithmetic holds.
+    table.push_back(line("wideline_overflow_w4", 4, 200, -(1 << 26), 240, 320));
+    const struct {
+        const char* name;
+        int rop2;
+    } rops[] = {{"copypen", R2_COPYPEN}, {"not", R2_NOT}, {"xorpen", R2_XORPEN}, {"notxorpen", R2_NOTXORPEN}};
+    const struct {
+        const char* name;
+        int left, top, right, bottom;
+    } boxes[] = {{"even", 100, 100, 140, 130}, {"odd", 101, 100, 142, 127}, {"small", 100, 100, 105, 105},
+                 {"inverted", 140, 130, 100, 100}};
+    for (const Kind kind : {Kind::Polyline, Kind::LinePath}) {
+        for (const auto& rop : rops) {
+            for (const auto& box : boxes) {
+                for (int width = 2; width <= 10; ++width) {
+                    Shape s = line(std::string(kind == Kind::Polyline ? "widepolyline_" : "linepath_") + rop.name +
+                                       "_" + box.name + "_w" + std::to_string(width),
+                                   width, box.left, box.top, box.right, box.bottom);
+                    s.kind = kind;
+                    s.rop2 = rop.rop2;
+                    table.push_back(s);
+                }
+            }
+        }
+    }
+}
+
 inline std::vector<Shape> ShapeTable() {
     std::vector<Shape> table;
     // The ball at every radius the clicks reach from 40 (steps of 60 up and
@@ -562,6 +734,8 @@ inline std::vector<Shape> ShapeTable() {
     AddStyledPenShapes(table);
     AddHatchShapes(table);
     AddArcShapes(table);
+    AddPolygonShapes(table);
+    AddWideLineShapes(table);
     return table;
 }
 

@@ -10,7 +10,10 @@
 //     grid NAME...                 the named shapes as character grids
 //     draw KIND PEN WIDTH BRUSH L T R B [XS YS XE YE [cw]]
 //                                  one shape given there, as a grid (KIND
-//                                  ellipse, rectangle, arc, pie or chord)
+//                                  ellipse, rectangle, line, polyline,
+//                                  linepath, arc, pie or chord)
+//     polygon PEN WIDTH BRUSH MODE X Y X Y...
+//                                  one polygon, as a grid (MODE 1 ALTERNATE, 2 WINDING)
 #include <windows.h>
 
 #include <algorithm>
@@ -99,6 +102,9 @@ void Draw(HDC dc, const probe::Shape& s) {
             SetPixel(dc, s.left + i, s.top + 2 * i, kPenColour);
             SetPixel(dc, s.right - i, s.bottom - i, kBrushColour);
         }
+        break;
+    case probe::Kind::Polygon:
+        Polygon(dc, s.points.data(), static_cast<int>(s.points.size()));
         break;
     case probe::Kind::LinePath: {
         const std::vector<POINT> points = PolylinePoints(s);
@@ -228,9 +234,53 @@ void ReportState(HDC dc) {
     std::fflush(stdout);
 }
 
+// What SetPolyFillMode, Polygon and Polyline return for good and bad
+// arguments, each with the error they leave (0 for none), and where Polygon
+// leaves the current position.
+void ReportPolygonState(HDC dc) {
+    for (const HDC target : {dc, static_cast<HDC>(nullptr)}) {
+        std::string line = std::string("state_polyfillmode") + (target == nullptr ? "_nulldc" : "") + ":";
+        for (const int mode : {-1, WINDING, 0, 3, -2, 0x102, -1, ALTERNATE, -1}) {
+            SetLastError(0);
+            const int result = mode == -1 ? GetPolyFillMode(target) : SetPolyFillMode(target, mode);
+            char text[32];
+            std::snprintf(text, sizeof text, " %d/%lu", result, static_cast<unsigned long>(GetLastError()));
+            line += text;
+        }
+        std::printf("%s\n", line.c_str());
+    }
+    const POINT points[] = {{10, 10}, {50, 12}, {30, 40}};
+    const struct {
+        HDC dc;
+        const POINT* points;
+        int count;
+    } calls[] = {{dc, points, 3},  {dc, points, 2},      {dc, points, 1},      {dc, points, 0},
+                 {dc, points, -1}, {dc, nullptr, 1},     {nullptr, points, 3}, {nullptr, points, 1},
+                 {nullptr, nullptr, 0}};
+    for (const bool polygon : {true, false}) {
+        std::string line = polygon ? "state_polygon_args:" : "state_polyline_args:";
+        for (const auto& call : calls) {
+            SetLastError(0);
+            const BOOL result = polygon ? Polygon(call.dc, call.points, call.count)
+                                        : Polyline(call.dc, call.points, call.count);
+            char text[32];
+            std::snprintf(text, sizeof text, " %d/%lu", result, static_cast<unsigned long>(GetLastError()));
+            line += text;
+        }
+        std::printf("%s\n", line.c_str());
+    }
+    MoveToEx(dc, 5, 6, nullptr);
+    Polygon(dc, points, 3);
+    POINT position{};
+    MoveToEx(dc, 0, 0, &position);
+    std::printf("state_polygon_position: %ld %ld\n", static_cast<long>(position.x), static_cast<long>(position.y));
+    std::fflush(stdout);
+}
+
 void DrawAll(HWND hwnd, HDC dc) {
     if (!asGrid) {
         ReportState(dc);
+        ReportPolygonState(dc);
     }
     const RECT client{0, 0, kClientWidth, kClientHeight};
     const auto white = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
@@ -251,10 +301,12 @@ void DrawAll(HWND hwnd, HDC dc) {
         const int oldRop2 = SetROP2(drawing, shape.rop2);
         const int oldBkMode = SetBkMode(drawing, shape.bkMode);
         const COLORREF oldBkColour = SetBkColor(drawing, shape.bkColour);
+        const int oldFillMode = SetPolyFillMode(drawing, shape.fillMode);
         POINT oldBrushOrg{};
         SetBrushOrgEx(drawing, shape.brushOrgX, shape.brushOrgY, &oldBrushOrg);
         Draw(drawing, shape);
         SetBrushOrgEx(drawing, oldBrushOrg.x, oldBrushOrg.y, nullptr);
+        SetPolyFillMode(drawing, oldFillMode);
         SetBkColor(drawing, oldBkColour);
         SetBkMode(drawing, oldBkMode);
         SetROP2(drawing, oldRop2);
@@ -331,7 +383,8 @@ bool ParseRequest(const char* request) {
         const struct {
             const char* name;
             probe::Kind kind;
-        } kinds[] = {{"ellipse", probe::Kind::Ellipse}, {"arc", probe::Kind::Arc}, {"pie", probe::Kind::Pie},
+        } kinds[] = {{"ellipse", probe::Kind::Ellipse},   {"line", probe::Kind::Line}, {"polyline", probe::Kind::Polyline},
+                     {"linepath", probe::Kind::LinePath}, {"arc", probe::Kind::Arc},   {"pie", probe::Kind::Pie},
                      {"chord", probe::Kind::Chord}};
         shape.kind = probe::Kind::Rectangle;
         for (const auto& k : kinds) {
@@ -356,6 +409,16 @@ bool ParseRequest(const char* request) {
         requested.push_back(shape);
         return true;
     }
+    if (argc >= 9 && argc % 2 == 1 && argv[0] == "polygon") {
+        probe::Figure figure{"drawn", {}};
+        for (int i = 5; i + 1 < argc; i += 2) {
+            figure.points.push_back({std::atoi(argv[i].c_str()), std::atoi(argv[i + 1].c_str())});
+        }
+        const probe::Pen pen{"drawn", std::atoi(argv[1].c_str()), std::atoi(argv[2].c_str())};
+        requested.push_back(probe::PolygonShape("drawn", figure, pen, std::atoi(argv[3].c_str()) != 0,
+                                                std::atoi(argv[4].c_str()), R2_COPYPEN));
+        return true;
+    }
     return false;
 }
 
@@ -363,7 +426,8 @@ bool ParseRequest(const char* request) {
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     if (!ParseRequest(std::getenv("SHAPES_PROBE"))) {
-        std::fprintf(stderr, "SHAPES_PROBE: grid NAME... | draw KIND PEN WIDTH BRUSH L T R B [XS YS XE YE [cw]]\n");
+        std::fprintf(stderr, "SHAPES_PROBE: grid NAME... | draw KIND PEN WIDTH BRUSH L T R B [XS YS XE YE [cw]] |"
+                             " polygon PEN WIDTH BRUSH MODE X Y X Y...\n");
         return 2;
     }
     WNDCLASSA wc{};

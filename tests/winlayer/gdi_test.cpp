@@ -578,4 +578,93 @@ TEST_F(GdiTest, AQuarterArcRunsFromTheStartRayToTheEndRay) {
     }
 }
 
+TEST_F(GdiTest, PolyFillModeIsAlternateInEachNewContextAndRefusesOtherModes) {
+    // Each call in turn on one context: what it returns, the error it leaves
+    // and the mode afterwards.
+    const struct {
+        int mode;
+        int result;
+        DWORD error;
+        int after;
+    } calls[] = {{WINDING, ALTERNATE, 0, WINDING},
+                 {WINDING, WINDING, 0, WINDING},
+                 {0, 0, ERROR_INVALID_PARAMETER, WINDING},
+                 {3, 0, ERROR_INVALID_PARAMETER, WINDING},
+                 {-1, 0, ERROR_INVALID_PARAMETER, WINDING},
+                 {0x101, 0, ERROR_INVALID_PARAMETER, WINDING},
+                 {ALTERNATE, WINDING, 0, ALTERNATE}};
+    Paint([&](HDC dc) {
+        EXPECT_EQ(GetPolyFillMode(dc), ALTERNATE);
+        for (const auto& c : calls) {
+            SetLastError(0);
+            EXPECT_EQ(SetPolyFillMode(dc, c.mode), c.result) << c.mode;
+            EXPECT_EQ(GetLastError(), c.error) << c.mode;
+            EXPECT_EQ(GetPolyFillMode(dc), c.after) << c.mode;
+        }
+        SetPolyFillMode(dc, WINDING);
+    });
+    const HDC fresh = GetDC(window);
+    EXPECT_EQ(GetPolyFillMode(fresh), ALTERNATE);
+    ReleaseDC(window, fresh);
+    // An unknown context: a bad mode is refused before the context is looked at.
+    const HDC unknown = reinterpret_cast<HDC>(0x4444);
+    SetLastError(0);
+    EXPECT_EQ(SetPolyFillMode(unknown, WINDING), 0);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_HANDLE));
+    SetLastError(0);
+    EXPECT_EQ(SetPolyFillMode(unknown, 7), 0);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_PARAMETER));
+    SetLastError(0);
+    EXPECT_EQ(GetPolyFillMode(unknown), 0);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_HANDLE));
+}
+
+TEST_F(GdiTest, PolygonFillsByTheContextsModeAndKeepsTheCurrentPosition) {
+    // A pentagram: its centre winds twice, so only WINDING fills it.
+    const POINT star[] = {{50, 10}, {79, 100}, {3, 44}, {97, 44}, {21, 100}};
+    Paint([&](HDC dc) {
+        SelectObject(dc, GetStockObject(BLACK_BRUSH));
+        MoveToEx(dc, 7, 8, nullptr);
+        EXPECT_TRUE(Polygon(dc, star, 5));
+        EXPECT_EQ(GetPixel(dc, 50, 60), RGB(255, 255, 255));
+        EXPECT_EQ(GetPixel(dc, 50, 30), RGB(0, 0, 0)) << "a point of the star";
+        SetPolyFillMode(dc, WINDING);
+        EXPECT_TRUE(Polygon(dc, star, 5));
+        EXPECT_EQ(GetPixel(dc, 50, 60), RGB(0, 0, 0));
+        POINT position{};
+        MoveToEx(dc, 0, 0, &position);
+        EXPECT_EQ(position.x, 7);
+        EXPECT_EQ(position.y, 8);
+    });
+}
+
+TEST_F(GdiTest, PolygonAndPolylineRefuseUnknownContextsAndFewerThanTwoPoints) {
+    const POINT points[] = {{10, 10}, {50, 12}, {30, 40}};
+    const HDC unknown = reinterpret_cast<HDC>(0x4444);
+    for (const auto draw : {&Polygon, &Polyline}) {
+        Paint([&](HDC dc) {
+            const struct {
+                HDC dc;
+                const POINT* points;
+                int count;
+                BOOL result;
+                DWORD error;
+            } calls[] = {{dc, points, 3, TRUE, 0},
+                         {dc, points, 2, TRUE, 0},
+                         {dc, points, 1, FALSE, 0},
+                         {dc, points, 0, FALSE, 0},
+                         {dc, points, -1, FALSE, 0},
+                         {dc, nullptr, 1, FALSE, 0},
+                         {dc, nullptr, 3, FALSE, 0},  // where the platform would crash
+                         {nullptr, points, 3, FALSE, ERROR_INVALID_HANDLE},
+                         {unknown, points, 1, FALSE, ERROR_INVALID_HANDLE}};
+            for (const auto& c : calls) {
+                SetLastError(0);
+                EXPECT_EQ(draw(c.dc, c.points, c.count), c.result) << c.count;
+                EXPECT_EQ(GetLastError(), c.error) << c.count;
+            }
+        });
+    }
+}
+
 }  // namespace

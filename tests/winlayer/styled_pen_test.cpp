@@ -14,7 +14,7 @@
 namespace {
 
 using winlayer::Outline;
-using winlayer::PathPoint;
+using winlayer::Vertex;
 using winlayer::ShapeStyle;
 using winlayer::Surface;
 
@@ -105,7 +105,7 @@ TEST(StyledPen, GapsTakeTheBackgroundOrLeaveThePixelsAndMixAsThePenDoes) {
     for (const auto& c : cases) {
         Surface s = Blank(30, 3);
         s.Fill(s.Bounds(), kRed);
-        const PathPoint line[] = {{0, 1}, {30, 1}};
+        const Vertex line[] = {{0, 1}, {30, 1}};
         winlayer::RasterStyledPath(s, s.Bounds(), line, Pen(PS_DASH, c.gap), c.rop2);
         EXPECT_EQ(*s.Pixel(0, 1), c.dash) << c.rop2;
         EXPECT_EQ(*s.Pixel(20, 1), c.gap20) << c.rop2;
@@ -115,7 +115,7 @@ TEST(StyledPen, GapsTakeTheBackgroundOrLeaveThePixelsAndMixAsThePenDoes) {
 
 TEST(StyledPen, ThePatternCarriesOnAlongAPathAndAFigureOnePixelThickMixesTwice) {
     Surface s = Blank(12, 3);
-    const PathPoint corner[] = {{0, 0}, {4, 0}, {4, 2}, {11, 2}};
+    const Vertex corner[] = {{0, 0}, {4, 0}, {4, 2}, {11, 2}};
     winlayer::RasterStyledPath(s, s.Bounds(), corner, Pen(PS_DOT, kBlue), R2_COPYPEN);
     EXPECT_EQ(Picture(s),
               "gggbb.......\n"
@@ -138,7 +138,7 @@ TEST(StyledPen, ALineClippedFarFromItsStartKeepsItsPhase) {
     // start, at the cost of the visible part.
     Surface s = Blank(48, 3);
     const int64_t start = -2000000003;
-    const PathPoint line[] = {{start, 1}, {2000000000, 1}};
+    const Vertex line[] = {{start, 1}, {2000000000, 1}};
     winlayer::RasterStyledPath(s, s.Bounds(), line, Pen(PS_DASH, kBlue), R2_COPYPEN);
     for (int x = 0; x < 48; ++x) {
         const bool dash = (x - start) % 24 < 18;

@@ -1,7 +1,8 @@
 // A device context's background colour, background mode, binary raster
-// operation and arc direction. Each setter returns the previous value, or 0 (CLR_INVALID for the
-// colour) when the context is unknown or the value out of range, which it
-// then leaves as it was; the last error says which, as on the platform:
+// operation, arc direction and polygon fill mode. Each setter returns the
+// previous value, or 0 (CLR_INVALID for the colour) when the context is
+// unknown or the value out of range, which it then leaves as it was; the
+// last error says which, as on the platform:
 // ERROR_INVALID_PARAMETER for a value out of range (checked first),
 // ERROR_INVALID_HANDLE for an unknown context, from getters too.
 #include "objects.h"
@@ -70,28 +71,20 @@ int WINAPI GetROP2(HDC hdc) {
     return dc != nullptr ? dc->rop2 : 0;
 }
 
-// Unlike the setters above, the arc direction reports what went wrong: an
-// unknown direction before an unknown context.
 int WINAPI SetArcDirection(HDC hdc, int dir) {
-    if (dir != AD_COUNTERCLOCKWISE && dir != AD_CLOCKWISE) {
-        SetLastError(ERROR_INVALID_PARAMETER);
-        return 0;
-    }
-    GdiObject* dc = Context(hdc);
-    if (dc == nullptr) {
-        SetLastError(ERROR_INVALID_HANDLE);
-        return 0;
-    }
-    const int previous = dc->arcDirection;
-    dc->arcDirection = dir;
-    return previous;
+    return Exchange(hdc, &GdiObject::arcDirection, dir, AD_COUNTERCLOCKWISE, AD_CLOCKWISE);
 }
 
 int WINAPI GetArcDirection(HDC hdc) {
     const GdiObject* dc = Context(hdc);
-    if (dc == nullptr) {
-        SetLastError(ERROR_INVALID_HANDLE);
-        return 0;
-    }
-    return dc->arcDirection;
+    return dc != nullptr ? dc->arcDirection : 0;
+}
+
+int WINAPI SetPolyFillMode(HDC hdc, int mode) {
+    return Exchange(hdc, &GdiObject::polyFillMode, mode, ALTERNATE, WINDING);
+}
+
+int WINAPI GetPolyFillMode(HDC hdc) {
+    const GdiObject* dc = Context(hdc);
+    return dc != nullptr ? dc->polyFillMode : 0;
 }

@@ -1,9 +1,10 @@
-// FillRect, Ellipse, Rectangle, the arcs and GetPixel on a device context:
-// resolve the context, its window's back buffer and its selected objects,
-// then hand the shape to the rasteriser.
+// FillRect, Ellipse, Rectangle, lines, Polygon, the arcs and GetPixel on a
+// device context: resolve the context, its window's back buffer and its
+// selected objects, then hand the shape to the rasteriser.
 #include "arc_raster.h"
 #include "dc_brush.h"
 #include "objects.h"
+#include "polygon_raster.h"
 #include "raster.h"
 #include "styled_pen.h"
 #include "target.h"
@@ -20,6 +21,15 @@ using winlayer::gdi::Resolve;
 using winlayer::gdi::Target;
 
 namespace {
+
+std::vector<winlayer::Vertex> Vertices(const POINT* points, int count) {
+    std::vector<winlayer::Vertex> vertices;
+    vertices.reserve(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        vertices.push_back({points[i].x, points[i].y});
+    }
+    return vertices;
+}
 
 winlayer::ShapeStyle SelectedStyle(const GdiObject& dc) {
     winlayer::ShapeStyle style;
@@ -113,9 +123,10 @@ BOOL WINAPI MoveToEx(HDC hdc, int x, int y, LPPOINT lppt) {
     return TRUE;
 }
 
-// A thin line from the current position to (x, y), which becomes the current
-// position; a styled pen's pattern starts afresh at each call; wide pens draw
-// one pixel wide for now.
+// A line from the current position to (x, y), which becomes the current
+// position: one pixel wide for a pen of width 0 or 1 (a styled pen's pattern
+// starting afresh at each call), else the wide pen's stroke with its round
+// ends.
 BOOL WINAPI LineTo(HDC hdc, int x, int y) {
     Target target{};
     GdiObject* dc = nullptr;
@@ -124,8 +135,11 @@ BOOL WINAPI LineTo(HDC hdc, int x, int y) {
     }
     const winlayer::ShapeStyle style = SelectedStyle(*dc);
     const winlayer::ClipRects clip(target.clip.Rects());
-    if (style.pen && style.pen->Styled()) {
-        const winlayer::PathPoint line[] = {{dc->penX, dc->penY}, {x, y}};
+    if (style.pen && style.pen->width > 1) {
+        const winlayer::Vertex line[] = {{dc->penX, dc->penY}, {x, y}};
+        winlayer::RasterWidePath(*target.surface, clip, line, *style.pen, style.rop2);
+    } else if (style.pen && style.pen->Styled()) {
+        const winlayer::Vertex line[] = {{dc->penX, dc->penY}, {x, y}};
         winlayer::RasterStyledPath(*target.surface, clip, line, *style.pen, style.rop2);
     } else if (style.pen) {
         winlayer::RasterLine(*target.surface, clip, dc->penX, dc->penY, x, y, style.pen->colour, style.rop2);
@@ -135,24 +149,27 @@ BOOL WINAPI LineTo(HDC hdc, int x, int y) {
     return TRUE;
 }
 
-// Each segment as LineTo draws it, leaving the current position alone, except
-// that a styled pen's pattern carries on from one segment to the next; fewer
-// than two points draw nothing and fail.
+// Each segment as LineTo draws it, leaving the current position alone,
+// except that a styled pen's pattern carries on from one segment to the next
+// and a wide pen's stroke covers each pixel once, joins included. An unknown
+// context fails with ERROR_INVALID_HANDLE; fewer than two points draw
+// nothing and fail.
 BOOL WINAPI Polyline(HDC hdc, const POINT* apt, int cpt) {
     Target target{};
     GdiObject* dc = nullptr;
-    if (apt == nullptr || cpt < 2 || !Resolve(hdc, target, &dc)) {
+    if (!Resolve(hdc, target, &dc)) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return FALSE;
+    }
+    if (apt == nullptr || cpt < 2) {
         return FALSE;
     }
     const winlayer::ShapeStyle style = SelectedStyle(*dc);
     const winlayer::ClipRects clip(target.clip.Rects());
-    if (style.pen && style.pen->Styled()) {
-        std::vector<winlayer::PathPoint> points;
-        points.reserve(static_cast<size_t>(cpt));
-        for (int i = 0; i < cpt; ++i) {
-            points.push_back({apt[i].x, apt[i].y});
-        }
-        winlayer::RasterStyledPath(*target.surface, clip, points, *style.pen, style.rop2);
+    if (style.pen && style.pen->width > 1) {
+        winlayer::RasterWidePath(*target.surface, clip, Vertices(apt, cpt), *style.pen, style.rop2);
+    } else if (style.pen && style.pen->Styled()) {
+        winlayer::RasterStyledPath(*target.surface, clip, Vertices(apt, cpt), *style.pen, style.rop2);
     } else if (style.pen) {
         for (int i = 1; i < cpt; ++i) {
             winlayer::RasterLine(*target.surface, clip, apt[i - 1].x, apt[i - 1].y, apt[i].x, apt[i].y,
@@ -192,4 +209,24 @@ BOOL WINAPI Pie(HDC hdc, int left, int top, int right, int bottom, int xr1, int 
 
 BOOL WINAPI Chord(HDC hdc, int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
     return DrawArc(hdc, x1, y1, x2, y2, x3, y3, x4, y4, winlayer::ArcKind::Chord);
+}
+
+// The polygon through the points, filled by the context's fill mode and
+// outlined by its pen; the current position stays. An unknown context fails
+// with ERROR_INVALID_HANDLE; fewer than two points draw nothing and fail.
+BOOL WINAPI Polygon(HDC hdc, const POINT* apt, int cpt) {
+    Target target{};
+    GdiObject* dc = nullptr;
+    if (!Resolve(hdc, target, &dc)) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return FALSE;
+    }
+    if (apt == nullptr || cpt < 2) {
+        return FALSE;
+    }
+    const winlayer::FillRule rule =
+        dc->polyFillMode == WINDING ? winlayer::FillRule::Winding : winlayer::FillRule::Alternate;
+    winlayer::RasterPolygon(*target.surface, winlayer::ClipRects(target.clip.Rects()), Vertices(apt, cpt), rule,
+                            SelectedStyle(*dc));
+    return TRUE;
 }

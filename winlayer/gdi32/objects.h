@@ -36,6 +36,7 @@ struct GdiObject {
     int penX = 0, penY = 0;          // the current position, for LineTo
     int brushOrgX = 0, brushOrgY = 0;  // where hatch patterns start
     int arcDirection = 1;            // AD_COUNTERCLOCKWISE
+    int polyFillMode = 1;            // ALTERNATE
 };
 
 // Adds a created object to the table and returns its new handle.

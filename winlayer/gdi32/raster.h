@@ -34,6 +34,12 @@ struct ClipRects {
     std::span<const PixelRect> rects;
 };
 
+// A point of a path or polygon, wide enough that no arithmetic on it
+// overflows.
+struct Vertex {
+    int64_t x, y;
+};
+
 struct BoxCorners {
     int64_t left, top, right, bottom;
 };

@@ -63,13 +63,13 @@ uint32_t PenPattern(unsigned style) {
     }
 }
 
-void RasterStyledPath(Surface& surface, ClipRects clip, std::span<const PathPoint> points, const Outline& pen,
+void RasterStyledPath(Surface& surface, ClipRects clip, std::span<const Vertex> points, const Outline& pen,
                       int rop2) {
     SpanPainter painter(surface, clip, rop2);
     int64_t phase = 0;
     for (size_t i = 1; i < points.size(); ++i) {
-        const PathPoint& from = points[i - 1];
-        const PathPoint& to = points[i];
+        const Vertex& from = points[i - 1];
+        const Vertex& to = points[i];
         WalkLine(painter.Bounds(), from.x, from.y, to.x, to.y,
                  [&](int64_t step, int64_t x, int32_t y) { PaintStyled(painter, pen, phase + step, x, y); });
         phase = (phase + LineLength(from.x, from.y, to.x, to.y)) % kPatternLength;
@@ -85,7 +85,7 @@ void RasterStyledRectangle(Surface& surface, ClipRects clip, const BoxCorners& b
             painter.Paint(static_cast<int32_t>(y), Span{box.left + 1, box.right - 2}, *style.fill);
         }
     }
-    const PathPoint corners[] = {{box.right - 1, box.top},
+    const Vertex corners[] = {{box.right - 1, box.top},
                                  {box.left, box.top},
                                  {box.left, box.bottom - 1},
                                  {box.right - 1, box.bottom - 1},

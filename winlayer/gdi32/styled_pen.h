@@ -28,12 +28,8 @@ namespace winlayer {
 // The pattern of a PS_* pen style; kSolidPattern for the styles without one.
 uint32_t PenPattern(unsigned style);
 
-struct PathPoint {
-    int64_t x, y;
-};
-
 // Lines through `points` in order, each as RasterLine places its pixels.
-void RasterStyledPath(Surface& surface, ClipRects clip, std::span<const PathPoint> points, const Outline& pen,
+void RasterStyledPath(Surface& surface, ClipRects clip, std::span<const Vertex> points, const Outline& pen,
                       int rop2);
 
 // A box already put in order and not empty, with style.pen styled.

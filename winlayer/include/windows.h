@@ -395,6 +395,7 @@ typedef struct tagCREATESTRUCTA {
 
 /* Error codes (GetLastError) */
 #define ERROR_SUCCESS 0L
+#define ERROR_INVALID_HANDLE 6L
 #define ERROR_INVALID_PARAMETER 87L
 #define ERROR_INVALID_WINDOW_HANDLE 1400L
 #define ERROR_CLASS_ALREADY_EXISTS 1410L
@@ -403,9 +404,6 @@ typedef struct tagCREATESTRUCTA {
 #define ERROR_INVALID_INDEX 1413L
 #define ERROR_CANNOT_FIND_WND_CLASS 1407L
 #define ERROR_TIMER_NOT_FOUND 1402L
-
-/* Unknown handles given to GDI calls */
-#define ERROR_INVALID_HANDLE 6L
 
 /* ShowWindow commands */
 #define SW_HIDE 0
@@ -525,6 +523,10 @@ typedef struct tagCREATESTRUCTA {
 #define R2_MERGEPEN 15
 #define R2_WHITE 16
 
+/* Polygon fill modes */
+#define ALTERNATE 1
+#define WINDING 2
+
 /* Raster operations for PatBlt */
 #define PATCOPY 0x00F00021
 #define DSTINVERT 0x00550009
@@ -627,12 +629,16 @@ int WINAPI ReleaseDC(HWND hWnd, HDC hDC);
 /* GDI32: arcs, pies and chords, and the direction they are drawn in */
 #define AD_COUNTERCLOCKWISE 1
 #define AD_CLOCKWISE 2
-#define ERROR_INVALID_HANDLE 6L
 BOOL WINAPI Arc(HDC hdc, int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
 BOOL WINAPI Pie(HDC hdc, int left, int top, int right, int bottom, int xr1, int yr1, int xr2, int yr2);
 BOOL WINAPI Chord(HDC hdc, int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
 int WINAPI SetArcDirection(HDC hdc, int dir);
 int WINAPI GetArcDirection(HDC hdc);
+
+/* GDI32: polygons */
+BOOL WINAPI Polygon(HDC hdc, const POINT* apt, int cpt);
+int WINAPI SetPolyFillMode(HDC hdc, int mode);
+int WINAPI GetPolyFillMode(HDC hdc);
 
 /* The program's entry point, called by the GUI start-up (winlayer_main). */
 int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpCmdLine, int nShowCmd);
@@ -648,7 +654,6 @@ int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpCmdLine
 #define HS_BDIAGONAL 3
 #define HS_CROSS 4
 #define HS_DIAGCROSS 5
-#define ERROR_INVALID_HANDLE 6L
 
 #ifdef __cplusplus
 extern "C" {
