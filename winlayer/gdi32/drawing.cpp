@@ -6,6 +6,7 @@
 #include "target.h"
 
 #include <algorithm>
+#include <cstdint>
 
 using winlayer::PixelRect;
 using winlayer::Surface;
@@ -29,19 +30,34 @@ winlayer::ShapeStyle SelectedStyle(const GdiObject& dc) {
     return style;
 }
 
-// A PS_INSIDEFRAME pen keeps inside the box: the figure shrinks by half the
-// pen on the left and top and by the rest less one on the right and bottom.
-winlayer::BoxCorners FigureBox(const GdiObject& dc, int left, int top, int right, int bottom) {
-    winlayer::BoxCorners box{std::min(left, right), std::min(top, bottom), std::max(left, right),
-                             std::max(top, bottom)};
+// The box a figure is drawn in, and whether a PS_INSIDEFRAME pen is wider
+// than the box it keeps inside.
+struct Figure {
+    winlayer::BoxCorners box;
+    bool crossed = false;
+};
+
+// A PS_INSIDEFRAME pen keeps inside the box: the pixels its centre follows
+// are half the pen in from the left and top and the rest less one in from
+// the right and bottom. In a box narrower than the pen these cross over, and
+// the figure is drawn between them the other way round.
+Figure FigureBox(const GdiObject& dc, int left, int top, int right, int bottom) {
+    Figure figure{{std::min(left, right), std::min(top, bottom), std::max(left, right), std::max(top, bottom)}};
+    winlayer::BoxCorners& box = figure.box;
     const GdiObject* pen = FindOfKind(dc.pen, ObjectKind::Pen);
-    if (pen != nullptr && pen->style == PS_INSIDEFRAME && pen->width > 1) {
-        box.left += pen->width / 2;
-        box.top += pen->width / 2;
-        box.right -= (pen->width - 1) / 2;
-        box.bottom -= (pen->width - 1) / 2;
+    const bool empty = box.left == box.right || box.top == box.bottom;
+    if (pen != nullptr && pen->style == PS_INSIDEFRAME && pen->width > 1 && !empty) {
+        const auto inset = [&](int64_t& low, int64_t& high) {
+            const int64_t first = low + pen->width / 2;
+            const int64_t last = high - 1 - (pen->width - 1) / 2;
+            figure.crossed = figure.crossed || first > last;
+            low = std::min(first, last);
+            high = std::max(first, last) + 1;
+        };
+        inset(box.left, box.right);
+        inset(box.top, box.bottom);
     }
-    return box;
+    return figure;
 }
 
 template <typename Raster>
@@ -51,9 +67,8 @@ BOOL DrawShape(HDC hdc, int left, int top, int right, int bottom, Raster raster)
     if (!Resolve(hdc, target, &dc)) {
         return FALSE;
     }
-    raster(*target.surface, winlayer::ClipRects(target.clip.Rects()), FigureBox(*dc, left, top, right, bottom),
-           SelectedStyle(*dc));
-    return TRUE;
+    return raster(*target.surface, winlayer::ClipRects(target.clip.Rects()), FigureBox(*dc, left, top, right, bottom),
+                  SelectedStyle(*dc));
 }
 
 }  // namespace
@@ -75,12 +90,39 @@ int WINAPI FillRect(HDC hDC, const RECT* lprc, HBRUSH hbr) {
     return 1;
 }
 
+// The platform refuses an ellipse whose box is this large across and down
+// together: it draws nothing and fails.
+constexpr int64_t kLargestEllipseSpan = 36732925;
+
+// An ellipse whose PS_INSIDEFRAME pen is wider than its box is drawn as the
+// rectangle, as on the platform; so is one two pixels or fewer across or down
+// (RasterEllipse), whatever its size.
 BOOL WINAPI Ellipse(HDC hdc, int left, int top, int right, int bottom) {
-    return DrawShape(hdc, left, top, right, bottom, winlayer::RasterEllipse);
+    return DrawShape(hdc, left, top, right, bottom,
+                     [](Surface& surface, winlayer::ClipRects clip, const Figure& figure,
+                        const winlayer::ShapeStyle& style) {
+                         const winlayer::BoxCorners& box = figure.box;
+                         const int64_t width = box.right - box.left;
+                         const int64_t height = box.bottom - box.top;
+                         if (figure.crossed) {
+                             winlayer::RasterRectangle(surface, clip, box, style);
+                             return TRUE;
+                         }
+                         if (width > 2 && height > 2 && width + height > kLargestEllipseSpan) {
+                             return FALSE;
+                         }
+                         winlayer::RasterEllipse(surface, clip, box, style);
+                         return TRUE;
+                     });
 }
 
 BOOL WINAPI Rectangle(HDC hdc, int left, int top, int right, int bottom) {
-    return DrawShape(hdc, left, top, right, bottom, winlayer::RasterRectangle);
+    return DrawShape(hdc, left, top, right, bottom,
+                     [](Surface& surface, winlayer::ClipRects clip, const Figure& figure,
+                        const winlayer::ShapeStyle& style) {
+                         winlayer::RasterRectangle(surface, clip, figure.box, style);
+                         return TRUE;
+                     });
 }
 
 COLORREF WINAPI GetPixel(HDC hdc, int x, int y) {

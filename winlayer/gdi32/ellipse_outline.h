@@ -1,12 +1,14 @@
 // The thin outline of an ellipse: the pixels a one-pixel pen draws, which
 // are also the points a wide pen follows and the edge of the brush's fill.
 //
-// In doubled coordinates from the box's centre (pixel i of a box w wide is
-// at X = 2i - (w - 1)), the outline is walked from the top centre towards
-// the left middle: while the curve is flatter than 45 degrees each column
-// takes the first row whose lower midpoint lies inside, afterwards each row
-// the first column whose right midpoint lies inside. "Inside" weighs the
-// stepped coordinate one unit further out than the exact midpoint.
+// The ellipse is a run of rows, each a span symmetric about the box's centre
+// column. The spans come from an error walk through the pixel centres (the
+// ellipse's diameters are the box's sides less one) that starts at the left
+// end of the middle row and steps up and inwards until it passes the centre
+// column; a row's span starts at the first column the walk reaches it with.
+// Rows the walk never reaches stay empty: the tips of a narrow ellipse are
+// missing, as on the platform. The outline is every pixel of the spans with a
+// side outside them.
 #pragma once
 
 #include <cstdint>

@@ -252,6 +252,11 @@ void RasterEllipse(Surface& surface, ClipRects clip, BoxCorners box, const Shape
     if (!Drawable(surface, box, style)) {
         return;
     }
+    // Two pixels or fewer across or down, the platform draws the rectangle.
+    if (box.right - box.left <= 2 || box.bottom - box.top <= 2) {
+        RasterRectangle(surface, clip, box, style);
+        return;
+    }
     if (box.right - box.left <= kMaxOutlineSide && box.bottom - box.top <= kMaxOutlineSide) {
         RasterOutlinedEllipse(surface, clip, box, style);
         return;

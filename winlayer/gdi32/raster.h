@@ -11,8 +11,9 @@
 // between the ellipses inscribed in the pen's outer and inner boxes. Without
 // a pen the brush fills the whole ellipse, and a rectangle one pixel less on
 // the right and at the bottom. A wide pen is round, so a rectangle's outer
-// corners are the pen's disc. Empty boxes (zero width or height) draw
-// nothing, and so does a one-pixel rectangle with a one-pixel pen.
+// corners are the pen's disc. An ellipse two pixels or fewer across or down
+// is that rectangle. Empty boxes (zero width or height) draw nothing, and so
+// does a one-pixel rectangle with a one-pixel pen.
 #pragma once
 
 #include <winlayer/surface.h>
