@@ -1,77 +1,24 @@
 // FillRect, Ellipse, Rectangle and GetPixel on a device context: resolve the
 // context, its window's back buffer and its selected objects, then hand the
 // shape to the rasteriser.
+#include "figure.h"
 #include "objects.h"
 #include "raster.h"
 #include "target.h"
 
-#include <algorithm>
 #include <cstdint>
 
 using winlayer::PixelRect;
 using winlayer::Surface;
+using winlayer::gdi::DrawShape;
+using winlayer::gdi::Figure;
 using winlayer::gdi::FindOfKind;
 using winlayer::gdi::GdiObject;
+using winlayer::gdi::kLargestEllipseSpan;
 using winlayer::gdi::ObjectKind;
 using winlayer::gdi::Resolve;
+using winlayer::gdi::SelectedStyle;
 using winlayer::gdi::Target;
-
-namespace {
-
-winlayer::ShapeStyle SelectedStyle(const GdiObject& dc) {
-    winlayer::ShapeStyle style;
-    if (const GdiObject* pen = FindOfKind(dc.pen, ObjectKind::Pen); pen != nullptr && !pen->invisible) {
-        style.pen = winlayer::Outline{pen->width < 1 ? 1 : pen->width, winlayer::PixelFromColorref(pen->colour)};
-    }
-    if (const GdiObject* brush = FindOfKind(dc.brush, ObjectKind::Brush); brush != nullptr && !brush->invisible) {
-        style.fill = winlayer::PixelFromColorref(brush->colour);
-    }
-    style.rop2 = dc.rop2;
-    return style;
-}
-
-// The box a figure is drawn in, and whether a PS_INSIDEFRAME pen is wider
-// than the box it keeps inside.
-struct Figure {
-    winlayer::BoxCorners box;
-    bool crossed = false;
-};
-
-// A PS_INSIDEFRAME pen keeps inside the box: the pixels its centre follows
-// are half the pen in from the left and top and the rest less one in from
-// the right and bottom. In a box narrower than the pen these cross over, and
-// the figure is drawn between them the other way round.
-Figure FigureBox(const GdiObject& dc, int left, int top, int right, int bottom) {
-    Figure figure{{std::min(left, right), std::min(top, bottom), std::max(left, right), std::max(top, bottom)}};
-    winlayer::BoxCorners& box = figure.box;
-    const GdiObject* pen = FindOfKind(dc.pen, ObjectKind::Pen);
-    const bool empty = box.left == box.right || box.top == box.bottom;
-    if (pen != nullptr && pen->style == PS_INSIDEFRAME && pen->width > 1 && !empty) {
-        const auto inset = [&](int64_t& low, int64_t& high) {
-            const int64_t first = low + pen->width / 2;
-            const int64_t last = high - 1 - (pen->width - 1) / 2;
-            figure.crossed = figure.crossed || first > last;
-            low = std::min(first, last);
-            high = std::max(first, last) + 1;
-        };
-        inset(box.left, box.right);
-        inset(box.top, box.bottom);
-    }
-    return figure;
-}
-
-template <typename Raster>
-BOOL DrawShape(HDC hdc, int left, int top, int right, int bottom, Raster raster) {
-    Target target{};
-    GdiObject* dc = nullptr;
-    if (!Resolve(hdc, target, &dc)) {
-        return FALSE;
-    }
-    return raster(*target.surface, winlayer::ClipRects(target.clip.Rects()), FigureBox(*dc, left, top, right, bottom),
-                  SelectedStyle(*dc));
-}
-
-}  // namespace
 
 int WINAPI FillRect(HDC hDC, const RECT* lprc, HBRUSH hbr) {
     Target target{};
@@ -90,13 +37,9 @@ int WINAPI FillRect(HDC hDC, const RECT* lprc, HBRUSH hbr) {
     return 1;
 }
 
-// The platform refuses an ellipse whose box is this large across and down
-// together: it draws nothing and fails.
-constexpr int64_t kLargestEllipseSpan = 36732925;
-
 // An ellipse whose PS_INSIDEFRAME pen is wider than its box is drawn as the
 // rectangle, as on the platform; so is one two pixels or fewer across or down
-// (RasterEllipse), whatever its size.
+// (RasterRoundedBox), whatever its size.
 BOOL WINAPI Ellipse(HDC hdc, int left, int top, int right, int bottom) {
     return DrawShape(hdc, left, top, right, bottom,
                      [](Surface& surface, winlayer::ClipRects clip, const Figure& figure,
@@ -108,7 +51,9 @@ BOOL WINAPI Ellipse(HDC hdc, int left, int top, int right, int bottom) {
                              winlayer::RasterRectangle(surface, clip, box, style);
                              return TRUE;
                          }
-                         if (width > 2 && height > 2 && width + height > kLargestEllipseSpan) {
+                         const bool drawnAsEllipse =
+                             winlayer::SideIn32Bits(width) > 2 && winlayer::SideIn32Bits(height) > 2;
+                         if (drawnAsEllipse && width + height > kLargestEllipseSpan) {
                              return FALSE;
                          }
                          winlayer::RasterEllipse(surface, clip, box, style);

@@ -69,9 +69,9 @@ void QuarterOutline(int64_t width, int64_t height, std::vector<OutlinePoint>& po
     }
 }
 
-void EllipseOutline(int64_t width, int64_t height, std::vector<OutlinePoint>& quarter,
-                    std::vector<OutlinePoint>& ring) {
-    QuarterOutline(width, height, quarter);
+void RoundedOutline(int64_t width, int64_t height, int64_t cornerWidth, int64_t cornerHeight,
+                    std::vector<OutlinePoint>& quarter, std::vector<OutlinePoint>& ring) {
+    QuarterOutline(cornerWidth, cornerHeight, quarter);
     ring.clear();
     const auto add = [&](int64_t x, int64_t y) {
         if (ring.empty() || ring.back().x != x || ring.back().y != y) {
@@ -79,17 +79,33 @@ void EllipseOutline(int64_t width, int64_t height, std::vector<OutlinePoint>& qu
         }
     };
     const auto n = static_cast<int64_t>(quarter.size());
+    const OutlinePoint top = quarter.front();  // where the top edge meets the corner
+    const OutlinePoint side = quarter.back();  // where the left edge does
+    const int64_t right = width - 1;
+    const int64_t bottom = height - 1;
     for (int64_t i = 0; i < n; ++i) {
         add(quarter[i].x, quarter[i].y);
     }
+    for (int64_t y = side.y + 1; y < bottom - side.y; ++y) {
+        add(side.x, y);
+    }
     for (int64_t i = n - 1; i >= 0; --i) {
-        add(quarter[i].x, height - 1 - quarter[i].y);
+        add(quarter[i].x, bottom - quarter[i].y);
+    }
+    for (int64_t x = top.x + 1; x < right - top.x; ++x) {
+        add(x, bottom - top.y);
     }
     for (int64_t i = 0; i < n; ++i) {
-        add(width - 1 - quarter[i].x, height - 1 - quarter[i].y);
+        add(right - quarter[i].x, bottom - quarter[i].y);
+    }
+    for (int64_t y = bottom - side.y - 1; y > side.y; --y) {
+        add(right - side.x, y);
     }
     for (int64_t i = n - 1; i >= 0; --i) {
-        add(width - 1 - quarter[i].x, quarter[i].y);
+        add(right - quarter[i].x, quarter[i].y);
+    }
+    for (int64_t x = right - top.x - 1; x > top.x; --x) {
+        add(x, top.y);
     }
     while (ring.size() > 1 && ring.back().x == ring.front().x && ring.back().y == ring.front().y) {
         ring.pop_back();

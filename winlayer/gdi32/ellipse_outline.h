@@ -27,8 +27,11 @@ inline constexpr int64_t kMaxOutlineSide = int64_t(1) << 16;
 // The top-left quarter, box-relative, from the top centre to the left middle.
 void QuarterOutline(int64_t width, int64_t height, std::vector<OutlinePoint>& points);
 
-// The whole outline in order around the box, box-relative, each point once.
-void EllipseOutline(int64_t width, int64_t height, std::vector<OutlinePoint>& quarter,
-                    std::vector<OutlinePoint>& ring);
+// The whole outline of a box whose corners are the quarters of an ellipse of
+// the corner size (at most the box's), joined by straight edges; in order
+// around the box, box-relative, each point once. With the box's own size as
+// the corner size it is the ellipse's outline.
+void RoundedOutline(int64_t width, int64_t height, int64_t cornerWidth, int64_t cornerHeight,
+                    std::vector<OutlinePoint>& quarter, std::vector<OutlinePoint>& ring);
 
 }  // namespace winlayer
