@@ -8,8 +8,10 @@
 // start-up passes no command line):
 //     unset                        one "name: hash" line per shape
 //     grid NAME...                 the named shapes as character grids
-//     draw KIND PEN WIDTH BRUSH L T R B
-//                                  one shape given there, as a grid
+//     draw KIND PEN WIDTH BRUSH L T R B [CW CH]
+//                                  one shape given there, as a grid (KIND
+//                                  ellipse, rectangle or roundrect, which
+//                                  takes the corner size CW CH)
 #include <windows.h>
 
 #include <algorithm>
@@ -89,6 +91,9 @@ void Draw(HDC dc, const probe::Shape& s) {
             SetPixel(dc, s.left + i, s.top + 2 * i, kPenColour);
             SetPixel(dc, s.right - i, s.bottom - i, kBrushColour);
         }
+        break;
+    case probe::Kind::RoundRect:
+        RoundRect(dc, s.left, s.top, s.right, s.bottom, s.cornerWidth, s.cornerHeight);
         break;
     }
 }
@@ -266,10 +271,16 @@ bool ParseRequest(const char* request) {
         }
         return !requested.empty();
     }
-    if (argc == 9 && argv[0] == "draw") {
+    if ((argc == 9 || (argc == 11 && argv[1] == "roundrect")) && argv[0] == "draw") {
         probe::Shape shape;
         shape.name = "drawn";
-        shape.kind = argv[1] == "ellipse" ? probe::Kind::Ellipse : probe::Kind::Rectangle;
+        shape.kind = argv[1] == "ellipse"     ? probe::Kind::Ellipse
+                     : argv[1] == "roundrect" ? probe::Kind::RoundRect
+                                              : probe::Kind::Rectangle;
+        if (argc == 11) {
+            shape.cornerWidth = std::atoi(argv[9].c_str());
+            shape.cornerHeight = std::atoi(argv[10].c_str());
+        }
         shape.penStyle = std::atoi(argv[2].c_str());
         shape.penWidth = std::atoi(argv[3].c_str());
         shape.brush = std::atoi(argv[4].c_str()) != 0;
@@ -287,7 +298,7 @@ bool ParseRequest(const char* request) {
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     if (!ParseRequest(std::getenv("SHAPES_PROBE"))) {
-        std::fprintf(stderr, "SHAPES_PROBE: grid NAME... | draw KIND PEN WIDTH BRUSH L T R B\n");
+        std::fprintf(stderr, "SHAPES_PROBE: grid NAME... | draw KIND PEN WIDTH BRUSH L T R B [CW CH]\n");
         return 2;
     }
     WNDCLASSA wc{};
