@@ -48,8 +48,10 @@ HGDIOBJ MakeBrush(const probe::Shape& shape) {
 
 void Draw(HDC dc, const probe::Shape& s) {
     const RECT box{s.left, s.top, s.right, s.bottom};
-    const int w = s.right - s.left;
-    const int h = s.bottom - s.top;
+    // The PatBlt sizes, wrapping as 32-bit sizes do (the table's lines span
+    // more than the range).
+    const auto w = static_cast<int>(static_cast<uint32_t>(s.right) - static_cast<uint32_t>(s.left));
+    const auto h = static_cast<int>(static_cast<uint32_t>(s.bottom) - static_cast<uint32_t>(s.top));
     switch (s.kind) {
     case probe::Kind::Ellipse:
         Ellipse(dc, s.left, s.top, s.right, s.bottom);
