@@ -39,9 +39,10 @@ struct EllipseShape {
     std::vector<OutlinePoint> lonePenPixels;  // pen pixels that touch no span
 };
 
-// Box sides up to kMaxOutlineSide; pen is 0 (none) or the pen's width. The
-// box's corners are quarters of the corner size's ellipse, joined by straight
-// edges (ellipse_outline.h); with the box's own size it is the ellipse.
+// Corner sides up to kMaxOutlineSide (the box a short straight part more);
+// pen is 0 (none) or the pen's width. The box's corners are quarters of the
+// corner size's ellipse, joined by straight edges (ellipse_outline.h); with
+// the box's own size it is the ellipse.
 const EllipseShape& ShapeOfRoundedBox(int64_t width, int64_t height, int64_t cornerWidth, int64_t cornerHeight,
                                       int64_t pen);
 
