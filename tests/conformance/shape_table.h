@@ -20,6 +20,7 @@ enum class Kind {
     FillRect, FrameRectWithBrush,  // FillRect and FrameRect with the shape's own brush
     Arc, Pie, Chord,
     Polygon,  // through `points`, filled by `fillMode`
+    RoundRect,
 };
 
 struct Shape {
@@ -44,6 +45,7 @@ struct Shape {
     bool clockwise = false;
     std::vector<POINT> points;  // a polygon's vertices; the box is their bounds
     int fillMode = ALTERNATE;
+    int cornerWidth = 0, cornerHeight = 0;  // RoundRect's corner ellipse
 };
 
 // The pixels whose colours are compared: the box with a margin wider than
@@ -555,6 +557,129 @@ inline void AddWideLineShapes(std::vector<Shape>& table) {
     }
 }
 
+// Round rectangles: every pen on the boxes of the table with one corner
+// size; corner sizes zero, one, two, odd, even, mixed, larger than the box,
+// negative and INT_MIN on a few pens; across the client area's edges; and
+// under the raster operations that mix. Corners narrow and tall enough that
+// the platform leaves rows of them unset are left out: it fills those rows
+// from whatever its buffer held.
+inline void AddRoundRectShapes(std::vector<Shape>& table) {
+    const struct {
+        const char* name;
+        int left, top, right, bottom;
+    } boxes[] = {{"even", 100, 100, 140, 130}, {"odd", 101, 100, 142, 127}, {"wide", 50, 100, 251, 160},
+                 {"tall", 100, 50, 131, 250},  {"small", 100, 100, 105, 105}, {"thin", 100, 100, 103, 102},
+                 {"unit", 100, 100, 101, 101}, {"inverted", 140, 130, 100, 100}, {"line", 100, 100, 140, 101}};
+    const auto add = [&](const std::string& name, const Pen& pen, bool brush, const auto& box, int cw, int ch) {
+        Shape s;
+        s.name = "roundrect_" + name + "_" + pen.name + "_" + (brush ? "brush" : "nobrush") + "_" + box.name;
+        s.kind = Kind::RoundRect;
+        s.penStyle = pen.style;
+        s.penWidth = pen.width;
+        s.brush = brush;
+        s.left = box.left;
+        s.top = box.top;
+        s.right = box.right;
+        s.bottom = box.bottom;
+        s.cornerWidth = cw;
+        s.cornerHeight = ch;
+        return s;
+    };
+    for (const Pen& pen : Pens()) {
+        if (pen.style != PS_SOLID && pen.style != PS_NULL && pen.style != PS_INSIDEFRAME && pen.style >= 0) {
+            continue;  // dashed and dotted pens are not drawn as on the platform yet
+        }
+        for (const bool brush : {true, false}) {
+            for (const auto& box : boxes) {
+                table.push_back(add("c10x12", pen, brush, box, 10, 12));
+            }
+        }
+    }
+    const struct {
+        const char* name;
+        int width, height;
+    } corners[] = {{"c0x0", 0, 0},       {"c1x1", 1, 1},         {"c2x9", 2, 9},         {"c3x3", 3, 3},
+                   {"c7x9", 7, 9},       {"c30x4", 30, 4},       {"c8x30", 8, 30},       {"c200x200", 200, 200},
+                   {"cm10xm12", -10, -12}, {"cm7x9", -7, 9},     {"cminx10", INT32_MIN, 10}, {"cbox", 40, 30}};
+    const Pen pens[] = {{"solid1", PS_SOLID, 1}, {"solid4", PS_SOLID, 4}, {"solid7", PS_SOLID, 7},
+                        {"null", PS_NULL, 1},    {"inside4", PS_INSIDEFRAME, 4}};
+    for (const auto& corner : corners) {
+        for (const Pen& pen : pens) {
+            for (const bool brush : {true, false}) {
+                for (const auto& box : {boxes[0], boxes[1], boxes[2], boxes[3], boxes[4]}) {
+                    table.push_back(add(corner.name, pen, brush, box, corner.width, corner.height));
+                }
+            }
+        }
+    }
+    // Across each edge and corner of the client area, and far larger than it
+    // with small and with large corners; corners too large across and down
+    // together, which the platform refuses.
+    const struct {
+        const char* name;
+        int left, top, right, bottom;
+    } clipped[] = {{"left", -20, 200, 40, 260},         {"right", 600, 200, 670, 260},
+                   {"top", 300, -25, 380, 30},          {"bottom", 300, 450, 380, 510},
+                   {"corner", -30, -20, 35, 28},        {"farcorner", 610, 455, 700, 530},
+                   {"outside", -100, 200, -40, 260},    {"huge", -1000000000, -1000000000, 1000000000, 1000000000},
+                   {"hugecorners", -3000, -2000, 3000, 2000}, {"refused", -1000000000, 200, 1000000000, 300}};
+    for (const auto& box : clipped) {
+        const std::string name = box.name;
+        const int cw = name == "hugecorners" ? 6000 : name == "refused" ? 40000000 : 24;
+        const int ch = name == "hugecorners" ? 4000 : name == "refused" ? 100 : 18;
+        for (const Pen& pen : {pens[0], pens[1]}) {
+            table.push_back(add("c" + std::to_string(cw) + "x" + std::to_string(ch), pen, true, box, cw, ch));
+        }
+    }
+    // Pens and brushes mixed into the pixels by each raster operation.
+    const struct {
+        const char* name;
+        int rop2;
+    } rops[] = {{"not", R2_NOT}, {"xorpen", R2_XORPEN}, {"notxorpen", R2_NOTXORPEN}};
+    for (const auto& rop : rops) {
+        for (const Pen& pen : {pens[0], pens[1], pens[3]}) {
+            for (const bool brush : {true, false}) {
+                for (const auto& box : {boxes[0], boxes[1]}) {
+                    Shape s = add(std::string(rop.name) + "_c10x12", pen, brush, box, 10, 12);
+                    s.rop2 = rop.rop2;
+                    s.underlay = true;
+                    table.push_back(s);
+                }
+            }
+        }
+    }
+}
+
+// Ellipses and round rectangles narrow enough that the platform leaves out
+// the rows at their tips; without a brush, since it fills those rows from
+// whatever its buffer held.
+inline void AddNarrowTipShapes(std::vector<Shape>& table) {
+    const struct {
+        const char* name;
+        int width, height, cornerWidth, cornerHeight;
+    } figures[] = {{"ellipse_3x200", 3, 200, 0, 0},   {"ellipse_4x36", 4, 36, 0, 0},
+                   {"ellipse_200x5", 200, 5, 0, 0},   {"ellipse_9x140", 9, 140, 0, 0},
+                   {"roundrect_60x100_c4x60", 60, 100, 4, 60}, {"roundrect_150x40_c90x3", 150, 40, 90, 3}};
+    const Pen pens[] = {{"solid1", PS_SOLID, 1}, {"solid4", PS_SOLID, 4}, {"inside4", PS_INSIDEFRAME, 4}};
+    for (const auto& f : figures) {
+        for (const Pen& pen : pens) {
+            Shape s;
+            s.name = std::string("tips_") + f.name + "_" + pen.name;
+            s.kind = f.cornerWidth == 0 ? Kind::Ellipse : Kind::RoundRect;
+            s.penStyle = pen.style;
+            s.penWidth = pen.width;
+            s.brush = false;
+            s.left = 100;
+            s.top = 100;
+            s.right = 100 + f.width;
+            s.bottom = 100 + f.height;
+            s.cornerWidth = f.cornerWidth;
+            s.cornerHeight = f.cornerHeight;
+            table.push_back(s);
+        }
+    }
+}
+
 inline std::vector<Shape> ShapeTable() {
     std::vector<Shape> table;
     // The ball at every radius the clicks reach from 40 (steps of 60 up and
@@ -736,6 +861,8 @@ inline std::vector<Shape> ShapeTable() {
     AddArcShapes(table);
     AddPolygonShapes(table);
     AddWideLineShapes(table);
+    AddRoundRectShapes(table);
+    AddNarrowTipShapes(table);
     return table;
 }
 

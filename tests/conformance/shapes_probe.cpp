@@ -8,10 +8,12 @@
 // start-up passes no command line):
 //     unset                        one "name: hash" line per shape
 //     grid NAME...                 the named shapes as character grids
-//     draw KIND PEN WIDTH BRUSH L T R B [XS YS XE YE [cw]]
+//     draw KIND PEN WIDTH BRUSH L T R B [XS YS XE YE [cw] | CW CH]
 //                                  one shape given there, as a grid (KIND
 //                                  ellipse, rectangle, line, polyline,
-//                                  linepath, arc, pie or chord)
+//                                  linepath, arc, pie or chord with its
+//                                  radial points, or roundrect with its
+//                                  corner size CW CH)
 //     polygon PEN WIDTH BRUSH MODE X Y X Y...
 //                                  one polygon, as a grid (MODE 1 ALTERNATE, 2 WINDING)
 #include <windows.h>
@@ -134,6 +136,9 @@ void Draw(HDC dc, const probe::Shape& s) {
         SetArcDirection(dc, direction);
         break;
     }
+    case probe::Kind::RoundRect:
+        RoundRect(dc, s.left, s.top, s.right, s.bottom, s.cornerWidth, s.cornerHeight);
+        break;
     }
 }
 
@@ -377,7 +382,8 @@ bool ParseRequest(const char* request) {
         }
         return !requested.empty();
     }
-    if ((argc == 9 || argc == 13 || argc == 14) && argv[0] == "draw") {
+    const bool roundRect = argc == 11 && argv[1] == "roundrect";
+    if ((argc == 9 || roundRect || argc == 13 || argc == 14) && argv[0] == "draw") {
         probe::Shape shape;
         shape.name = "drawn";
         const struct {
@@ -385,12 +391,16 @@ bool ParseRequest(const char* request) {
             probe::Kind kind;
         } kinds[] = {{"ellipse", probe::Kind::Ellipse},   {"line", probe::Kind::Line}, {"polyline", probe::Kind::Polyline},
                      {"linepath", probe::Kind::LinePath}, {"arc", probe::Kind::Arc},   {"pie", probe::Kind::Pie},
-                     {"chord", probe::Kind::Chord}};
+                     {"chord", probe::Kind::Chord},       {"roundrect", probe::Kind::RoundRect}};
         shape.kind = probe::Kind::Rectangle;
         for (const auto& k : kinds) {
             if (argv[1] == k.name) {
                 shape.kind = k.kind;
             }
+        }
+        if (roundRect) {
+            shape.cornerWidth = std::atoi(argv[9].c_str());
+            shape.cornerHeight = std::atoi(argv[10].c_str());
         }
         shape.penStyle = std::atoi(argv[2].c_str());
         shape.penWidth = std::atoi(argv[3].c_str());
@@ -426,8 +436,8 @@ bool ParseRequest(const char* request) {
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     if (!ParseRequest(std::getenv("SHAPES_PROBE"))) {
-        std::fprintf(stderr, "SHAPES_PROBE: grid NAME... | draw KIND PEN WIDTH BRUSH L T R B [XS YS XE YE [cw]] |"
-                             " polygon PEN WIDTH BRUSH MODE X Y X Y...\n");
+        std::fprintf(stderr, "SHAPES_PROBE: grid NAME... | draw KIND PEN WIDTH BRUSH L T R B [XS YS XE YE [cw] | CW CH]"
+                             " | polygon PEN WIDTH BRUSH MODE X Y X Y...\n");
         return 2;
     }
     WNDCLASSA wc{};

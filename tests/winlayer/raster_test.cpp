@@ -127,6 +127,36 @@ TEST(Raster, ThinEllipseOutlineIsSymmetricAndAWidePenIsNot) {
     EXPECT_GT(asymmetric, 0);
 }
 
+TEST(Raster, NarrowEllipsesLoseTheirTipsAndTinyOnesAreRectangles) {
+    // Rows of a thin outline, as the platform draws them: a 3 x 200 ellipse
+    // leaves out 29 rows at either end, a 4 x 36 one two.
+    const struct {
+        int width, height, firstRow;
+    } narrow[] = {{3, 200, 29}, {4, 36, 2}, {5, 7, 0}, {40, 30, 0}};
+    for (const auto& c : narrow) {
+        Surface s = Blank(c.width, c.height);
+        winlayer::RasterEllipse(s, s.Bounds(), {0, 0, c.width, c.height}, ShapeStyle{winlayer::Outline{1, kGreen}, {}});
+        for (int y = 0; y < c.height; ++y) {
+            bool drawn = false;
+            for (int x = 0; x < c.width; ++x) {
+                drawn = drawn || *s.Pixel(x, y) != kWhite;
+            }
+            const bool inside = y >= c.firstRow && y < c.height - c.firstRow;
+            ASSERT_EQ(drawn, inside) << c.width << "x" << c.height << " row " << y;
+        }
+    }
+    // Two pixels or fewer across or down, an ellipse is the rectangle.
+    for (const BoxCorners box : {BoxCorners{1, 1, 3, 9}, BoxCorners{1, 1, 9, 2}, BoxCorners{1, 1, 2, 2}}) {
+        for (const int pen : {1, 4}) {
+            Surface ellipse = Blank(10, 10);
+            Surface rectangle = Blank(10, 10);
+            winlayer::RasterEllipse(ellipse, ellipse.Bounds(), box, Styled(pen));
+            winlayer::RasterRectangle(rectangle, rectangle.Bounds(), box, Styled(pen));
+            EXPECT_EQ(Picture(ellipse), Picture(rectangle)) << box.right << "x" << box.bottom << " pen " << pen;
+        }
+    }
+}
+
 TEST(Raster, StylesWithoutPenOrBrush) {
     Surface s = Blank(10, 10);
     winlayer::RasterRectangle(s, s.Bounds(), {2, 2, 8, 8}, ShapeStyle{std::nullopt, kRed});

@@ -99,7 +99,7 @@ ArcRay Normalised(ArcRay ray, bool mirrored) {
 
 void ArcOutline(int64_t width, int64_t height, ArcRay start, ArcRay end, bool clockwise, ArcOutlineScratch& scratch,
                 std::vector<OutlinePoint>& points) {
-    EllipseOutline(width, height, scratch.quarter, scratch.ring);
+    RoundedOutline(width, height, width, height, scratch.quarter, scratch.ring);
     const std::vector<OutlinePoint>& ring = scratch.ring;
     const size_t n = ring.size();
     start = Normalised(start, clockwise);

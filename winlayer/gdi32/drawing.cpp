@@ -3,21 +3,26 @@
 // selected objects, then hand the shape to the rasteriser.
 #include "arc_raster.h"
 #include "dc_brush.h"
+#include "figure.h"
 #include "objects.h"
 #include "polygon_raster.h"
 #include "raster.h"
 #include "styled_pen.h"
 #include "target.h"
 
-#include <algorithm>
+#include <cstdint>
 #include <vector>
 
 using winlayer::PixelRect;
 using winlayer::Surface;
+using winlayer::gdi::DrawShape;
+using winlayer::gdi::Figure;
 using winlayer::gdi::FindOfKind;
 using winlayer::gdi::GdiObject;
+using winlayer::gdi::kLargestEllipseSpan;
 using winlayer::gdi::ObjectKind;
 using winlayer::gdi::Resolve;
+using winlayer::gdi::SelectedStyle;
 using winlayer::gdi::Target;
 
 namespace {
@@ -29,50 +34,6 @@ std::vector<winlayer::Vertex> Vertices(const POINT* points, int count) {
         vertices.push_back({points[i].x, points[i].y});
     }
     return vertices;
-}
-
-winlayer::ShapeStyle SelectedStyle(const GdiObject& dc) {
-    winlayer::ShapeStyle style;
-    if (const GdiObject* pen = FindOfKind(dc.pen, ObjectKind::Pen); pen != nullptr && !pen->invisible) {
-        style.pen = winlayer::Outline{pen->width < 1 ? 1 : pen->width, winlayer::PixelFromColorref(pen->colour)};
-        // Only one-pixel pens keep their dashes; wider ones draw solid.
-        if (pen->width <= 1) {
-            style.pen->pattern = winlayer::PenPattern(pen->style);
-        }
-        if (style.pen->Styled() && dc.bkMode == OPAQUE) {
-            style.pen->gap = winlayer::PixelFromColorref(dc.bkColour);
-        }
-    }
-    style.fill = winlayer::gdi::BrushOnContext(static_cast<HBRUSH>(dc.brush), dc);
-    style.rop2 = dc.rop2;
-    return style;
-}
-
-// A PS_INSIDEFRAME pen keeps inside the box: the figure shrinks by half the
-// pen on the left and top and by the rest less one on the right and bottom.
-winlayer::BoxCorners FigureBox(const GdiObject& dc, int left, int top, int right, int bottom) {
-    winlayer::BoxCorners box{std::min(left, right), std::min(top, bottom), std::max(left, right),
-                             std::max(top, bottom)};
-    const GdiObject* pen = FindOfKind(dc.pen, ObjectKind::Pen);
-    if (pen != nullptr && pen->style == PS_INSIDEFRAME && pen->width > 1) {
-        box.left += pen->width / 2;
-        box.top += pen->width / 2;
-        box.right -= (pen->width - 1) / 2;
-        box.bottom -= (pen->width - 1) / 2;
-    }
-    return box;
-}
-
-template <typename Raster>
-BOOL DrawShape(HDC hdc, int left, int top, int right, int bottom, Raster raster) {
-    Target target{};
-    GdiObject* dc = nullptr;
-    if (!Resolve(hdc, target, &dc)) {
-        return FALSE;
-    }
-    raster(*target.surface, winlayer::ClipRects(target.clip.Rects()), FigureBox(*dc, left, top, right, bottom),
-           SelectedStyle(*dc));
-    return TRUE;
 }
 
 }  // namespace
@@ -93,12 +54,37 @@ int WINAPI FillRect(HDC hDC, const RECT* lprc, HBRUSH hbr) {
     return 1;
 }
 
+// An ellipse whose PS_INSIDEFRAME pen is wider than its box is drawn as the
+// rectangle, as on the platform; so is one two pixels or fewer across or down
+// (RasterRoundedBox), whatever its size.
 BOOL WINAPI Ellipse(HDC hdc, int left, int top, int right, int bottom) {
-    return DrawShape(hdc, left, top, right, bottom, winlayer::RasterEllipse);
+    return DrawShape(hdc, left, top, right, bottom,
+                     [](Surface& surface, winlayer::ClipRects clip, const Figure& figure,
+                        const winlayer::ShapeStyle& style) {
+                         const winlayer::BoxCorners& box = figure.box;
+                         const int64_t width = box.right - box.left;
+                         const int64_t height = box.bottom - box.top;
+                         if (figure.crossed) {
+                             winlayer::RasterRectangle(surface, clip, box, style);
+                             return TRUE;
+                         }
+                         const bool drawnAsEllipse =
+                             winlayer::SideIn32Bits(width) > 2 && winlayer::SideIn32Bits(height) > 2;
+                         if (drawnAsEllipse && width + height > kLargestEllipseSpan) {
+                             return FALSE;
+                         }
+                         winlayer::RasterEllipse(surface, clip, box, style);
+                         return TRUE;
+                     });
 }
 
 BOOL WINAPI Rectangle(HDC hdc, int left, int top, int right, int bottom) {
-    return DrawShape(hdc, left, top, right, bottom, winlayer::RasterRectangle);
+    return DrawShape(hdc, left, top, right, bottom,
+                     [](Surface& surface, winlayer::ClipRects clip, const Figure& figure,
+                        const winlayer::ShapeStyle& style) {
+                         winlayer::RasterRectangle(surface, clip, figure.box, style);
+                         return TRUE;
+                     });
 }
 
 COLORREF WINAPI GetPixel(HDC hdc, int x, int y) {
@@ -193,7 +179,7 @@ BOOL DrawArc(HDC hdc, int left, int top, int right, int bottom, int xStart, int 
     }
     const winlayer::ArcFigure figure{kind, xStart, yStart, xEnd, yEnd, dc->arcDirection == AD_CLOCKWISE};
     winlayer::RasterArc(*target.surface, winlayer::ClipRects(target.clip.Rects()),
-                        FigureBox(*dc, left, top, right, bottom), figure, SelectedStyle(*dc));
+                        winlayer::gdi::FigureBox(*dc, left, top, right, bottom).box, figure, SelectedStyle(*dc));
     return TRUE;
 }
 

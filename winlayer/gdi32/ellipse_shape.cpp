@@ -41,7 +41,7 @@ void Build(EllipseShape& shape, Builder& b) {
     const int64_t width = shape.width;
     const int64_t height = shape.height;
     const int64_t pen = shape.pen;
-    EllipseOutline(width, height, b.quarter, b.ring);
+    RoundedOutline(width, height, shape.cornerWidth, shape.cornerHeight, b.quarter, b.ring);
     const int64_t lo = -(pen / 2);
     shape.firstRow = -pen;
     b.parts.assign(static_cast<size_t>(height + 2 * pen + 1), RowParts{});
@@ -113,15 +113,27 @@ void Build(EllipseShape& shape, Builder& b) {
 
 }  // namespace
 
-const EllipseShape& ShapeOfEllipse(int64_t width, int64_t height, int64_t pen) {
-    static thread_local EllipseShape shape;
+const EllipseShape& ShapeOfRoundedBox(int64_t width, int64_t height, int64_t cornerWidth, int64_t cornerHeight,
+                                      int64_t pen) {
+    static thread_local EllipseShape shapes[2];
+    static thread_local size_t older = 0;
     static thread_local Builder builder;
-    if (shape.width != width || shape.height != height || shape.pen != pen) {
-        shape.width = width;
-        shape.height = height;
-        shape.pen = pen;
-        Build(shape, builder);
+    for (size_t i = 0; i < 2; ++i) {
+        const EllipseShape& shape = shapes[i];
+        if (shape.width == width && shape.height == height && shape.cornerWidth == cornerWidth &&
+            shape.cornerHeight == cornerHeight && shape.pen == pen) {
+            older = 1 - i;
+            return shape;
+        }
     }
+    EllipseShape& shape = shapes[older];
+    older = 1 - older;
+    shape.width = width;
+    shape.height = height;
+    shape.cornerWidth = cornerWidth;
+    shape.cornerHeight = cornerHeight;
+    shape.pen = pen;
+    Build(shape, builder);
     return shape;
 }
 

@@ -5,8 +5,8 @@
 // diagonal step adds (pen_shape.h). The brush fills what lies between the
 // outline's points, or without a pen the outline too.
 //
-// The last shape built is kept, so that drawing the same ellipse again (as
-// every frame does) only paints it.
+// The last two shapes built are kept, so that drawing the same ellipse again
+// (as every frame does) only paints it.
 #pragma once
 
 #include "ellipse_outline.h"
@@ -25,13 +25,19 @@ struct EllipseShapeRow {
 struct EllipseShape {
     int64_t width = -1;
     int64_t height = -1;
+    int64_t cornerWidth = -1;  // the ellipse whose quarters are the corners
+    int64_t cornerHeight = -1;
     int64_t pen = -1;  // 0: no pen
     int64_t firstRow = 0;
     std::vector<EllipseShapeRow> rows;
     std::vector<OutlinePoint> lonePenPixels;  // pen pixels that touch no span
 };
 
-// Box sides up to kMaxOutlineSide; pen is 0 (none) or the pen's width.
-const EllipseShape& ShapeOfEllipse(int64_t width, int64_t height, int64_t pen);
+// Corner sides up to kMaxOutlineSide (the box a short straight part more);
+// pen is 0 (none) or the pen's width. The box's corners are quarters of the
+// corner size's ellipse, joined by straight edges (ellipse_outline.h); with
+// the box's own size it is the ellipse.
+const EllipseShape& ShapeOfRoundedBox(int64_t width, int64_t height, int64_t cornerWidth, int64_t cornerHeight,
+                                      int64_t pen);
 
 }  // namespace winlayer

@@ -123,57 +123,108 @@ Span OutsidePen(const EllipseShapeRow& row) {
     return fill;
 }
 
-// Ellipses whose box fits kMaxOutlineSide, from their shape (ellipse_shape.h).
-void RasterOutlinedEllipse(Surface& surface, ClipRects clip, const BoxCorners& box, const ShapeStyle& style) {
+// How a shape built for a smaller box covers the box: its column cutX and
+// row cutY (box-relative) stand for extraX and extraY more of their kind.
+struct Stretch {
+    int64_t cutX = 0, extraX = 0, cutY = 0, extraY = 0;
+
+    int64_t ShapeRow(int64_t y) const { return y <= cutY ? y : y <= cutY + extraY ? cutY : y - extraY; }
+    Span Columns(const Span& span) const {
+        if (span.Empty() || span.last < cutX) {
+            return span;
+        }
+        return {span.first <= cutX ? span.first : span.first + extraX, span.last + extraX};
+    }
+};
+
+// The straight stretch of a rounded box's edge that its shape is built with
+// before the middle pixel is repeated: far enough from the corners that a
+// pen's disc there meets nothing of them.
+int64_t StraightPart(int64_t straight, int64_t pen) {
+    return std::min(straight, 2 * pen + 12);
+}
+
+// Boxes whose corners fit kMaxOutlineSide, from their shape
+// (ellipse_shape.h), built with a short straight part between the corners.
+void RasterOutlinedBox(Surface& surface, ClipRects clip, const BoxCorners& box, int64_t cornerWidth,
+                       int64_t cornerHeight, const ShapeStyle& style) {
     const int64_t pen = style.pen ? std::max<int32_t>(style.pen->width, 1) : 0;
     const int64_t width = box.right - box.left;
     const int64_t height = box.bottom - box.top;
+    const int64_t shapeWidth = cornerWidth + StraightPart(width - cornerWidth, pen);
+    const int64_t shapeHeight = cornerHeight + StraightPart(height - cornerHeight, pen);
+    const Stretch stretch{shapeWidth / 2, width - shapeWidth, shapeHeight / 2, height - shapeHeight};
     SpanPainter painter(surface, clip, style.rop2);
     const PixelRect& bounds = painter.Bounds();
+    const auto moved = [&](const Span& span) {
+        const Span columns = stretch.Columns(span);
+        return Span{columns.first + box.left, columns.last + box.left};
+    };
+    // Visits the box's rows the clip keeps that the shape covers.
+    const auto forRows = [&](const EllipseShape& shape, auto paint) {
+        const int64_t top = box.top + shape.firstRow;
+        const int64_t y0 = std::max<int64_t>(top, bounds.top);
+        const int64_t y1 = std::min<int64_t>(top + static_cast<int64_t>(shape.rows.size()) + stretch.extraY,
+                                             bounds.bottom);
+        for (int64_t y = y0; y < y1; ++y) {
+            const int64_t row = stretch.ShapeRow(y - box.top) - shape.firstRow;
+            paint(static_cast<int32_t>(y), shape.rows[static_cast<size_t>(row)]);
+        }
+    };
     // A brush under a pen that mixes rather than copies shows where the two
-    // overlap: under a one-pixel pen it fills the whole ellipse, as without a
+    // overlap: under a one-pixel pen it fills the whole figure, as without a
     // pen, and the pen then mixes over it; a wider pen meets no brush.
     const bool mixedUnderPen = pen == 1 && style.fill && style.rop2 != kCopyPen;
     if (mixedUnderPen) {
-        const EllipseShape& whole = ShapeOfEllipse(width, height, 0);
-        const int64_t top = box.top + whole.firstRow;
-        const int64_t y0 = std::max<int64_t>(top, bounds.top);
-        const int64_t y1 = std::min<int64_t>(top + static_cast<int64_t>(whole.rows.size()), bounds.bottom);
-        for (int64_t y = y0; y < y1; ++y) {
-            const Span& fill = whole.rows[static_cast<size_t>(y - top)].fill;
-            if (!fill.Empty()) {
-                painter.Paint(static_cast<int32_t>(y), Span{fill.first + box.left, fill.last + box.left}, *style.fill);
-            }
-        }
+        forRows(ShapeOfRoundedBox(shapeWidth, shapeHeight, cornerWidth, cornerHeight, 0),
+                [&](int32_t y, const EllipseShapeRow& row) {
+                    if (!row.fill.Empty()) {
+                        painter.Paint(y, moved(row.fill), *style.fill);
+                    }
+                });
     }
-    const EllipseShape& shape = ShapeOfEllipse(width, height, pen);
-    const int64_t top = box.top + shape.firstRow;
-    const int64_t y0 = std::max<int64_t>(top, bounds.top);
-    const int64_t y1 = std::min<int64_t>(top + static_cast<int64_t>(shape.rows.size()), bounds.bottom);
-    const auto moved = [&](const Span& span) { return Span{span.first + box.left, span.last + box.left}; };
-    for (int64_t y = y0; y < y1; ++y) {
-        const EllipseShapeRow& row = shape.rows[static_cast<size_t>(y - top)];
-        const auto y32 = static_cast<int32_t>(y);
+    const EllipseShape& shape = ShapeOfRoundedBox(shapeWidth, shapeHeight, cornerWidth, cornerHeight, pen);
+    forRows(shape, [&](int32_t y, const EllipseShapeRow& row) {
         if (style.fill && !mixedUnderPen) {
             const Span fill = style.pen ? OutsidePen(row) : row.fill;
             if (!fill.Empty()) {
-                painter.Paint(y32, moved(fill), *style.fill);
+                painter.Paint(y, moved(fill), *style.fill);
             }
         }
         if (style.pen) {
             for (const Span& span : row.pen) {
                 if (!span.Empty()) {
-                    painter.Paint(y32, moved(span), style.pen->colour);
+                    painter.Paint(y, moved(span), style.pen->colour);
                 }
             }
         }
-    }
+    });
     for (const OutlinePoint& p : shape.lonePenPixels) {
-        const int64_t y = box.top + p.y;
+        const int64_t y = box.top + (p.y <= stretch.cutY ? p.y : p.y + stretch.extraY);
         if (style.pen && y >= bounds.top && y < bounds.bottom) {
-            painter.Paint(static_cast<int32_t>(y), Span{box.left + p.x, box.left + p.x}, style.pen->colour);
+            painter.Paint(static_cast<int32_t>(y), moved(Span{p.x, p.x}), style.pen->colour);
         }
     }
+}
+
+// Larger corners: the outline is the ring between the ellipses inscribed in
+// the corner's outer and inner box, the boxes a rectangle's pen covers too,
+// its middle row and column repeated across the rest of the box.
+void RasterLargeRoundedBox(Surface& surface, ClipRects clip, const BoxCorners& box, int64_t cornerWidth,
+                           int64_t cornerHeight, const ShapeStyle& style) {
+    const int64_t extraX = box.right - box.left - cornerWidth;
+    const int64_t extraY = box.bottom - box.top - cornerHeight;
+    const FigureBoxes corner = Boxes({box.left, box.top, box.left + cornerWidth, box.top + cornerHeight}, style);
+    const FigureBoxes boxes = Boxes(box, style);
+    const int64_t middle = box.top + cornerHeight / 2;
+    RasterRows(surface, clip, boxes, style, [&](int64_t y) {
+        const int64_t row = y < middle ? y : y < middle + extraY ? middle : y - extraY;
+        const auto stretched = [&](Span span) {
+            return span.Empty() ? span : Span{span.first, span.last + extraX};
+        };
+        return std::pair{stretched(EllipseRow(corner.outerX, corner.outerY, row)),
+                         stretched(EllipseRow(corner.innerX, corner.innerY, row))};
+    });
 }
 
 }  // namespace
@@ -217,23 +268,32 @@ void RasterRectangle(Surface& surface, ClipRects clip, BoxCorners box, const Sha
 
 void RasterEllipse(Surface& surface, ClipRects clip, BoxCorners box, const ShapeStyle& style) {
     box = Ordered(box);
+    RasterRoundedBox(surface, clip, box, box.right - box.left, box.bottom - box.top, style);
+}
+
+void RasterRoundedBox(Surface& surface, ClipRects clip, BoxCorners box, int64_t cornerWidth, int64_t cornerHeight,
+                      const ShapeStyle& style) {
+    box = Ordered(box);
     if (!Drawable(surface, box, style)) {
         return;
     }
-    if (style.pen && style.pen->Styled()) {
+    // Two pixels or fewer across or down, the platform draws the rectangle.
+    if (SideIn32Bits(box.right - box.left) <= 2 || SideIn32Bits(box.bottom - box.top) <= 2) {
+        RasterRectangle(surface, clip, box, style);
+        return;
+    }
+    // Styled pens follow the whole ellipse's outline; rounded corners draw
+    // them solid.
+    if (style.pen && style.pen->Styled() && cornerWidth == box.right - box.left &&
+        cornerHeight == box.bottom - box.top) {
         RasterStyledEllipse(surface, clip, box, style);
         return;
     }
-    if (box.right - box.left <= kMaxOutlineSide && box.bottom - box.top <= kMaxOutlineSide) {
-        RasterOutlinedEllipse(surface, clip, box, style);
-        return;
+    if (cornerWidth <= kMaxOutlineSide && cornerHeight <= kMaxOutlineSide) {
+        RasterOutlinedBox(surface, clip, box, cornerWidth, cornerHeight, style);
+    } else {
+        RasterLargeRoundedBox(surface, clip, box, cornerWidth, cornerHeight, style);
     }
-    // Larger boxes: the outline is the ring between the ellipses inscribed
-    // in the outer and the inner box, the boxes a rectangle's pen covers too.
-    const FigureBoxes boxes = Boxes(box, style);
-    RasterRows(surface, clip, boxes, style, [&](int64_t y) {
-        return std::pair{EllipseRow(boxes.outerX, boxes.outerY, y), EllipseRow(boxes.innerX, boxes.innerY, y)};
-    });
 }
 
 void RasterLine(Surface& surface, ClipRects clip, int64_t x0, int64_t y0, int64_t x1, int64_t y1, uint32_t colour,

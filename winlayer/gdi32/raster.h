@@ -1,4 +1,4 @@
-// Rasterising of Rectangle and Ellipse into a surface. Boxes arrive as given
+// Rasterising of Rectangle, Ellipse and RoundRect into a surface. Boxes arrive as given
 // (they may be inverted or reach near the ends of the 32-bit range); the
 // corners are put in order, the work is clipped to the clip rectangles before
 // any pixel is visited, and all arithmetic is 64-bit, so the cost follows the
@@ -11,8 +11,9 @@
 // between the ellipses inscribed in the pen's outer and inner boxes. Without
 // a pen the brush fills the whole ellipse, and a rectangle one pixel less on
 // the right and at the bottom. A wide pen is round, so a rectangle's outer
-// corners are the pen's disc. Empty boxes (zero width or height) draw
-// nothing, and so does a one-pixel rectangle with a one-pixel pen.
+// corners are the pen's disc. An ellipse two pixels or fewer across or down
+// is that rectangle (RasterRoundedBox). Empty boxes (zero width or height) draw nothing, and so
+// does a one-pixel rectangle with a one-pixel pen.
 #pragma once
 
 #include "brush.h"
@@ -71,6 +72,19 @@ void RasterRectangle(Surface& surface, ClipRects clip, BoxCorners box, const Sha
 void RasterLine(Surface& surface, ClipRects clip, int64_t x0, int64_t y0, int64_t x1, int64_t y1, uint32_t colour,
                 int rop2);
 void RasterEllipse(Surface& surface, ClipRects clip, BoxCorners box, const ShapeStyle& style);
+
+// A box's side as the platform measures it, in 32 bits: 2^31 pixels or more
+// wrap negative.
+inline int32_t SideIn32Bits(int64_t side) {
+    return static_cast<int32_t>(static_cast<uint32_t>(side));
+}
+
+// A box whose corners are the quarters of the ellipse of the corner size (at
+// least 3 by 3 and at most the box's size), joined by straight edges: the
+// round rectangle; with the box's own size as the corner size, the ellipse.
+// Two pixels or fewer across or down (in 32 bits) it is the rectangle.
+void RasterRoundedBox(Surface& surface, ClipRects clip, BoxCorners box, int64_t cornerWidth, int64_t cornerHeight,
+                      const ShapeStyle& style);
 
 // COLORREF (0x00BBGGRR) to surface pixel (0x00RRGGBB) and back.
 inline uint32_t PixelFromColorref(uint32_t colorref) {

@@ -36,7 +36,7 @@ const StyledRing& RingOfEllipse(int64_t width, int64_t height) {
     if (cached.width != width || cached.height != height) {
         cached.width = width;
         cached.height = height;
-        EllipseOutline(width, height, cached.quarter, cached.ring);
+        RoundedOutline(width, height, width, height, cached.quarter, cached.ring);
         const OutlinePoint middle{width - 1, (height - 1) / 2};
         const auto found = std::find_if(cached.ring.begin(), cached.ring.end(), [&](const OutlinePoint& p) {
             return p.x == middle.x && p.y == middle.y;

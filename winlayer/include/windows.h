@@ -639,6 +639,8 @@ int WINAPI GetArcDirection(HDC hdc);
 BOOL WINAPI Polygon(HDC hdc, const POINT* apt, int cpt);
 int WINAPI SetPolyFillMode(HDC hdc, int mode);
 int WINAPI GetPolyFillMode(HDC hdc);
+/* GDI32: rounded rectangles */
+BOOL WINAPI RoundRect(HDC hdc, int left, int top, int right, int bottom, int width, int height);
 
 /* The program's entry point, called by the GUI start-up (winlayer_main). */
 int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpCmdLine, int nShowCmd);

@@ -1,0 +1,42 @@
+// What the figure-drawing calls (Rectangle, Ellipse, RoundRect) share: the
+// style their context's pen and brush give, the box PS_INSIDEFRAME leaves,
+// and the resolving of the context before the rasteriser is called.
+#pragma once
+
+#include "objects.h"
+#include "raster.h"
+#include "target.h"
+
+#include <cstdint>
+
+namespace winlayer::gdi {
+
+// The platform refuses an ellipse, or RoundRect's corner ellipse, this large
+// across and down together: it draws nothing and fails.
+inline constexpr int64_t kLargestEllipseSpan = 36732925;
+
+ShapeStyle SelectedStyle(const GdiObject& dc);
+
+// The box a figure is drawn in, and whether a PS_INSIDEFRAME pen is wider
+// than the box it keeps inside.
+struct Figure {
+    BoxCorners box;
+    bool crossed = false;
+};
+
+Figure FigureBox(const GdiObject& dc, int left, int top, int right, int bottom);
+
+// Resolves the context and calls raster(surface, clip, figure, style), which
+// answers the call's result; FALSE for a context that is not one.
+template <typename Raster>
+BOOL DrawShape(HDC hdc, int left, int top, int right, int bottom, Raster raster) {
+    Target target{};
+    GdiObject* dc = nullptr;
+    if (!Resolve(hdc, target, &dc)) {
+        return FALSE;
+    }
+    return raster(*target.surface, ClipRects(target.clip.Rects()), FigureBox(*dc, left, top, right, bottom),
+                  SelectedStyle(*dc));
+}
+
+}  // namespace winlayer::gdi
