@@ -1,12 +1,10 @@
 """Following the ball from outside: its rules replayed from where screenshots
-show it, to count paints between two screenshots and to know where it will
-be a moment from now."""
+show it, to count paints between two screenshots."""
 
 import time
 
 from scene_view import view
 
-TICK = 0.010
 RADIUS = 40
 
 
@@ -103,20 +101,3 @@ class Tracker:
             self.count = n
         self.moment = moment
         return self.count, moment, ball
-
-
-def predicted_centre(session, window, ahead):
-    """Where the ball's centre will be `ahead` seconds after the last of two
-    screenshots, from its direction between them."""
-    shot, first, _, t0 = timed_view(session, window)
-    _, second, _, t1 = timed_view(session, window)
-    width, height, _ = shot
-    a, b = ball_centre(first), ball_centre(second)
-    if a is None or b is None:
-        return b
-    direction = (2 if b[0] >= a[0] else -2, 2 if b[1] >= a[1] else -2)
-    radius = (second.right - second.left) // 2 - 2
-    ticks = max(0, round((time.monotonic() - t1 + ahead) / TICK))
-    if ticks == 0:
-        return b
-    return ball_path(width, height, *direction, ticks, start=b, radius=radius)[-1]

@@ -12,9 +12,9 @@ import subprocess
 import sys
 import time
 
-from ball_track import predicted_centre
 from checks import check, check_scene, failures, near  # noqa: F401 (the other tests take these from here)
 from scene_view import GREEN, RED, colour_at, view
+from stopped_program import Frame, StoppedProgram, resized
 from xsession import XSession
 
 TITLE = "Pelloma Showcase"
@@ -44,6 +44,59 @@ def farthest_corner(shot, ball):
         return corners[0]
     bx, by = ball.centre
     return max(corners, key=lambda c: (c[0] - bx) ** 2 + (c[1] - by) ** 2)
+
+
+def look_at(session, window):
+    """Frames of the window, for a StoppedProgram to look at."""
+    return lambda: Frame(session.screenshot(window))
+
+
+# The clicks on the ball, in order: where, the room the ball needs around it
+# to be aimed at (None: the click is sent on the frame that judged the one
+# before), the ball's width after it and how far off that may be. A ball
+# grown to radius 100 nearer an edge than that turns back at every paint and
+# stays there; radius 0 cannot be seen, and at radius -50 the ball turns
+# back only out of sight, so the click before waits for the ball well inside
+# and the one after goes at once.
+CLICKS = (
+    ("inside", (100, 8), 204, 8, "a click inside the ball makes its radius 100"),
+    ("outside", None, 104, 6, "a click outside shrinks it to radius 50"),
+    ("outside", (50, 80), 0, 8, "another makes radius 0: at most a dot"),
+    ("outside", None, 104, 6, "and another radius -50, drawn as radius 50"),
+)
+
+
+def click_on(session, window, frame, where):
+    ball = frame.ball
+    session.click(window, *(ball.centre if where == "inside" else farthest_corner(frame.shot, ball)))
+
+
+def test_clicks(session, window):
+    """Each click is sent while the program is stopped with the frame it is
+    aimed at on the screen, and judged on the first whole frame that shows
+    the ball at another size."""
+    program = StoppedProgram.of_window(session, window)
+    look = look_at(session, window)
+    aimed = None
+    for number, (where, room, expected, tolerance, what) in enumerate(CLICKS):
+        if room:
+            with program.frozen(look, lambda frame: frame.clear and frame.has_room(*room)) as aimed:
+                if aimed is None:
+                    check(False, f"the ball is seen with room to be clicked: {what}")
+                    return
+                click_on(session, window, aimed, where)
+        with program.frozen(look, lambda frame: resized(aimed, frame)) as seen:
+            width = seen.ball.width if seen and seen.ball.found else 0
+            check(seen is not None and near(width, expected, tolerance),
+                  f"{what} ({width if seen else 'no whole frame with the ball at another size'})")
+            if seen is None:
+                return
+            following = CLICKS[number + 1: number + 2]
+            if following and following[0][1] is None:
+                click_on(session, window, seen, following[0][0])
+                aimed = seen
+    print(f"     {program.screenshots} screenshots of {program.name} stopped, {program.torn} of them half painted",
+          flush=True)
 
 
 def test_window(session, program, window_timeout):
@@ -104,26 +157,7 @@ def test_window(session, program, window_timeout):
     check(near(paddle.centre[0], width // 2, 2) and near(paddle.centre[1], height - 20, 2),
           f"resizing puts the paddle back in the middle ({paddle.centre})")
 
-    # The ball moves 2 pixels a paint, and a screenshot, reading it and
-    # starting xdotool take long enough to leave it behind: aim where it
-    # will be.
-    settled_view(session, window)
-    session.click(window, *predicted_centre(session, window, ahead=0.1))
-    time.sleep(0.2)
-    _, ball, _, _ = settled_view(session, window, want=lambda b: b.width > 150)
-    check(near(ball.width, 204, 8), f"a click inside the ball makes its radius 100 ({ball.width})")
-    for expected, what in ((104, "a click outside shrinks it to radius 50"),
-                           (0, "another makes radius 0: at most a dot"),
-                           (104, "and another radius -50, drawn as radius 50")):
-        shot, ball, _, _ = settled_view(session, window, tries=1)
-        session.click(window, *farthest_corner(shot, ball))
-        time.sleep(0.2)
-        if expected:
-            _, ball, _, _ = settled_view(session, window)
-            check(near(ball.width, expected, 6), f"{what} ({ball.width})")
-        else:
-            _, ball, _, _ = settled_view(session, window, tries=1)
-            check(not ball.found or ball.width <= 8, f"{what} ({ball})")
+    test_clicks(session, window)
 
     session.close_through_window_manager(window)
     try:

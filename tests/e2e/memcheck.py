@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Valgrind memcheck of the real program for a few seconds in a private X
-session, closed through the window manager: no invalid read or write
-anywhere, and no definite leak of memory that this project's code allocated (leaks
-inside system libraries, reached through SDL's start-up, are listed but
-not counted).
+session, with keys and a click inside the ball and one outside, closed
+through the window manager: no invalid read or write anywhere, and no
+definite leak of memory that this project's code allocated (leaks inside
+system libraries, reached through SDL's start-up, are listed but not
+counted).
 
     memcheck.py PROGRAM
 """
@@ -13,7 +14,8 @@ import subprocess
 import sys
 import time
 
-from e2e import TITLE, check, failures
+from e2e import TITLE, check, failures, farthest_corner, look_at, near
+from stopped_program import StoppedProgram, resized
 from xsession import XSession
 
 OUR_CODE = re.compile(r"winlayer::|MainWndProc|WinMain|StartMotion|LayOutScene|MovePaddle|ClickAt|AdvanceBall|"
@@ -42,6 +44,23 @@ def allocated_by_us(block):
     return bool(callers) and bool(OUR_CODE.search(callers[0]))
 
 
+def click_inside_and_outside(session, window):
+    """A click inside the ball and one outside, both sent while the program
+    is stopped with the ball where the first is aimed: it grows the ball to
+    radius 100 and shrinks it to 50."""
+    program = StoppedProgram.of_window(session, window)
+    look = look_at(session, window)
+    with program.frozen(look, lambda frame: frame.clear) as aimed:
+        if aimed is None:
+            check(False, "the ball is seen clear of the edges to be clicked")
+            return
+        session.click(window, *aimed.ball.centre)
+        session.click(window, *farthest_corner(aimed.shot, aimed.ball))
+    with program.frozen(look, lambda frame: resized(aimed, frame)) as seen:
+        width = seen.ball.width if seen else None
+        check(seen is not None and near(width, 104, 6), f"the clicks take the ball to radius 50 ({width})")
+
+
 def main():
     program = sys.argv[1:]
     session = XSession()
@@ -53,7 +72,7 @@ def main():
         check(window is not None, "the window appears under valgrind")
         if window is not None:
             session.keys("Right", "Left")
-            session.click(window, 20, 20)
+            click_inside_and_outside(session, window)
             time.sleep(4)
             session.close_through_window_manager(window)
         try:

@@ -15,15 +15,14 @@ Exit 77 (skipped) when the Linux program has not been built.
 import collections
 import functools
 import os
-import signal
 import subprocess
 import sys
 import time
 
 print = functools.partial(print, flush=True)  # noqa: A001
 
-from e2e import TITLE, farthest_corner
-from scene_view import view
+from e2e import TITLE, farthest_corner, look_at
+from stopped_program import StoppedProgram
 from xsession import XSession
 
 MARGIN = 3
@@ -66,106 +65,50 @@ def drawn_radius(ball):
     return (ball.width - 4) // 2 if ball.found else 0
 
 
-class StoppedProgram:
-    """The program, stopped with SIGSTOP for each screenshot: the screen
-    then holds one frame for as long as it takes to read it and to send a
-    click aimed at it (the X server queues the click until the program
-    runs again)."""
-
-    def __init__(self, session, window):
-        self.session, self.window = session, window
-        # The process that owns the window: under Wine pelloma.exe's own,
-        # neither the launcher nor wineserver.
-        self.pid = int(session.run("xprop", "-id", window, "_NET_WM_PID").stdout.split("=")[1])
-        with open(f"/proc/{self.pid}/comm") as f:
-            self.name = f.read().strip()
-        self.screenshots = self.torn = 0
-
-    def stop(self):
-        """SIGSTOP, and back once every thread of the process has stopped."""
-        os.kill(self.pid, signal.SIGSTOP)
-        tasks = f"/proc/{self.pid}/task"
-        while True:
-            states = []
-            for task in os.listdir(tasks):
-                with open(f"{tasks}/{task}/stat") as f:
-                    states.append(f.read().rsplit(")", 1)[1].split()[0])
-            if all(state in "tTZX" for state in states):
-                return
-            time.sleep(0.002)
-
-    def resume(self):
-        os.kill(self.pid, signal.SIGCONT)
-
-    def stopped_frame(self, want, tries=200):
-        """Stops the program and takes a screenshot, until one shows a whole
-        frame with the whole ball clear of the edges and of the paddle's
-        band, and satisfying `want`. The program is left stopped with that
-        frame on the screen; None (the program running) if no try shows one."""
-        for _ in range(tries):
-            self.stop()
-            shot = self.session.screenshot(self.window)
-            self.screenshots += 1
-            width, height, _ = shot
-            ball, paddle, other = view(shot)
-            in_band = ball.bottom >= height - 36
-            paddle_whole = abs(paddle.width - 123) <= 2 and abs(paddle.height - 23) <= 2
-            # Half painted: under Wine a paint's erase can reach the server
-            # before its shapes (the ball is never smaller than radius 10).
-            torn = other != 0 or not ball.found or (not in_band and not paddle_whole)
-            self.torn += torn
-            clear = ball.left > 0 and ball.top > 0 and ball.right < width - 1 and not in_band and \
-                abs(ball.width - ball.height) <= 1
-            if not torn and clear and want(ball):
-                return shot, ball, paddle
-            self.resume()
-            time.sleep(0.03)
-        return None
-
-    def click_to(self, radius, target):
-        """Clicks until the ball is drawn at radius |target|, each click sent
-        while the program is stopped with the ball where the click is
-        aimed, and its outcome seen before the next. The signed radius
-        reached, or None."""
-        for _ in range(12):
-            clicks = plan(radius, target)
-            if clicks is None:
+def click_to(session, window, program, radius, target):
+    """Clicks until the ball is drawn at radius |target|, each click sent
+    while the program is stopped with the ball where the click is aimed,
+    and its outcome seen before the next. The signed radius reached, or
+    None."""
+    look = look_at(session, window)
+    for _ in range(12):
+        clicks = plan(radius, target)
+        if clicks is None:
+            return None
+        if not clicks:
+            return radius
+        with program.frozen(look, lambda frame: frame.clear) as aimed:
+            if aimed is None:
                 return None
-            if not clicks:
-                return radius
-            seen = self.stopped_frame(want=lambda b: True)
+            ball = aimed.ball
+            session.click(window, *(ball.centre if clicks[0] == "inside" else farthest_corner(aimed.shot, ball)))
+        # The ball moves 2 pixels a paint: a click aimed at its centre
+        # lands inside unless the program paints many frames before it
+        # reads the click. Either outcome is seen and planned from.
+        outcomes = (radius + GROW, radius - SHRINK)
+        with program.frozen(look, lambda frame: frame.clear and any(
+                abs(abs(r) - drawn_radius(frame.ball)) <= 2 for r in outcomes)) as seen:
             if seen is None:
                 return None
-            shot, ball, _ = seen
-            self.session.click(self.window, *(ball.centre if clicks[0] == "inside" else farthest_corner(shot, ball)))
-            self.resume()
-            # The ball moves 2 pixels a paint: a click aimed at its centre
-            # lands inside unless the program paints many frames before it
-            # reads the click. Either outcome is seen and planned from.
-            outcomes = (radius + GROW, radius - SHRINK)
-            seen = self.stopped_frame(want=lambda b: any(abs(abs(r) - drawn_radius(b)) <= 2 for r in outcomes))
-            if seen is None:
-                return None
-            self.resume()
-            radius = next(r for r in outcomes if abs(abs(r) - drawn_radius(seen[1])) <= 2)
-        return None
+            radius = next(r for r in outcomes if abs(abs(r) - drawn_radius(seen.ball)) <= 2)
+    return None
 
-    def cut_outs(self, target):
-        """SHOTS cut-outs of the ball at radius `target` and of the paddle,
-        each from a frame of its own (the ball moved)."""
-        balls, paddles, last = [], [], None
-        for _ in range(SHOTS):
-            seen = self.stopped_frame(
-                want=lambda b: abs(drawn_radius(b) - target) <= 2 and (b.left, b.top) != last)
+
+def cut_outs(session, window, program, target):
+    """SHOTS cut-outs of the ball at radius `target` and of the paddle,
+    each from a frame of its own (the ball moved)."""
+    look = look_at(session, window)
+    balls, paddles, last = [], [], None
+    for _ in range(SHOTS):
+        with program.frozen(look, lambda frame: frame.clear and abs(drawn_radius(frame.ball) - target) <= 2 and
+                            (frame.ball.left, frame.ball.top) != last) as seen:
             if seen is None:
                 break
-            self.resume()
-            shot, ball, paddle = seen
-            balls.append(cut(shot, ball))
-            paddles.append(cut(shot, paddle))
-            last = (ball.left, ball.top)
-            time.sleep(0.03)
-        return balls, paddles
+            balls.append(cut(seen.shot, seen.ball))
+            paddles.append(cut(seen.shot, seen.paddle))
+            last = (seen.ball.left, seen.ball.top)
+        time.sleep(0.03)
+    return balls, paddles
 
 
 def record(session, command, timeout):
@@ -179,17 +122,17 @@ def record(session, command, timeout):
         if window is None:
             print(f"no window from {' '.join(command)}")
             return cuts
-        program = StoppedProgram(session, window)
+        program = StoppedProgram.of_window(session, window)
         print(f"     {name}: window after {time.monotonic() - started:.1f} s, process {program.pid} ({program.name})")
         session.activate(window)
         radius = 40  # signed, as the program keeps it
         for target in TARGETS:
             began = time.monotonic()
-            radius = program.click_to(radius, target)
+            radius = click_to(session, window, program, radius, target)
             if radius is None:
                 print(f"     {name}: radius {target} not reached")
                 break
-            balls, paddles = program.cut_outs(target)
+            balls, paddles = cut_outs(session, window, program, target)
             alike = balls.count(most_frequent(balls)) if balls else 0
             print(f"     {name}: radius {target} in {time.monotonic() - began:.1f} s, {alike} of {SHOTS} shots alike")
             if balls:

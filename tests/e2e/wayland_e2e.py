@@ -17,6 +17,7 @@ import tempfile
 import time
 
 from scene_view import GREEN, RED, colour_at, view
+from stopped_program import Frame, StoppedProgram, resized
 from wayland_session import WaylandSession, client_area
 from checks import check, check_scene, failures, near
 
@@ -50,6 +51,9 @@ class Client:
     def shot(self):
         return self.session.screenshot(self.area)
 
+    def frame(self):
+        return Frame(self.shot())
+
     def settled_view(self, want=lambda ball: True, tries=60):
         """A view with the ball clear of the paddle's band and of the edges,
         and which satisfies `want`."""
@@ -65,35 +69,16 @@ class Client:
             time.sleep(0.05)
         return last
 
-    def aim_at_ball(self, tries=40):
-        """Where the ball will be when a click lands. Reading the scene off a
-        shot takes longer than the ball needs to move its radius, so two
-        shots give its velocity and the second is carried forward by the
-        time since it was taken; a ball that may bounce first is not aimed
-        at."""
-        width, height = self.area[2], self.area[3]
-        for _ in range(tries):
-            first = self.shot()
-            t1 = time.monotonic()
-            b1 = view(first)[0]
-            second = self.shot()
-            t2 = time.monotonic()
-            b2 = view(second)[0]
-            if not (b1.found and b2.found):
-                continue
-            vx = (b2.centre[0] - b1.centre[0]) / (t2 - t1)
-            vy = (b2.centre[1] - b1.centre[1]) / (t2 - t1)
-            ahead = time.monotonic() - t2 + 0.01
-            x, y = round(b2.centre[0] + vx * ahead), round(b2.centre[1] + vy * ahead)
-            margin = b2.width // 2 + 20
-            if margin <= x < width - margin and margin <= y < height - 40 - margin:
-                return x, y
-        return None
-
     def click(self, x, y):
         left, top, _, _ = self.area
         self.session.click(left + x, top + y)
         self.park_pointer()
+
+    def click_stopped(self, x, y):
+        """A click while the program is stopped: back once weston has
+        passed it on, so that the program reads it as soon as it runs."""
+        self.click(x, y)
+        self.session.pass_on_input()
 
     def park_pointer(self):
         """Moves the pointer (which weston draws into its output) to the
@@ -180,15 +165,27 @@ def test_window(program):
         _, _, still, _ = client.settled_view()
         check(still.centre[0] == held.centre[0], "and the repeats stop when it is let go")
 
-        target = client.aim_at_ball()
-        check(target is not None, "the ball can be aimed at")
-        client.click(*(target or (0, 0)))
-        _, ball, _, _ = client.settled_view(want=lambda b: b.width > 150)
-        check(near(ball.width, 204, 8), f"a click inside the ball makes its radius 100 ({ball.width})")
-        shot, ball, _, _ = client.settled_view(tries=1)
-        client.click(*farthest_corner(shot, ball))
-        _, ball, _, _ = client.settled_view(want=lambda b: b.width < 150)
-        check(near(ball.width, 104, 6), f"a click outside shrinks it to radius 50 ({ball.width})")
+        # Each click is sent while the program is stopped with the frame it
+        # is aimed at on the screen, and judged on the first frame that shows
+        # the ball at another size. Radius 100 must leave the ball room,
+        # lest it turn back at every paint by an edge and stay there.
+        program = StoppedProgram(process.pid)
+        look = client.frame
+        with program.frozen(look, lambda frame: frame.clear and frame.has_room(100, 8)) as aimed:
+            check(aimed is not None, "the ball can be aimed at")
+            if aimed is None:
+                return
+            client.click_stopped(*aimed.ball.centre)
+        with program.frozen(look, lambda frame: resized(aimed, frame)) as seen:
+            width = seen.ball.width if seen else None
+            check(seen is not None and near(width, 204, 8), f"a click inside the ball makes its radius 100 ({width})")
+            if seen is None:
+                return
+            client.click_stopped(*farthest_corner(seen.shot, seen.ball))
+            aimed = seen
+        with program.frozen(look, lambda frame: resized(aimed, frame)) as seen:
+            width = seen.ball.width if seen else None
+            check(seen is not None and near(width, 104, 6), f"a click outside shrinks it to radius 50 ({width})")
 
         # Maximising and restoring through the decoration: the compositor's
         # configure events resize the client area, and the scene starts over.

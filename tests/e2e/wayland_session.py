@@ -113,6 +113,22 @@ class WaylandSession:
     def click(self, x, y):
         self._x().click(x, y)
 
+    def pass_on_input(self):
+        """Back once weston has passed on to its clients the input the X
+        server holds for it: the server has handled this process's
+        requests (and sent weston the events they made), and weston waits
+        for more with nothing left unread on any of its sockets (it sends
+        its clients what it has before it waits)."""
+        self._x().sync()
+        deadline = time.monotonic() + 10
+        while time.monotonic() < deadline:
+            # Read in this order: weston waiting after it has read all it
+            # was sent, not before.
+            if unread_bytes(self.weston.pid) == 0 and waiting_for_events(self.weston.pid):
+                return
+            time.sleep(0.002)
+        raise RuntimeError("weston did not pass the input on")
+
     def close(self):
         if self.x is not None:
             self.x.close()
@@ -125,6 +141,31 @@ class WaylandSession:
                 process.kill()
         self.log.close()
         shutil.rmtree(self.dir, ignore_errors=True)
+
+
+def unread_bytes(pid):
+    """The bytes waiting to be read on the process's Unix sockets."""
+    inodes = set()
+    for fd in os.listdir(f"/proc/{pid}/fd"):
+        try:
+            target = os.readlink(f"/proc/{pid}/fd/{fd}")
+        except OSError:
+            continue
+        if target.startswith("socket:["):
+            inodes.add(target[len("socket:["):-1])
+    # Netid State Recv-Q Send-Q Local-Address Port Peer-Address Port; the
+    # local port of a Unix socket is its inode.
+    listing = subprocess.run(["ss", "-xnaH"], capture_output=True, text=True, check=True).stdout
+    return sum(int(fields[2]) for fields in map(str.split, listing.splitlines())
+               if len(fields) >= 6 and fields[5] in inodes and fields[1] != "LISTEN")
+
+
+def waiting_for_events(pid):
+    """Whether the (single-threaded) process sleeps in epoll_wait."""
+    with open(f"/proc/{pid}/stat") as f:
+        state = f.read().rsplit(")", 1)[1].split()[0]
+    with open(f"/proc/{pid}/wchan") as f:
+        return state == "S" and f.read() == "do_epoll_wait"
 
 
 def client_area(shot):
@@ -174,6 +215,7 @@ class XConnection:
                                                     ctypes.c_ulong]
         self.xtest.XTestFakeButtonEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
         self.x.XFlush.argtypes = [ctypes.c_void_p]
+        self.x.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
         self.x.XOpenDisplay.restype = ctypes.c_void_p
         self.x.XOpenDisplay.argtypes = [ctypes.c_char_p]
         self.x.XGetImage.restype = ctypes.POINTER(_XImage)
@@ -212,6 +254,10 @@ class XConnection:
         self.xtest.XTestFakeButtonEvent(self.display, 1, True, 0)
         self.xtest.XTestFakeButtonEvent(self.display, 1, False, 0)
         self.x.XFlush(self.display)
+
+    def sync(self):
+        """Back once the server has handled every request sent so far."""
+        self.x.XSync(self.display, False)
 
     def close(self):
         self.x.XCloseDisplay(self.display)

@@ -25,7 +25,7 @@ import time
 
 from e2e import TITLE, check, failures, near, settled_view
 from scene_view import GREEN, RED, colour_at, view
-from moving_ball import click_ball
+from stopped_program import Frame, StoppedProgram, resized
 from xsession import XSession
 
 
@@ -85,6 +85,12 @@ def halved(row):
     return bytes(out)
 
 
+def in_program_pixels(shot):
+    """A screenshot taken at scale 2, one pixel of each 2x2 block kept."""
+    width, height, rows = shot
+    return width // 2, height // 2, [halved(row) for row in rows[::2]]
+
+
 def scaled_view(session, window, want=lambda ball: True, tries=60):
     """Reads a screenshot taken at scale 2: the screen size, the scene in the
     program's pixels, whether every 2x2 block is one colour, and the ball's
@@ -93,7 +99,7 @@ def scaled_view(session, window, want=lambda ball: True, tries=60):
         width, height, rows = session.screenshot(window)
         blocks = all(rows[y] == rows[y + 1] for y in range(0, height - 1, 2)) and \
             all(row[c::6] == row[c + 3::6] for row in rows[::2] for c in range(3))
-        ball, paddle, _ = view((width // 2, height // 2, [halved(row) for row in rows[::2]]))
+        ball, paddle, _ = view(in_program_pixels((width, height, rows)))
         left, right = width, -1
         for row in rows[2 * ball.top:2 * ball.bottom + 2] if ball.found else []:
             if row.strip(b"\xff"):
@@ -103,6 +109,25 @@ def scaled_view(session, window, want=lambda ball: True, tries=60):
             break
         time.sleep(0.05)
     return (width, height), ball, paddle, blocks, right - left + 1
+
+
+def width_after_click(session, window):
+    """Clicks on the ball's image at scale 2, sent while the program is
+    stopped with the ball where it is aimed (with room to grow, lest it
+    stay by an edge), and reads the ball's width off the first whole
+    frame that shows it at another size; None if there is none."""
+    program = StoppedProgram.of_window(session, window)
+
+    def look():
+        return Frame(in_program_pixels(session.screenshot(window)))
+
+    with program.frozen(look, lambda frame: frame.clear and frame.has_room(100, 8)) as aimed:
+        if aimed is None:
+            return None
+        x, y = aimed.ball.centre
+        session.click(window, 2 * x, 2 * y)
+    with program.frozen(look, lambda frame: resized(aimed, frame)) as seen:
+        return seen.ball.width if seen else None
 
 
 def test_scaling(program):
@@ -131,9 +156,8 @@ def test_scaling(program):
             check(on_screen == 2 * ball.width and single and min(single) - 2 <= ball.width <= max(single) + 2,
                   f"{name}: the ball is exactly twice as wide as the program drew it, as at scale 1 "
                   f"({on_screen} on screen, {ball.width} drawn, {sorted(single)} at scale 1)")
-            click_ball(session, window, 2, width // 2, height // 2)
-            _, grown, _, _, _ = scaled_view(session, window, want=lambda b: b.width > 150)
-            check(near(grown.width, 204, 8), f"{name}: a click on the ball's image grows it ({grown.width})")
+            grown = width_after_click(session, window)
+            check(grown is not None and near(grown, 204, 8), f"{name}: a click on the ball's image grows it ({grown})")
             check(stop(process) == 0, f"{name}: SIGTERM ends it with 0")
     finally:
         session.close()

@@ -37,7 +37,11 @@ class XSession:
         self.server_stopped = False
         self.window_manager_keys = window_manager_keys
         if window_manager:
-            self.start_window_manager()
+            try:
+                self.start_window_manager()
+            except RuntimeError:
+                self.close()
+                raise
 
     def start_window_manager(self):
         wm_command = ["openbox", "--sm-disable"]
