@@ -2,7 +2,7 @@
 // platform answers them: which calls fail, and which figure each box and
 // corner size makes, compared pixel for pixel with the call that draws the
 // same figure.
-#include "layer_fixture.h"
+#include "gdi_fixture.h"
 
 #include <algorithm>
 #include <climits>
@@ -12,26 +12,7 @@ namespace {
 
 constexpr int kWidth = 200, kHeight = 150;
 
-class RoundRectTest : public LayerTest {
-protected:
-    // Runs `draw` inside a real paint of a fresh window.
-    void Paint(const std::function<void(HDC)>& draw) {
-        handler = [&](HWND hwnd, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
-            if (message != WM_PAINT) {
-                return std::nullopt;
-            }
-            PAINTSTRUCT ps;
-            const HDC dc = BeginPaint(hwnd, &ps);
-            draw(dc);
-            EndPaint(hwnd, &ps);
-            return 0;
-        };
-        window = CreateTestWindow(CS_HREDRAW | CS_VREDRAW, kWidth, kHeight);
-        ShowWindow(window, SW_SHOW);
-        UpdateWindow(window);
-    }
-    HWND window = nullptr;
-};
+using RoundRectTest = GdiTest;
 
 // Every pixel of the client area after `draw` on a white one.
 std::vector<COLORREF> Pixels(HDC dc, const std::function<void()>& draw) {

@@ -4,24 +4,11 @@
 // point alone; GetBrushOrgEx without a point fails too (the platform faults).
 #include "objects.h"
 
-using winlayer::gdi::FindOfKind;
+using winlayer::gdi::FindContext;
 using winlayer::gdi::GdiObject;
-using winlayer::gdi::ObjectKind;
-
-namespace {
-
-GdiObject* Context(HDC hdc) {
-    GdiObject* dc = FindOfKind(hdc, ObjectKind::DeviceContext);
-    if (dc == nullptr) {
-        SetLastError(ERROR_INVALID_HANDLE);
-    }
-    return dc;
-}
-
-}  // namespace
 
 BOOL WINAPI SetBrushOrgEx(HDC hdc, int x, int y, LPPOINT lppt) {
-    GdiObject* dc = Context(hdc);
+    GdiObject* dc = FindContext(hdc);
     if (dc == nullptr) {
         return FALSE;
     }
@@ -34,7 +21,7 @@ BOOL WINAPI SetBrushOrgEx(HDC hdc, int x, int y, LPPOINT lppt) {
 }
 
 BOOL WINAPI GetBrushOrgEx(HDC hdc, LPPOINT lppt) {
-    const GdiObject* dc = Context(hdc);
+    const GdiObject* dc = FindContext(hdc);
     if (dc == nullptr || lppt == nullptr) {
         return FALSE;
     }

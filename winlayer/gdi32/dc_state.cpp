@@ -7,19 +7,10 @@
 // ERROR_INVALID_HANDLE for an unknown context, from getters too.
 #include "objects.h"
 
-using winlayer::gdi::FindOfKind;
+using winlayer::gdi::FindContext;
 using winlayer::gdi::GdiObject;
-using winlayer::gdi::ObjectKind;
 
 namespace {
-
-GdiObject* Context(HDC hdc) {
-    GdiObject* dc = FindOfKind(hdc, ObjectKind::DeviceContext);
-    if (dc == nullptr) {
-        SetLastError(ERROR_INVALID_HANDLE);
-    }
-    return dc;
-}
 
 // Replaces `field` with `value` when `value` lies in [low, high].
 int Exchange(HDC hdc, int GdiObject::* field, int value, int low, int high) {
@@ -27,7 +18,7 @@ int Exchange(HDC hdc, int GdiObject::* field, int value, int low, int high) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return 0;
     }
-    GdiObject* dc = Context(hdc);
+    GdiObject* dc = FindContext(hdc);
     if (dc == nullptr) {
         return 0;
     }
@@ -39,7 +30,7 @@ int Exchange(HDC hdc, int GdiObject::* field, int value, int low, int high) {
 }  // namespace
 
 COLORREF WINAPI SetBkColor(HDC hdc, COLORREF color) {
-    GdiObject* dc = Context(hdc);
+    GdiObject* dc = FindContext(hdc);
     if (dc == nullptr) {
         return CLR_INVALID;
     }
@@ -49,7 +40,7 @@ COLORREF WINAPI SetBkColor(HDC hdc, COLORREF color) {
 }
 
 COLORREF WINAPI GetBkColor(HDC hdc) {
-    const GdiObject* dc = Context(hdc);
+    const GdiObject* dc = FindContext(hdc);
     return dc != nullptr ? dc->bkColour : CLR_INVALID;
 }
 
@@ -58,7 +49,7 @@ int WINAPI SetBkMode(HDC hdc, int mode) {
 }
 
 int WINAPI GetBkMode(HDC hdc) {
-    const GdiObject* dc = Context(hdc);
+    const GdiObject* dc = FindContext(hdc);
     return dc != nullptr ? dc->bkMode : 0;
 }
 
@@ -67,7 +58,7 @@ int WINAPI SetROP2(HDC hdc, int rop2) {
 }
 
 int WINAPI GetROP2(HDC hdc) {
-    const GdiObject* dc = Context(hdc);
+    const GdiObject* dc = FindContext(hdc);
     return dc != nullptr ? dc->rop2 : 0;
 }
 
@@ -76,7 +67,7 @@ int WINAPI SetArcDirection(HDC hdc, int dir) {
 }
 
 int WINAPI GetArcDirection(HDC hdc) {
-    const GdiObject* dc = Context(hdc);
+    const GdiObject* dc = FindContext(hdc);
     return dc != nullptr ? dc->arcDirection : 0;
 }
 
@@ -85,6 +76,6 @@ int WINAPI SetPolyFillMode(HDC hdc, int mode) {
 }
 
 int WINAPI GetPolyFillMode(HDC hdc) {
-    const GdiObject* dc = Context(hdc);
+    const GdiObject* dc = FindContext(hdc);
     return dc != nullptr ? dc->polyFillMode : 0;
 }

@@ -108,6 +108,14 @@ GdiObject* FindOfKind(HGDIOBJ handle, ObjectKind kind) {
     return object != nullptr && object->kind == kind ? object : nullptr;
 }
 
+GdiObject* FindContext(HDC hdc) {
+    GdiObject* dc = FindOfKind(hdc, ObjectKind::DeviceContext);
+    if (dc == nullptr) {
+        SetLastError(ERROR_INVALID_HANDLE);
+    }
+    return dc;
+}
+
 HDC CreatePaintContext(HWND window, const Region& clip) {
     GdiObject dc{ObjectKind::DeviceContext};
     dc.window = window;

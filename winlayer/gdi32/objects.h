@@ -44,6 +44,9 @@ HGDIOBJ Insert(GdiObject object);
 
 GdiObject* Find(HGDIOBJ handle);
 GdiObject* FindOfKind(HGDIOBJ handle, ObjectKind kind);
+// The device context of `hdc`, or nullptr with ERROR_INVALID_HANDLE as the
+// last error.
+GdiObject* FindContext(HDC hdc);
 
 // A device context drawing on the window's back buffer, clipped to `clip`,
 // with WHITE_BRUSH and BLACK_PEN selected.
