@@ -14,7 +14,7 @@ import time
 
 from checks import check, check_scene, failures, near  # noqa: F401 (the other tests take these from here)
 from scene_view import GREEN, RED, colour_at, view
-from stopped_program import Frame, StoppedProgram, resized
+from stopped_program import Frame, StoppedProgram
 from xsession import XSession
 
 TITLE = "Pelloma Showcase"
@@ -61,7 +61,7 @@ def look_at(session, window):
 CLICKS = (
     ("inside", (100, 8), 204, 8, "a click inside the ball makes its radius 100"),
     ("outside", None, 104, 6, "a click outside shrinks it to radius 50"),
-    ("outside", (50, 80), 0, 8, "another makes radius 0: at most a dot"),
+    ("outside", (50, 40), 0, 8, "another makes radius 0: at most a dot"),
     ("outside", None, 104, 6, "and another radius -50, drawn as radius 50"),
 )
 
@@ -85,7 +85,7 @@ def test_clicks(session, window):
                     check(False, f"the ball is seen with room to be clicked: {what}")
                     return
                 click_on(session, window, aimed, where)
-        with program.frozen(look, lambda frame: resized(aimed, frame)) as seen:
+        with program.after_click(look, aimed) as seen:
             width = seen.ball.width if seen and seen.ball.found else 0
             check(seen is not None and near(width, expected, tolerance),
                   f"{what} ({width if seen else 'no whole frame with the ball at another size'})")

@@ -15,7 +15,7 @@ import sys
 import time
 
 from e2e import TITLE, check, failures, farthest_corner, look_at, near
-from stopped_program import StoppedProgram, resized
+from stopped_program import StoppedProgram
 from xsession import XSession
 
 OUR_CODE = re.compile(r"winlayer::|MainWndProc|WinMain|StartMotion|LayOutScene|MovePaddle|ClickAt|AdvanceBall|"
@@ -56,7 +56,7 @@ def click_inside_and_outside(session, window):
             return
         session.click(window, *aimed.ball.centre)
         session.click(window, *farthest_corner(aimed.shot, aimed.ball))
-    with program.frozen(look, lambda frame: resized(aimed, frame)) as seen:
+    with program.after_click(look, aimed) as seen:
         width = seen.ball.width if seen else None
         check(seen is not None and near(width, 104, 6), f"the clicks take the ball to radius 50 ({width})")
 

@@ -77,7 +77,10 @@ def click_to(session, window, program, radius, target):
             return None
         if not clicks:
             return radius
-        with program.frozen(look, lambda frame: frame.clear) as aimed:
+        # A ball that grows with its centre nearer an edge than its new
+        # radius stays there, never clear to be measured.
+        grown = abs(radius + GROW) if clicks[0] == "inside" else 0
+        with program.frozen(look, lambda frame: frame.clear and frame.has_room(grown)) as aimed:
             if aimed is None:
                 return None
             ball = aimed.ball

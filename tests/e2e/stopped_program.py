@@ -97,12 +97,13 @@ class StoppedProgram:
     def resume(self):
         os.kill(self.pid, signal.SIGCONT)
 
-    def stopped_frame(self, look, want, tries=200):
-        """Stops the program and takes a frame with `look`, until one
-        satisfies `want`, letting it run for about ten paints between
-        tries. The program is left stopped with that frame on the screen;
-        None (the program running) if no try shows one."""
+    def stopped_frame(self, look, want, running=0.1, tries=200):
+        """Lets the program run for `running` seconds (ten paints in 0.1 s),
+        stops it and takes a frame with `look`, until one satisfies `want`.
+        The program is left stopped with that frame on the screen; None
+        (the program running) if no try shows one."""
         for _ in range(tries):
+            time.sleep(running)
             self.stop()
             frame = look()
             self.screenshots += 1
@@ -110,14 +111,19 @@ class StoppedProgram:
             if want(frame):
                 return frame
             self.resume()
-            time.sleep(0.1)
         return None
 
     @contextlib.contextmanager
-    def frozen(self, look, want, tries=200):
+    def frozen(self, look, want, running=0.1, tries=200):
         """The first frame that satisfies `want` (None if none does), with
         the program stopped until the block ends."""
         try:
-            yield self.stopped_frame(look, want, tries)
+            yield self.stopped_frame(look, want, running, tries)
         finally:
             self.resume()
+
+    def after_click(self, look, aimed):
+        """frozen() on the first frame that judges a click sent while
+        `aimed` was on the screen (see resized), taken a few paints at a
+        time so that it comes soon after the click."""
+        return self.frozen(look, lambda frame: resized(aimed, frame), running=0.03)

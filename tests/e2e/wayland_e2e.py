@@ -17,7 +17,7 @@ import tempfile
 import time
 
 from scene_view import GREEN, RED, colour_at, view
-from stopped_program import Frame, StoppedProgram, resized
+from stopped_program import Frame, StoppedProgram
 from wayland_session import WaylandSession, client_area
 from checks import check, check_scene, failures, near
 
@@ -176,14 +176,14 @@ def test_window(program):
             if aimed is None:
                 return
             client.click_stopped(*aimed.ball.centre)
-        with program.frozen(look, lambda frame: resized(aimed, frame)) as seen:
+        with program.after_click(look, aimed) as seen:
             width = seen.ball.width if seen else None
             check(seen is not None and near(width, 204, 8), f"a click inside the ball makes its radius 100 ({width})")
             if seen is None:
                 return
             client.click_stopped(*farthest_corner(seen.shot, seen.ball))
             aimed = seen
-        with program.frozen(look, lambda frame: resized(aimed, frame)) as seen:
+        with program.after_click(look, aimed) as seen:
             width = seen.ball.width if seen else None
             check(seen is not None and near(width, 104, 6), f"a click outside shrinks it to radius 50 ({width})")
 

@@ -25,7 +25,7 @@ import time
 
 from e2e import TITLE, check, failures, near, settled_view
 from scene_view import GREEN, RED, colour_at, view
-from stopped_program import Frame, StoppedProgram, resized
+from stopped_program import Frame, StoppedProgram
 from xsession import XSession
 
 
@@ -126,7 +126,7 @@ def width_after_click(session, window):
             return None
         x, y = aimed.ball.centre
         session.click(window, 2 * x, 2 * y)
-    with program.frozen(look, lambda frame: resized(aimed, frame)) as seen:
+    with program.after_click(look, aimed) as seen:
         return seen.ball.width if seen else None
 
 
