@@ -223,9 +223,11 @@ def measure(sides, seconds, swap_first):
             time.sleep(0.03)
             for n, side in enumerate(sides):
                 centre = side.centre()
+                # A shot without the ball (it crossing the paddle's band)
+                # leaves the last one found to count from.
                 if centre and last[n]:
                     ticks[n] += max(abs(centre[0] - last[n][0]), abs(centre[1] - last[n][1])) / 2
-                last[n] = centre
+                last[n] = centre or last[n]
         after = [side.counters() for side in sides]
     finally:
         stop.set()
