@@ -140,7 +140,7 @@ int main(void) {
     c.colours.red = pixel_of(c.visual, 255, 0, 0);
     c.colours.green = pixel_of(c.visual, 0, 255, 0);
 
-    struct scene s = {.dx = SPEED, .dy = SPEED};
+    struct scene s = {.ball_outer = RADIUS + PEN_HALF, .dx = SPEED, .dy = SPEED};
     int width = 800, height = 600;
     c.window = XCreateSimpleWindow(display, RootWindow(display, screen), 0, 0, (unsigned)width, (unsigned)height, 0,
                                    0, c.colours.white);

@@ -11,6 +11,10 @@
 enum { RADIUS = 40, PEN_HALF = 2, SPEED = 2, PADDLE_HALF_W = 60, PADDLE_HALF_H = 10, PADDLE_LIFT = 20 };
 
 struct scene {
+    /* The ball's outer radius and how much smaller than the X11 floor's the
+     * paddle is on its right and bottom: each floor draws the sizes of the
+     * boxes its own build of the program damages. */
+    int ball_outer, paddle_trim;
     int width, height;
     int x, y, dx, dy;
     int paddle_x, paddle_y;
@@ -46,7 +50,8 @@ static inline void advance(struct scene *s) {
 /* The paddle, with its outline, as drawn. */
 static inline struct box paddle_shape(const struct scene *s) {
     struct box b = {s->paddle_x - PADDLE_HALF_W - PEN_HALF, s->paddle_y - PADDLE_HALF_H - PEN_HALF,
-                    s->paddle_x + PADDLE_HALF_W + PEN_HALF, s->paddle_y + PADDLE_HALF_H + PEN_HALF};
+                    s->paddle_x + PADDLE_HALF_W + PEN_HALF - s->paddle_trim,
+                    s->paddle_y + PADDLE_HALF_H + PEN_HALF - s->paddle_trim};
     return b;
 }
 
@@ -55,7 +60,8 @@ static inline struct box paddle_shape(const struct scene *s) {
  * must lie inside the pixels. */
 static inline void paint(uint32_t *pixels, size_t stride, const struct colours *c, const struct scene *s,
                          struct box b) {
-    const int inner = (RADIUS - PEN_HALF) * (RADIUS - PEN_HALF), outer = (RADIUS + PEN_HALF) * (RADIUS + PEN_HALF);
+    const int pen = 2 * PEN_HALF, inner = (s->ball_outer - pen) * (s->ball_outer - pen),
+              outer = s->ball_outer * s->ball_outer;
     const struct box p = paddle_shape(s);
     for (int y = b.top; y < b.bottom; y++) {
         uint32_t *line = pixels + (size_t)y * stride;

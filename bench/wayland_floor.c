@@ -117,15 +117,10 @@ static struct box clipped(struct box b, int width, int height) {
     return b;
 }
 
-/* The boxes the program damages for the ball and the paddle. */
+/* The ball's box, 83 pixels square as the program's; the paddle's is its
+ * shape, 123 x 23 as the program's. */
 static struct box ball_box(const struct scene *s) {
-    struct box b = {s->x - RADIUS - PEN_HALF, s->y - RADIUS - PEN_HALF, s->x + RADIUS + 1, s->y + RADIUS + 1};
-    return b;
-}
-
-static struct box paddle_box(const struct scene *s) {
-    struct box b = {s->paddle_x - PADDLE_HALF_W - PEN_HALF, s->paddle_y - PADDLE_HALF_H - PEN_HALF,
-                    s->paddle_x + PADDLE_HALF_W + 1, s->paddle_y + PADDLE_HALF_H + 1};
+    struct box b = {s->x - s->ball_outer, s->y - s->ball_outer, s->x + s->ball_outer + 1, s->y + s->ball_outer + 1};
     return b;
 }
 
@@ -334,7 +329,7 @@ static int read_without_waiting(struct wl_display *display) {
 }
 
 int main(int argc, char **argv) {
-    struct floor_client f = {.width = 800, .height = 600, .scene = {.dx = SPEED, .dy = SPEED}};
+    struct floor_client f = {.width = 800, .height = 600, .scene = {.ball_outer = RADIUS + PEN_HALF - 1, .paddle_trim = 1, .dx = SPEED, .dy = SPEED}};
     if (argc == 3) {
         f.width = atoi(argv[1]);
         f.height = atoi(argv[2]);
@@ -393,7 +388,7 @@ int main(int argc, char **argv) {
             advance(&f.scene);
             add_box(&f.pending, clipped(bounding(old_ball, ball_box(&f.scene)), f.width, f.height));
             /* The paddle's box spans where it was and where it is. */
-            struct box paddle = paddle_box(&f.scene);
+            struct box paddle = paddle_shape(&f.scene);
             if (old_paddle_x < f.scene.paddle_x) paddle.left -= f.scene.paddle_x - old_paddle_x;
             if (old_paddle_x > f.scene.paddle_x) paddle.right += old_paddle_x - f.scene.paddle_x;
             add_box(&f.pending, clipped(paddle, f.width, f.height));
