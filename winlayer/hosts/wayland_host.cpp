@@ -5,17 +5,18 @@
 // wayland_buffers.cpp (presentation) and wayland_input.cpp (pointer,
 // keyboard, repeat) list; the first output's size as the screen (in
 // surface-local units, all of it work area); window sizes that the layer
-// sets; SIGINT and SIGTERM as close requests; message boxes as a line on
-// stderr (there is no dialog without a toolkit).
+// sets; close signals (close_signals.h) as close requests; message boxes
+// as a line on stderr (there is no dialog without a toolkit).
 // Does not support: window positions (a Wayland client neither sets nor
 // learns them), more than one output.
-// Waiting: the host sleeps in poll() on the connection until input, the
-// deadline or the next key repeat, flushing requests first, and reads the
+// Waiting: the host sleeps in poll() on the connection and the close-signal
+// pipe until input, a signal, the deadline or the next key repeat, flushing requests first, and reads the
 // connection only when poll says it has something (prepare_read,
 // read_events, dispatch_pending). Round trips happen only while connecting
 // and while a window waits for its first configure.
 // A connection that breaks ends the process with a non-zero status, never a
 // hang or a process without its window.
+#include <winlayer/close_signals.h>
 #include <winlayer/wayland_host.h>
 
 #include "wayland_input.h"
@@ -31,7 +32,7 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <csignal>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -51,12 +52,6 @@ constexpr int kDefaultHeight = 600;
 constexpr uint32_t kCompositorVersion = 4;  // wl_surface.damage_buffer
 constexpr uint32_t kSeatVersion = 4;        // wl_keyboard.repeat_info
 constexpr uint32_t kOutputVersion = 2;      // wl_output.scale
-
-volatile std::sig_atomic_t stopSignal = 0;
-
-void OnStopSignal(int signal) {
-    stopSignal = signal;
-}
 
 std::string DisplayName() {
     const char* name = std::getenv("WAYLAND_DISPLAY");
@@ -143,11 +138,6 @@ public:
             connection_.decorator = libdecor_new(display_, &decoratorInterface);
         }
         connection_.appId = program_invocation_short_name;
-        struct sigaction action {};
-        action.sa_handler = &OnStopSignal;
-        sigemptyset(&action.sa_mask);
-        sigaction(SIGINT, &action, nullptr);
-        sigaction(SIGTERM, &action, nullptr);
         return true;
     }
 
@@ -198,7 +188,7 @@ public:
             if (seat_ != nullptr) {
                 seat_->RepeatDue(NowMs());
             }
-            TakeStopSignal();
+            TakeCloseSignals();
             const uint64_t now = NowMs();
             const bool late = deadlineMs && *deadlineMs <= now;
             if (!queued_.empty() || (late && !ReadEvents(0))) {
@@ -208,10 +198,9 @@ public:
             if (const auto repeat = seat_ != nullptr ? seat_->NextRepeatMs() : std::nullopt) {
                 wake = wake ? std::min(*wake, *repeat) : *repeat;
             }
-            // A signal that lands just before poll() is seen within 100 ms.
-            int timeout = 100;
+            int timeout = -1;
             if (wake) {
-                timeout = *wake <= now ? 0 : static_cast<int>(std::min<uint64_t>(*wake - now, 100));
+                timeout = *wake <= now ? 0 : static_cast<int>(std::min<uint64_t>(*wake - now, INT_MAX));
             }
             if (!ReadEvents(timeout) && deadlineMs && NowMs() >= *deadlineMs) {
                 break;
@@ -323,25 +312,28 @@ private:
         }
     }
 
-    void TakeStopSignal() {
-        if (stopSignal == 0) {
+    // A close signal asks every window to close.
+    void TakeCloseSignals() {
+        if (!TakeCloseSignal()) {
             return;
         }
-        stopSignal = 0;
         for (const auto& [id, window] : windows_) {
             queued_.push_back(HostEvent{HostEvent::Kind::CloseRequested, id});
         }
     }
 
-    // Flushes, waits up to `timeout` ms for the compositor, and reads and
-    // dispatches what it sent. False when nothing came.
+    // Flushes, waits up to `timeout` ms for the compositor or a close signal,
+    // and reads and dispatches what the compositor sent. False when nothing
+    // came from it.
     bool ReadEvents(int timeout) {
         while (wl_display_prepare_read(display_) != 0) {
             DispatchQueued();
         }
         const bool blocked = wl_display_flush(display_) < 0 && errno == EAGAIN;
-        pollfd connection{wl_display_get_fd(display_), static_cast<short>(POLLIN | (blocked ? POLLOUT : 0)), 0};
-        const int ready = poll(&connection, 1, timeout);
+        pollfd fds[2] = {{wl_display_get_fd(display_), static_cast<short>(POLLIN | (blocked ? POLLOUT : 0)), 0},
+                         {CloseSignalFd(), POLLIN, 0}};
+        const pollfd& connection = fds[0];
+        const int ready = poll(fds, fds[1].fd >= 0 ? 2 : 1, timeout);
         if (ready <= 0 || (connection.revents & (POLLIN | POLLERR | POLLHUP)) == 0) {
             wl_display_cancel_read(display_);
             return false;
