@@ -96,31 +96,7 @@ public:
             timeout = *deadlineMs <= now ? 0 : static_cast<int>(std::min<uint64_t>(*deadlineMs - now, INT_MAX));
         }
         windows_.RepeatUnansweredMaps(NowMs(), timeout);
-        bool completionDue = false;
-        bool frameWaiting = false;
-        for (const auto& [id, window] : windows_) {
-            completionDue = completionDue || window.presentation.CompletionDue();
-            frameWaiting = frameWaiting || window.presentation.FrameWaiting();
-        }
-        // The completion of the last frame needs no wake-up of its own: it is
-        // read with whatever else has come when the deadline is reached. A
-        // frame waiting for it goes out as soon as it comes.
-        const bool readAtDeadline = completionDue && !frameWaiting && timeout > 0;
-        pollfd fds[2] = {{xcb_get_file_descriptor(c_), static_cast<short>(readAtDeadline ? 0 : POLLIN), 0},
-                         {CloseSignalFd(), POLLIN, 0}};
-        const nfds_t count = fds[1].fd >= 0 ? 2 : 1;
-        if (poll(fds, count, timeout) < 0 || readAtDeadline) {
-            fds[0].events = POLLIN;
-            poll(fds, count, 0);
-        }
-        if (fds[0].revents != 0) {
-            Read(events);
-        }
-        if (count == 2 && fds[1].revents != 0 && TakeCloseSignal()) {
-            for (const auto& [id, window] : windows_) {
-                events.push_back(HostEvent{HostEvent::Kind::CloseRequested, id});
-            }
-        }
+        Poll(timeout, events);
     }
 
     // The first screen and the work area, in the program's pixels.
@@ -147,6 +123,41 @@ public:
     }
 
 private:
+    // Waits up to `timeout` ms (-1: no limit) for the connection or a close
+    // signal, and reads what came. The completion of the last frame needs no
+    // wake-up of its own: it is read with whatever else has come when the
+    // deadline is reached. A frame waiting for it goes out as soon as it
+    // comes.
+    void Poll(int timeout, std::vector<HostEvent>& events) {
+        const bool readAtDeadline = OnlyCompletionDue() && timeout > 0;
+        pollfd fds[2] = {{xcb_get_file_descriptor(c_), static_cast<short>(readAtDeadline ? 0 : POLLIN), 0},
+                         {CloseSignalFd(), POLLIN, 0}};
+        const nfds_t count = fds[1].fd >= 0 ? 2 : 1;
+        if (poll(fds, count, timeout) < 0 || readAtDeadline) {
+            fds[0].events = POLLIN;
+            poll(fds, count, 0);
+        }
+        if (fds[0].revents != 0) {
+            Read(events);
+        }
+        if (count == 2 && fds[1].revents != 0 && TakeCloseSignal()) {
+            for (const auto& [id, window] : windows_) {
+                events.push_back(HostEvent{HostEvent::Kind::CloseRequested, id});
+            }
+        }
+    }
+
+    // A frame's completion is due, and no frame waits for one.
+    bool OnlyCompletionDue() {
+        bool completionDue = false;
+        bool frameWaiting = false;
+        for (const auto& [id, window] : windows_) {
+            completionDue = completionDue || window.presentation.CompletionDue();
+            frameWaiting = frameWaiting || window.presentation.FrameWaiting();
+        }
+        return completionDue && !frameWaiting;
+    }
+
     static xcb_gcontext_t CreateGc(const Display& display) {
         const xcb_gcontext_t gc = xcb_generate_id(display.connection);
         const uint32_t noExposures = 0;

@@ -68,23 +68,8 @@ bool Presentation::Stage(const Surface& surface, const std::vector<PixelRect>& r
     if (!MakeRoom(needed)) {
         return false;
     }
-    uint8_t* bytes = staging_->Bytes();
-    const bool same = scale == 1 && display_->format.IsBackBufferLayout();
     for (size_t i = 0; i < rects.size(); ++i) {
-        const PixelRect& rect = rects[i];
-        const StagedImage& image = staged_[i];
-        const int32_t width = rect.right - rect.left;
-        for (int32_t y = rect.top; y < rect.bottom; ++y) {
-            uint8_t* first = bytes + image.offset + static_cast<size_t>((y - rect.top) * scale) * image.stride;
-            if (same) {
-                std::memcpy(first, surface.Row(y) + rect.left, static_cast<size_t>(width) * 4);
-                continue;
-            }
-            ConvertSpan(display_->format, surface.Row(y) + rect.left, width, scale, first);
-            for (int32_t copy = 1; copy < scale; ++copy) {
-                std::memcpy(first + static_cast<size_t>(copy) * image.stride, first, image.stride);
-            }
-        }
+        CopyToStaging(surface, rects[i], staged_[i]);
     }
     for (size_t i = 0; i < rects.size(); ++i) {
         const StagedImage& image = staged_[i];
@@ -98,6 +83,25 @@ bool Presentation::Stage(const Surface& surface, const std::vector<PixelRect>& r
     }
     completionDue_ = !rects.empty();
     return true;
+}
+
+// One rectangle into its image in the staging segment, in the screen's
+// format and scale.
+void Presentation::CopyToStaging(const Surface& surface, const PixelRect& rect, const StagedImage& image) {
+    const int32_t scale = display_->scale;
+    const bool same = scale == 1 && display_->format.IsBackBufferLayout();
+    const int32_t width = rect.right - rect.left;
+    for (int32_t y = rect.top; y < rect.bottom; ++y) {
+        uint8_t* first = staging_->Bytes() + image.offset + static_cast<size_t>((y - rect.top) * scale) * image.stride;
+        if (same) {
+            std::memcpy(first, surface.Row(y) + rect.left, static_cast<size_t>(width) * 4);
+            continue;
+        }
+        ConvertSpan(display_->format, surface.Row(y) + rect.left, width, scale, first);
+        for (int32_t copy = 1; copy < scale; ++copy) {
+            std::memcpy(first + static_cast<size_t>(copy) * image.stride, first, image.stride);
+        }
+    }
 }
 
 // A staging segment of at least `needed` bytes. One that has been much bigger

@@ -45,6 +45,7 @@ public:
 private:
     void Send(bool onScreen);
     bool Stage(const Surface& surface, const std::vector<PixelRect>& rects);
+    void CopyToStaging(const Surface& surface, const PixelRect& rect, const StagedImage& image);
     bool MakeRoom(size_t needed);
     void PutPlain(const Surface& surface, const PixelRect& rect);
 

@@ -35,7 +35,6 @@ HostEvent SizedEvent(const NativeWindow& window, HostEvent::Kind kind) {
 
 HostWindow Windows::Open(const char* title, int32_t width, int32_t height, bool resizable) {
     xcb_connection_t* c = display_->connection;
-    const Atoms& atoms = display_->atoms;
     const xcb_window_t id = xcb_generate_id(c);
     NativeWindow window{.id = id, .presentation = Presentation(display_, gc_, id)};
     window.size = {width < 0 ? kDefaultWidth : std::max(width, 1), height < 0 ? kDefaultHeight : std::max(height, 1)};
@@ -54,17 +53,7 @@ HostWindow Windows::Open(const char* title, int32_t width, int32_t height, bool 
                       screen->root_visual, XCB_CW_BACK_PIXEL | XCB_CW_BIT_GRAVITY | XCB_CW_EVENT_MASK | XCB_CW_COLORMAP,
                       values);
     SetTitle(id, title);
-    const std::string windowClass = WindowClassProperty(ExecutablePath());
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 8,
-                        static_cast<uint32_t>(windowClass.size()), windowClass.data());
-    const uint32_t pid = static_cast<uint32_t>(getpid());
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, atoms.netWmPid, XCB_ATOM_CARDINAL, 32, 1, &pid);
-    char host[256] = {};
-    gethostname(host, sizeof host - 1);
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_CLIENT_MACHINE, XCB_ATOM_STRING, 8,
-                        static_cast<uint32_t>(std::strlen(host)), host);
-    const xcb_atom_t protocols[] = {atoms.wmDeleteWindow, atoms.netWmPing};
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, atoms.wmProtocols, XCB_ATOM_ATOM, 32, 2, protocols);
+    SetIdentity(id);
     SetSizeHints(window);
     SetWmHints(id, kNormalState);
     windows_.emplace(id, std::move(window));
@@ -147,6 +136,24 @@ void Windows::RepeatUnansweredMaps(uint64_t nowMs, int& timeout) {
 NativeWindow* Windows::Find(HostWindow id) {
     const auto found = windows_.find(id);
     return found == windows_.end() ? nullptr : &found->second;
+}
+
+// WM_CLASS, the process and its machine, and the protocols the window
+// takes part in.
+void Windows::SetIdentity(xcb_window_t id) {
+    xcb_connection_t* c = display_->connection;
+    const Atoms& atoms = display_->atoms;
+    const std::string windowClass = WindowClassProperty(ExecutablePath());
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 8,
+                        static_cast<uint32_t>(windowClass.size()), windowClass.data());
+    const uint32_t pid = static_cast<uint32_t>(getpid());
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, atoms.netWmPid, XCB_ATOM_CARDINAL, 32, 1, &pid);
+    char host[256] = {};
+    gethostname(host, sizeof host - 1);
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_CLIENT_MACHINE, XCB_ATOM_STRING, 8,
+                        static_cast<uint32_t>(std::strlen(host)), host);
+    const xcb_atom_t protocols[] = {atoms.wmDeleteWindow, atoms.netWmPing};
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, atoms.wmProtocols, XCB_ATOM_ATOM, 32, 2, protocols);
 }
 
 void Windows::SetTitle(xcb_window_t id, const char* title) {

@@ -61,6 +61,7 @@ public:
 
 private:
     void SetTitle(xcb_window_t id, const char* title);
+    void SetIdentity(xcb_window_t id);
     void SetSizeHints(const NativeWindow& window);
     void SetWmHints(xcb_window_t id, uint32_t initialState);
     void Map(NativeWindow& window, uint32_t initialState, uint64_t nowMs);
