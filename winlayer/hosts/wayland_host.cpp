@@ -9,11 +9,16 @@
 // as a line on stderr (there is no dialog without a toolkit).
 // Does not support: window positions (a Wayland client neither sets nor
 // learns them), more than one output.
-// Waiting: the host sleeps in poll() on the connection and the close-signal
-// pipe until input, a signal, the deadline or the next key repeat, flushing requests first, and reads the
-// connection only when poll says it has something (prepare_read,
-// read_events, dispatch_pending). Round trips happen only while connecting
-// and while a window waits for its first configure.
+// Waiting: one wake-up per tick. Each time the host wakes it reads what the
+// compositor has sent without waiting for more (prepare_read, a poll that
+// does not sleep, read_events, dispatch_pending), then sleeps in poll()
+// until the deadline, the next key repeat (generated here, so it has its own
+// deadline), a close signal or the compositor's next message. After a
+// commit that message is the release of the buffer shown before, which
+// needs no wake-up of its own: that sleep leaves the connection out, for one
+// tick at most, and the release is read when the tick wakes the host.
+// Requests are flushed before every sleep. Round trips happen only while
+// connecting and while a window waits for its first configure.
 // A connection that breaks ends the process with a non-zero status, never a
 // hang or a process without its window.
 #include <winlayer/close_signals.h>
@@ -52,6 +57,9 @@ constexpr int kDefaultHeight = 600;
 constexpr uint32_t kCompositorVersion = 4;  // wl_surface.damage_buffer
 constexpr uint32_t kSeatVersion = 4;        // wl_keyboard.repeat_info
 constexpr uint32_t kOutputVersion = 2;      // wl_output.scale
+// How long a sleep after a commit may leave the connection out: a tick at
+// 100 a second, so that input waits for at most one.
+constexpr uint64_t kReleaseWaitMs = 10;
 
 std::string DisplayName() {
     const char* name = std::getenv("WAYLAND_DISPLAY");
@@ -184,27 +192,29 @@ public:
 
     void WaitForEvents(std::optional<uint64_t> deadlineMs, std::vector<HostEvent>& events) override {
         for (;;) {
-            DispatchQueued();
+            ReadWithoutWaiting();
             if (seat_ != nullptr) {
                 seat_->RepeatDue(NowMs());
             }
             TakeCloseSignals();
             const uint64_t now = NowMs();
-            const bool late = deadlineMs && *deadlineMs <= now;
-            if (!queued_.empty() || (late && !ReadEvents(0))) {
+            if (!queued_.empty() || (deadlineMs && *deadlineMs <= now)) {
                 break;
             }
             std::optional<uint64_t> wake = deadlineMs;
             if (const auto repeat = seat_ != nullptr ? seat_->NextRepeatMs() : std::nullopt) {
                 wake = wake ? std::min(*wake, *repeat) : *repeat;
             }
+            const bool releaseDue = connection_.committed;
+            connection_.committed = false;
+            if (releaseDue) {
+                wake = std::min(wake.value_or(UINT64_MAX), now + kReleaseWaitMs);
+            }
             int timeout = -1;
             if (wake) {
                 timeout = *wake <= now ? 0 : static_cast<int>(std::min<uint64_t>(*wake - now, INT_MAX));
             }
-            if (!ReadEvents(timeout) && deadlineMs && NowMs() >= *deadlineMs) {
-                break;
-            }
+            SleepFor(timeout, !releaseDue);
         }
         events.insert(events.end(), queued_.begin(), queued_.end());
         queued_.clear();
@@ -322,27 +332,31 @@ private:
         }
     }
 
-    // Flushes, waits up to `timeout` ms for the compositor or a close signal,
-    // and reads and dispatches what the compositor sent. False when nothing
-    // came from it.
-    bool ReadEvents(int timeout) {
+    // Reads and dispatches what the compositor has sent, never waiting.
+    void ReadWithoutWaiting() {
         while (wl_display_prepare_read(display_) != 0) {
             DispatchQueued();
         }
-        const bool blocked = wl_display_flush(display_) < 0 && errno == EAGAIN;
-        pollfd fds[2] = {{wl_display_get_fd(display_), static_cast<short>(POLLIN | (blocked ? POLLOUT : 0)), 0},
-                         {CloseSignalFd(), POLLIN, 0}};
-        const pollfd& connection = fds[0];
-        const int ready = poll(fds, fds[1].fd >= 0 ? 2 : 1, timeout);
-        if (ready <= 0 || (connection.revents & (POLLIN | POLLERR | POLLHUP)) == 0) {
+        pollfd connection{wl_display_get_fd(display_), POLLIN, 0};
+        if (poll(&connection, 1, 0) <= 0 || (connection.revents & (POLLIN | POLLERR | POLLHUP)) == 0) {
             wl_display_cancel_read(display_);
-            return false;
+            return;
         }
         if (wl_display_read_events(display_) < 0) {
             ConnectionLost(display_);
         }
         DispatchQueued();
-        return true;
+    }
+
+    // Flushes and sleeps up to `timeout` ms, waking early for the compositor
+    // when `watchConnection`, whenever requests wait for room to be sent, and
+    // for a close signal.
+    void SleepFor(int timeout, bool watchConnection) {
+        const bool blocked = wl_display_flush(display_) < 0 && errno == EAGAIN;
+        const short watched = static_cast<short>((watchConnection ? POLLIN : 0) | (blocked ? POLLOUT : 0));
+        // poll() leaves out a negative descriptor.
+        pollfd fds[2] = {{watched != 0 ? wl_display_get_fd(display_) : -1, watched, 0}, {CloseSignalFd(), POLLIN, 0}};
+        poll(fds, 2, timeout);
     }
 
     wl_display* display_;
