@@ -48,7 +48,6 @@ def start(session, program):
         process.kill()
         raise RuntimeError("no window: " + process.communicate()[1].decode(errors="replace")[-400:])
     session.activate(window)
-    time.sleep(0.2)
     return process, window
 
 
