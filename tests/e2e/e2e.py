@@ -15,7 +15,7 @@ import time
 from checks import check, check_scene, failures, near  # noqa: F401 (the other tests take these from here)
 from scene_view import GREEN, RED, colour_at
 from stopped_program import Frame, StoppedProgram
-from xsession import XSession
+from xsession import EVENT_TIMEOUT, XSession
 
 TITLE = "Pelloma Showcase"
 
@@ -199,7 +199,7 @@ def main():
         try:
             if wine:
                 session.fresh_wine_server()
-            test_window(session, args, window_timeout=90 if wine else 10)
+            test_window(session, args, window_timeout=EVENT_TIMEOUT)
         finally:
             session.close()
     passed = "FAILED" if failures else "passed"

@@ -24,7 +24,7 @@ from ball_track import Tracker, ball_centre
 from e2e import TITLE, check, failures, farthest_corner, look_at, settled_view
 from scene_view import GREEN, RED, colour_at, view
 from stopped_program import Frame, StoppedProgram
-from xsession import XSession, parse_ppm
+from xsession import EVENT_TIMEOUT, XSession, parse_ppm
 
 WINE = False
 
@@ -43,7 +43,7 @@ def launch(session, program, **extra):
 
 def start(session, program):
     process = launch(session, program)
-    window = session.find_window(TITLE, 120 if WINE else 30)
+    window = session.find_window(TITLE, EVENT_TIMEOUT)
     if window is None:
         process.kill()
         raise RuntimeError("no window: " + process.communicate()[1].decode(errors="replace")[-400:])
@@ -516,7 +516,7 @@ def window_manager_restarts(program):
         session.close()
 
 
-def wait_until(condition, timeout=60):
+def wait_until(condition, timeout=EVENT_TIMEOUT):
     """Whether `condition()` holds, tried until it does or `timeout`
     seconds pass (a bound for a fault, not for a loaded machine)."""
     deadline = time.monotonic() + timeout

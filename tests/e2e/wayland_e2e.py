@@ -20,6 +20,7 @@ import time
 from scene_view import GREEN, RED, colour_at, view
 from stopped_program import Frame, StoppedProgram
 from wayland_session import WaylandSession, client_area
+from xsession import EVENT_TIMEOUT
 from checks import check, check_scene, failures, near
 
 TITLE = "Pelloma Showcase"
@@ -119,7 +120,7 @@ def test_window(program):
         env = dict(session.env, WAYLAND_DEBUG="client")
         process = subprocess.Popen(program, env=env, stdout=subprocess.DEVNULL, stderr=log)
         client = Client(session, StoppedProgram(process.pid))
-        found = client.find(15)
+        found = client.find(EVENT_TIMEOUT)
         check(found, "a window appears on weston with DISPLAY unset")
         if not found:
             return
@@ -198,7 +199,7 @@ def test_window(program):
         # Maximising and restoring through the decoration: the compositor's
         # configure events resize the client area, and the scene starts over.
         client.title_bar_button(1)
-        full = client.find(5, want=lambda a: a[2] == session.width)
+        full = client.find(EVENT_TIMEOUT, want=lambda a: a[2] == session.width)
         left, top, width, height = client.area
         check(full and top + height == session.height,
               f"the maximise button fills the output below the title bar ({width}x{height} at {left},{top})")
@@ -206,7 +207,7 @@ def test_window(program):
         check(near(paddle.centre[0], width // 2, 2) and near(paddle.centre[1], height - 20, 2),
               f"and the paddle is in the middle of the new size ({paddle.centre})")
         client.title_bar_button(1)
-        restored = client.find(5, want=lambda a: a[2] < session.width)
+        restored = client.find(EVENT_TIMEOUT, want=lambda a: a[2] < session.width)
         check(restored and client.area[2:] == normal, f"pressed again, it restores {normal} ({client.area})")
 
         log.flush()
@@ -258,7 +259,7 @@ def test_scaled(program):
     try:
         session.width, session.height = 1280, 960
         boxes = []
-        deadline = time.monotonic() + 15
+        deadline = time.monotonic() + EVENT_TIMEOUT
         while time.monotonic() < deadline and len(boxes) < 2:
             time.sleep(0.1)
             boxes = red_boxes(session.screenshot())

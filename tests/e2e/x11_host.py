@@ -26,10 +26,10 @@ import time
 from e2e import TITLE, check, failures, near, settled_view
 from scene_view import GREEN, RED, colour_at, view
 from stopped_program import Frame, StoppedProgram
-from xsession import XSession
+from xsession import EVENT_TIMEOUT, XSession
 
 
-def start(session, program, env=None, timeout=20):
+def start(session, program, env=None, timeout=EVENT_TIMEOUT):
     process = subprocess.Popen(program, env=dict(session.env, **(env or {})), stdout=subprocess.PIPE,
                                stderr=subprocess.PIPE)
     window = session.find_window(TITLE, timeout)
