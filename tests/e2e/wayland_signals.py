@@ -13,6 +13,7 @@ import sys
 import time
 
 from checks import check, failures
+from stopped_program import StoppedProgram
 from wayland_e2e import Client
 from wayland_session import WaylandSession
 
@@ -48,7 +49,7 @@ def drill(session, program, sig, compositor_stopped):
                                preexec_fn=default_signals)
     stopped = False
     try:
-        if not Client(session).find(15):
+        if not Client(session, StoppedProgram(process.pid)).find(15):
             check(False, f"{name}, weston {state}: the window appears")
             return
         if compositor_stopped:
