@@ -1,7 +1,7 @@
 // Every call on a device context looks it up the same way: a handle that is
-// none (null, made up, released, or another kind of object) fails and sets
-// ERROR_INVALID_HANDLE, as Wine does for each of these calls; GetPixel
-// alone leaves the error alone for a handle that names no object at all.
+// none (null, made up, another kind of object, or one the layer has freed)
+// fails and sets ERROR_INVALID_HANDLE, as Wine does for each of these calls;
+// GetPixel alone leaves the error alone for a handle that names no object.
 #include "gdi_fixture.h"
 
 #include <functional>
