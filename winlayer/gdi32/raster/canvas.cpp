@@ -1,77 +1,14 @@
-#include <winlayer/surface.h>
-
-#include <sys/mman.h>
+#include "canvas.h"
 
 #include <algorithm>
 
 namespace winlayer {
 
 namespace {
-constexpr size_t kMaxListedRects = 16;
 constexpr uint32_t kWhite = 0x00FFFFFF;
 }  // namespace
 
-void RectList::Add(const PixelRect& rect) {
-    if (rect.Empty()) {
-        return;
-    }
-    PixelRect merged = rect;
-    for (size_t i = 0; i < rects_.size();) {
-        const PixelRect& listed = rects_[i];
-        const PixelRect both = Union(listed, merged);
-        const bool overlaps = !Intersect(listed, merged).Empty();
-        if (overlaps && both.Area() <= listed.Area() + merged.Area()) {
-            merged = both;
-            rects_.erase(rects_.begin() + static_cast<std::ptrdiff_t>(i));
-            i = 0;
-        } else {
-            ++i;
-        }
-    }
-    rects_.push_back(merged);
-    if (rects_.size() > kMaxListedRects) {
-        PixelRect bounds;
-        for (const PixelRect& r : rects_) {
-            bounds = Union(bounds, r);
-        }
-        rects_.assign(1, bounds);
-    }
-}
-
-namespace {
-
-// An anonymous mapping: munmap gives it back to the system at once, where a
-// freed heap block of this size could stay in the C library's arena. A
-// buffer of a huge page or more asks for huge pages: a frame touches a few
-// rows in many places, and with small pages each row is a TLB miss.
-class AnonymousPixels final : public PixelMemory {
-public:
-    AnonymousPixels(void* mapping, size_t bytes) : PixelMemory(static_cast<uint32_t*>(mapping)), bytes_(bytes) {}
-    ~AnonymousPixels() override { munmap(Pixels(), bytes_); }
-
-private:
-    size_t bytes_;
-};
-
-}  // namespace
-
-std::unique_ptr<PixelMemory> MapAnonymousPixels(int32_t width, int32_t height) {
-    constexpr size_t kHugePage = size_t(2) << 20;
-    const size_t bytes = static_cast<size_t>(width) * static_cast<size_t>(height) * sizeof(uint32_t);
-    if (bytes == 0) {
-        return nullptr;
-    }
-    void* mapping = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (mapping == MAP_FAILED) {
-        return nullptr;
-    }
-    if (bytes >= kHugePage) {
-        madvise(mapping, bytes, MADV_HUGEPAGE);
-    }
-    return std::make_unique<AnonymousPixels>(mapping, bytes);
-}
-
-bool Surface::Resize(int32_t width, int32_t height) {
+bool Canvas::Resize(int32_t width, int32_t height) {
     width = std::max(width, 0);
     height = std::max(height, 0);
     if (width == width_ && height == height_) {
@@ -111,14 +48,7 @@ bool Surface::Resize(int32_t width, int32_t height) {
     return true;
 }
 
-std::optional<uint32_t> Surface::Pixel(int32_t x, int32_t y) const {
-    if (!pixels_ || x < 0 || y < 0 || x >= width_ || y >= height_) {
-        return std::nullopt;
-    }
-    return Row(y)[x];
-}
-
-void Surface::Fill(const PixelRect& rect, uint32_t colour) {
+void Canvas::Fill(const PixelRect& rect, uint32_t colour) {
     const PixelRect clipped = Intersect(rect, Bounds());
     if (!pixels_ || clipped.Empty()) {
         return;
@@ -142,24 +72,24 @@ void Surface::Fill(const PixelRect& rect, uint32_t colour) {
     damage_.Add(clipped);
 }
 
-void Surface::FillUnchecked(const PixelRect& rect, uint32_t colour) {
+void Canvas::FillUnchecked(const PixelRect& rect, uint32_t colour) {
     for (int32_t y = rect.top; y < rect.bottom; ++y) {
         FillSpan(y, rect.left, rect.right, colour);
     }
 }
 
-void Surface::FillSpan(int32_t y, int32_t x0, int32_t x1, uint32_t colour) {
+void Canvas::FillSpan(int32_t y, int32_t x0, int32_t x1, uint32_t colour) {
     std::fill(pixels_ + int64_t(y) * width_ + x0, pixels_ + int64_t(y) * width_ + x1, colour);
 }
 
-void Surface::InvertSpan(int32_t y, int32_t x0, int32_t x1) {
+void Canvas::InvertSpan(int32_t y, int32_t x0, int32_t x1) {
     uint32_t* row = pixels_ + int64_t(y) * width_;
     for (int32_t x = x0; x < x1; ++x) {
         row[x] ^= 0x00FFFFFF;
     }
 }
 
-void Surface::MixSpan(int32_t y, int32_t x0, int32_t x1, uint32_t colour, int rop2) {
+void Canvas::MixSpan(int32_t y, int32_t x0, int32_t x1, uint32_t colour, int rop2) {
     const unsigned table = static_cast<unsigned>(rop2 - 1) & 0xF;
     if (table == 0xC) {
         FillSpan(y, x0, x1, colour);
@@ -180,7 +110,7 @@ void Surface::MixSpan(int32_t y, int32_t x0, int32_t x1, uint32_t colour, int ro
     }
 }
 
-void Surface::NoteDrawn(const PixelRect& bounds) {
+void Canvas::NoteDrawn(const PixelRect& bounds) {
     const PixelRect clipped = Intersect(bounds, Bounds());
     if (clipped.Empty()) {
         return;
@@ -189,10 +119,9 @@ void Surface::NoteDrawn(const PixelRect& bounds) {
     damage_.Add(clipped);
 }
 
-void Surface::DamageAll() {
+void Canvas::DamageAll() {
     damage_.Clear();
     damage_.Add(Bounds());
 }
 
 }  // namespace winlayer
-
