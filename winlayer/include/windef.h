@@ -131,14 +131,29 @@ typedef void* HGDIOBJ;
 #define DBG_UNREFERENCED_PARAMETER(P) ((void)(P))
 #define DBG_UNREFERENCED_LOCAL_VARIABLE(V) ((void)(V))
 
-// The platform's min and max macros, in C and C++; NOMINMAX leaves them out
-// (for code that uses std::min and std::max).
+// min and max, unless NOMINMAX. In C they are the platform's macros; in C++
+// function templates, so that standard headers included after this one
+// (whose own max() calls a macro would break) still compile, while
+// std::min and std::max stay the better match for arguments of one type.
 #ifndef NOMINMAX
+#ifdef __cplusplus
+#if !defined(min) && !defined(max)
+template <typename A, typename B>
+constexpr auto max(A a, B b) -> decltype(a > b ? a : b) {
+    return a > b ? a : b;
+}
+template <typename A, typename B>
+constexpr auto min(A a, B b) -> decltype(a < b ? a : b) {
+    return a < b ? a : b;
+}
+#endif
+#else
 #ifndef max
 #define max(a, b) (((a) > (b)) ? (a) : (b))
 #endif
 #ifndef min
 #define min(a, b) (((a) < (b)) ? (a) : (b))
+#endif
 #endif
 #endif
 
