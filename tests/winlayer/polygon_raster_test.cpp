@@ -1,6 +1,6 @@
 // Polygons and wide-pen paths on a bare surface: exact edges at the ends of
 // the coordinate range, the fill rules, and mixing where strokes overlap.
-#include "winlayer/gdi32/polygon_raster.h"
+#include "winlayer/gdi32/raster/polygon_raster.h"
 
 #include <gtest/gtest.h>
 

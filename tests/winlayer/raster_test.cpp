@@ -1,5 +1,5 @@
 // The rasteriser on a bare surface: shapes, colours, inverted boxes, clipping.
-#include "winlayer/gdi32/raster.h"
+#include "winlayer/gdi32/raster/raster.h"
 
 #include <gtest/gtest.h>
 

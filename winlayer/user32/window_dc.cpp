@@ -1,9 +1,9 @@
 // GetDC and ReleaseDC: a device context for drawing on a window's client
 // area outside WM_PAINT. It is clipped to the client area and starts with
 // the same objects as a paint context; releasing it shows what was drawn.
-#include "../user32/painting.h"
-#include "../user32/window_table.h"
-#include "objects.h"
+#include "../gdi32/objects.h"
+#include "painting.h"
+#include "window_table.h"
 
 HDC WINAPI GetDC(HWND hWnd) {
     const winlayer::Window* window = winlayer::FindWindowRecord(hWnd);
