@@ -39,7 +39,7 @@ HINT_HEIGHT = 24  # the page's line above the canvas, in CSS pixels
 SIZES = [(800, 600), (1800, 1100)]
 MINIMAL = "minimal page"
 CLOCK_TICKS = os.sysconf("SC_CLK_TCK")
-PRESSES = 20
+PRESSES = 50
 FILES = ("pelloma.wasm", "pelloma.js", "page.js")
 
 
