@@ -52,31 +52,41 @@ YIELDING = """onmessage = function (event) {
 
 def colours(url, what):
     page = Page(url)
+    lines = []
     try:
         page.wait_for("return self.found !== undefined")
-        print(f"{what}: {page.script('return self.found')}")
+        found = page.script("return self.found")
+        lines.append(f"{what} (SharedArrayBuffer: {found['sharedArrayBuffer']}, commit(): {found['commit']}):")
+        shown = []
         for _ in range(6):
             shot = page.cdp("Page.captureScreenshot", {"format": "png", "captureBeyondViewport": False,
                                                        "clip": {"x": 0, "y": 0, "width": 10, "height": 10,
                                                                 "scale": 1}})
             _, _, rows = _decode_png(shot["data"])
-            print(f"  canvas colour: {tuple(rows[5][15:18])}", flush=True)
+            shown.append(str(tuple(rows[5][15:18])))
             time.sleep(0.35)
+        lines.append("  canvas colours " + ", ".join(shown))
     finally:
         page.close()
+    return lines
 
 
-def main():
+def observations():
+    """What the canvas shows from each worker, as lines."""
     with tempfile.TemporaryDirectory(prefix="pelloma-blocked-") as directory:
         for name, text in (("index.html", PAGE), ("worker.js", WORKER), ("yielding.js", YIELDING)):
             with open(os.path.join(directory, name), "w") as f:
                 f.write(text)
         server = Server(directory)
         try:
-            colours(server.url, "a worker that never returns to its event loop")
-            colours(server.url + "?yield", "a worker that waits with setTimeout")
+            return colours(server.url, "a worker that never returns to its event loop") + \
+                colours(server.url + "?yield", "a worker that waits with setTimeout")
         finally:
             server.close()
+
+
+def main():
+    print("\n".join(observations()))
     return 0
 
 

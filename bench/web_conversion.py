@@ -15,15 +15,20 @@ import tempfile
 HERE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "web_conversion")
 
 
-def main():
+def timings():
+    """The lines run.js prints."""
     environment = dict(os.environ, NODE_PATH="/usr/share/nodejs")
     with tempfile.TemporaryDirectory(prefix="pelloma-conversion-") as directory:
         program = os.path.join(directory, "convert.js")
         subprocess.run(["emcc", "-O2", os.path.join(HERE, "convert.c"), "-o", program, "-sENVIRONMENT=node",
                         "-sEXPORTED_FUNCTIONS=_Convert,_Pixels"], check=True, env=environment)
         # This emscripten's loader reads the wasm with fs only when node has no fetch.
-        subprocess.run(["node", "--no-experimental-fetch", os.path.join(HERE, "run.js"), program], check=True,
-                       env=environment)
+        return subprocess.run(["node", "--no-experimental-fetch", os.path.join(HERE, "run.js"), program],
+                              check=True, env=environment, capture_output=True, text=True).stdout.splitlines()
+
+
+def main():
+    print("\n".join(timings()))
     return 0
 
 

@@ -33,6 +33,8 @@ sys.path.insert(0, os.path.join(HERE, "..", "tests", "web"))
 from ball_travel import paints_since_layout  # noqa: E402
 from canvas_scene import settle  # noqa: E402
 from page import Page, Server  # noqa: E402
+from web_blocked_worker import observations  # noqa: E402
+from web_conversion import timings  # noqa: E402
 
 HEADING = "## In a web browser"
 HINT_HEIGHT = 24  # the page's line above the canvas, in CSS pixels
@@ -241,6 +243,7 @@ def main():
         for server in [*servers.values(), minimal]:
             server.close()
 
+    blocked, conversion = observations(), timings()
     command = "bench/web_performance.py build/web" + (" --before OLD_BUILD" if args.before else "") + \
         f" --rounds {args.rounds} --seconds {args.seconds:g}"
     lines = [
@@ -268,6 +271,23 @@ def main():
         "worker:",
         "",
         *size_lines(builds),
+        "",
+        "Why `GetMessageA` in the worker still waits through ASYNCIFY and not in `Atomics.wait` "
+        "(`bench/web_blocked_worker.py`): an OffscreenCanvas shows what a worker drew only once the worker returns "
+        "to its event loop (this Chromium has no `commit()`), and a page that is not cross-origin isolated gives it "
+        "no SharedArrayBuffer; a blocked worker would never show a paint:",
+        "",
+        "```",
+        *blocked,
+        "```",
+        "",
+        "The back buffer keeps its 0x00RRGGBB pixels, so the host converts the changed rectangles into the "
+        "canvas-ordered copy, in WebAssembly; `bench/web_conversion.py` times one paint's rectangles at 800x600 "
+        "against the same loop in JavaScript (node's V8):",
+        "",
+        "```",
+        *conversion,
+        "```",
         "",
         "Paints per second are counted from the ball's travel between two screenshots after a size change "
         "re-centred it. Main thread CPU is the renderer main thread's CPU time (Performance.getMetrics: "
