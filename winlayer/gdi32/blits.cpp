@@ -7,6 +7,7 @@
 #include "dc_brush.h"
 #include "raster/raster.h"
 #include "target.h"
+#include "window_context.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -125,4 +126,16 @@ int WINAPI FrameRect(HDC hDC, const RECT* lprc, HBRUSH hbr) {
         winlayer::FillArea(*target.surface, target.clip.Rects(), edge, *brush);
     }
     return 1;
+}
+
+// The class background DefWindowProcA erases with: the context's clip box.
+bool winlayer::gdi::FillClipBox(HDC dc, HBRUSH brush) {
+    const GdiObject* context = winlayer::gdi::FindOfKind(dc, ObjectKind::DeviceContext);
+    if (context == nullptr) {
+        return false;
+    }
+    const PixelRect bounds = context->clip.Bounds();
+    const RECT area{bounds.left, bounds.top, bounds.right, bounds.bottom};
+    FillRect(dc, &area, brush);
+    return true;
 }

@@ -6,7 +6,8 @@
 
 #include <windows.h>
 #include <winlayer/region.h>
-#include <winlayer/surface.h>
+
+#include "raster/canvas.h"
 
 #include <cstddef>
 #include <optional>
@@ -26,7 +27,8 @@ struct GdiObject {
     int width = 0;           // pens: as GetObjectA reports it; 0 draws one pixel wide
     int hatch = 0;           // BS_HATCHED brushes: the HS_* style
     // Device contexts:
-    HWND window = nullptr;
+    HWND window = nullptr;     // the window it was made for
+    Canvas* canvas = nullptr;  // the window's back buffer; null once the window is gone
     Region clip;
     HGDIOBJ brush = nullptr;
     HGDIOBJ pen = nullptr;
@@ -47,12 +49,6 @@ GdiObject* FindOfKind(HGDIOBJ handle, ObjectKind kind);
 // The device context of `hdc`, or nullptr with ERROR_INVALID_HANDLE as the
 // last error.
 GdiObject* FindContext(HDC hdc);
-
-// A device context drawing on the window's back buffer, clipped to `clip`,
-// with WHITE_BRUSH and BLACK_PEN selected.
-HDC CreatePaintContext(HWND window, const Region& clip);
-// Deselects its objects (freeing those whose deletion waited) and frees it.
-void ReleasePaintContext(HDC dc);
 
 // What FillRect paints for a brush handle that is a system colour index plus
 // one (COLOR_WINDOW + 1 and the like); nothing for other handles.

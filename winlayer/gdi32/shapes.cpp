@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <vector>
 
-using winlayer::Surface;
+using winlayer::Canvas;
 using winlayer::gdi::DrawShape;
 using winlayer::gdi::Figure;
 using winlayer::gdi::GdiObject;
@@ -28,7 +28,7 @@ using winlayer::gdi::Vertices;
 // (RasterRoundedBox), whatever its size.
 BOOL WINAPI Ellipse(HDC hdc, int left, int top, int right, int bottom) {
     return DrawShape(hdc, left, top, right, bottom,
-                     [](Surface& surface, winlayer::ClipRects clip, const Figure& figure,
+                     [](Canvas& surface, winlayer::ClipRects clip, const Figure& figure,
                         const winlayer::ShapeStyle& style) {
                          const winlayer::BoxCorners& box = figure.box;
                          const int64_t width = box.right - box.left;
@@ -49,7 +49,7 @@ BOOL WINAPI Ellipse(HDC hdc, int left, int top, int right, int bottom) {
 
 BOOL WINAPI Rectangle(HDC hdc, int left, int top, int right, int bottom) {
     return DrawShape(hdc, left, top, right, bottom,
-                     [](Surface& surface, winlayer::ClipRects clip, const Figure& figure,
+                     [](Canvas& surface, winlayer::ClipRects clip, const Figure& figure,
                         const winlayer::ShapeStyle& style) {
                          winlayer::RasterRectangle(surface, clip, figure.box, style);
                          return TRUE;
@@ -73,7 +73,7 @@ int64_t CornerSide(int given, int64_t side) {
 BOOL WINAPI RoundRect(HDC hdc, int left, int top, int right, int bottom, int width, int height) {
     return winlayer::gdi::DrawShape(
         hdc, left, top, right, bottom,
-        [&](winlayer::Surface& surface, winlayer::ClipRects clip, const Figure& figure,
+        [&](winlayer::Canvas& surface, winlayer::ClipRects clip, const Figure& figure,
             const winlayer::ShapeStyle& style) {
             const winlayer::BoxCorners& box = figure.box;
             const int64_t cornerWidth = CornerSide(width, box.right - box.left);

@@ -9,11 +9,16 @@
 // stderr (there is no dialog without a toolkit).
 // Does not support: window positions (a Wayland client neither sets nor
 // learns them), more than one output.
-// Waiting: the host sleeps in poll() on the connection until input, the
-// deadline or the next key repeat, flushing requests first, and reads the
-// connection only when poll says it has something (prepare_read,
-// read_events, dispatch_pending). Round trips happen only while connecting
-// and while a window waits for its first configure.
+// Waiting: one wake-up per tick. Each time the host wakes it reads what the
+// compositor has sent without waiting for more (prepare_read, a poll that
+// does not sleep, read_events, dispatch_pending), then sleeps in poll()
+// until the deadline, the next key repeat (generated here, so it has its own
+// deadline) or the compositor's next message. After a commit that message
+// is the release of the buffer shown before, which needs no wake-up of its
+// own: that sleep leaves the connection out, for one tick at most, and the
+// release is read when the tick wakes the host. Requests are flushed before
+// every sleep. Round trips happen only while connecting and while a window
+// waits for its first configure.
 // A connection that breaks ends the process with a non-zero status, never a
 // hang or a process without its window.
 #include <winlayer/wayland_host.h>
@@ -51,6 +56,9 @@ constexpr int kDefaultHeight = 600;
 constexpr uint32_t kCompositorVersion = 4;  // wl_surface.damage_buffer
 constexpr uint32_t kSeatVersion = 4;        // wl_keyboard.repeat_info
 constexpr uint32_t kOutputVersion = 2;      // wl_output.scale
+// How long a sleep after a commit may leave the connection out: a tick at
+// 100 a second, so that input waits for at most one.
+constexpr uint64_t kReleaseWaitMs = 10;
 
 volatile std::sig_atomic_t stopSignal = 0;
 
@@ -194,28 +202,30 @@ public:
 
     void WaitForEvents(std::optional<uint64_t> deadlineMs, std::vector<HostEvent>& events) override {
         for (;;) {
-            DispatchQueued();
+            ReadWithoutWaiting();
             if (seat_ != nullptr) {
                 seat_->RepeatDue(NowMs());
             }
             TakeStopSignal();
             const uint64_t now = NowMs();
-            const bool late = deadlineMs && *deadlineMs <= now;
-            if (!queued_.empty() || (late && !ReadEvents(0))) {
+            if (!queued_.empty() || (deadlineMs && *deadlineMs <= now)) {
                 break;
             }
             std::optional<uint64_t> wake = deadlineMs;
             if (const auto repeat = seat_ != nullptr ? seat_->NextRepeatMs() : std::nullopt) {
                 wake = wake ? std::min(*wake, *repeat) : *repeat;
             }
+            const bool releaseDue = connection_.committed;
+            connection_.committed = false;
+            if (releaseDue) {
+                wake = std::min(wake.value_or(UINT64_MAX), now + kReleaseWaitMs);
+            }
             // A signal that lands just before poll() is seen within 100 ms.
             int timeout = 100;
             if (wake) {
                 timeout = *wake <= now ? 0 : static_cast<int>(std::min<uint64_t>(*wake - now, 100));
             }
-            if (!ReadEvents(timeout) && deadlineMs && NowMs() >= *deadlineMs) {
-                break;
-            }
+            SleepFor(timeout, !releaseDue);
         }
         events.insert(events.end(), queued_.begin(), queued_.end());
         queued_.clear();
@@ -333,24 +343,29 @@ private:
         }
     }
 
-    // Flushes, waits up to `timeout` ms for the compositor, and reads and
-    // dispatches what it sent. False when nothing came.
-    bool ReadEvents(int timeout) {
+    // Reads and dispatches what the compositor has sent, never waiting.
+    void ReadWithoutWaiting() {
         while (wl_display_prepare_read(display_) != 0) {
             DispatchQueued();
         }
-        const bool blocked = wl_display_flush(display_) < 0 && errno == EAGAIN;
-        pollfd connection{wl_display_get_fd(display_), static_cast<short>(POLLIN | (blocked ? POLLOUT : 0)), 0};
-        const int ready = poll(&connection, 1, timeout);
-        if (ready <= 0 || (connection.revents & (POLLIN | POLLERR | POLLHUP)) == 0) {
+        pollfd connection{wl_display_get_fd(display_), POLLIN, 0};
+        if (poll(&connection, 1, 0) <= 0 || (connection.revents & (POLLIN | POLLERR | POLLHUP)) == 0) {
             wl_display_cancel_read(display_);
-            return false;
+            return;
         }
         if (wl_display_read_events(display_) < 0) {
             ConnectionLost(display_);
         }
         DispatchQueued();
-        return true;
+    }
+
+    // Flushes and sleeps up to `timeout` ms, waking early for the compositor
+    // when `watchConnection`, and whenever requests wait for room to be sent.
+    void SleepFor(int timeout, bool watchConnection) {
+        const bool blocked = wl_display_flush(display_) < 0 && errno == EAGAIN;
+        const short watched = static_cast<short>((watchConnection ? POLLIN : 0) | (blocked ? POLLOUT : 0));
+        pollfd connection{wl_display_get_fd(display_), watched, 0};
+        poll(&connection, watched != 0 ? 1 : 0, timeout);
     }
 
     wl_display* display_;

@@ -2,8 +2,8 @@
 // EndPaint.
 #include "painting.h"
 
-#include "../core/host_access.h"
-#include "../gdi32/objects.h"
+#include "host_access.h"
+#include "../gdi32/window_context.h"
 #include "window_table.h"
 
 #include <algorithm>
@@ -34,7 +34,7 @@ void EraseNow(HWND handle) {
         return;
     }
     window->erasePending = false;
-    const HDC dc = gdi::CreatePaintContext(handle, window->update);
+    const HDC dc = gdi::CreatePaintContext(handle, window->backBuffer, window->update);
     SendMessageA(handle, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
     gdi::ReleasePaintContext(dc);
     if (Window* after = FindWindowRecord(handle)) {
@@ -165,7 +165,7 @@ HDC WINAPI BeginPaint(HWND hWnd, LPPAINTSTRUCT lpPaint) {
     if (lpPaint == nullptr) {
         return nullptr;
     }
-    const HDC dc = winlayer::gdi::CreatePaintContext(hWnd, area);
+    const HDC dc = winlayer::gdi::CreatePaintContext(hWnd, window->backBuffer, area);
     *lpPaint = PAINTSTRUCT{};
     lpPaint->hdc = dc;
     lpPaint->rcPaint = winlayer::AsRect(area.Bounds());

@@ -4,7 +4,7 @@
 // shown window are erased during the call, as on the platform.
 #include "window_geometry.h"
 
-#include "../core/host_access.h"
+#include "host_access.h"
 #include "frame_metrics.h"
 #include "painting.h"
 #include "window_table.h"

@@ -1,7 +1,8 @@
 // CreateWindowExA and DestroyWindow: a top-level window with a native window
 // behind it for its client area, WM_CREATE on the way in, WM_DESTROY on the
 // way out (after the windows it owns are gone).
-#include "../core/host_access.h"
+#include "../gdi32/window_context.h"
+#include "host_access.h"
 #include "classes.h"
 #include "frame_metrics.h"
 #include "message_queue.h"
@@ -166,6 +167,7 @@ BOOL WINAPI DestroyWindow(HWND hWnd) {
     if (HasHost()) {
         CurrentHost().CloseWindow(window->hostWindow);
     }
+    gdi::DetachCanvas(window->backBuffer);
     RemoveWindow(hWnd);
     return TRUE;
 }

@@ -3,7 +3,7 @@
 // and WM_MOVE that an overlapped window's creation left owing. Restoring a
 // window minimised from maximised maximises it again; hiding keeps the
 // placement, so that a hidden window can be minimised or maximised.
-#include "../core/host_access.h"
+#include "host_access.h"
 #include "painting.h"
 #include "window_geometry.h"
 #include "window_table.h"

@@ -6,7 +6,8 @@
 #include <windows.h>
 #include <winlayer/host.h>
 #include <winlayer/region.h>
-#include <winlayer/surface.h>
+
+#include "../gdi32/raster/canvas.h"
 
 #include <cstdint>
 #include <string>
@@ -40,7 +41,7 @@ struct Window {
 
     Region update;  // client coordinates, always inside the client area
     bool erasePending = false;
-    Surface backBuffer;
+    Canvas backBuffer;
 
     LONG_PTR userData = 0;
     std::vector<uint8_t> extraBytes;

@@ -38,7 +38,7 @@ struct ArcScratch {
 
 }  // namespace
 
-void RasterArc(Surface& surface, ClipRects clip, BoxCorners box, const ArcFigure& figure, const ShapeStyle& style) {
+void RasterArc(Canvas& surface, ClipRects clip, BoxCorners box, const ArcFigure& figure, const ShapeStyle& style) {
     if (box.left > box.right) {
         std::swap(box.left, box.right);
     }

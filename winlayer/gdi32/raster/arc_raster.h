@@ -25,6 +25,6 @@ struct ArcFigure {
     bool clockwise;
 };
 
-void RasterArc(Surface& surface, ClipRects clip, BoxCorners box, const ArcFigure& figure, const ShapeStyle& style);
+void RasterArc(Canvas& surface, ClipRects clip, BoxCorners box, const ArcFigure& figure, const ShapeStyle& style);
 
 }  // namespace winlayer

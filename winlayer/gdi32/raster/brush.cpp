@@ -27,7 +27,7 @@ std::array<uint8_t, 8> HatchRows(int style) {
     return kRows[static_cast<size_t>(style)];
 }
 
-void PaintHatchSpan(Surface& surface, int32_t y, int32_t x0, int32_t x1, uint32_t lines, const Hatch& hatch,
+void PaintHatchSpan(Canvas& surface, int32_t y, int32_t x0, int32_t x1, uint32_t lines, const Hatch& hatch,
                     int rop2) {
     const uint8_t row = hatch.rows[PatternIndex(y, hatch.originY)];
     const auto covered = [&](int32_t x) { return ((row >> PatternIndex(x, hatch.originX)) & 1) != 0; };
@@ -47,7 +47,7 @@ void PaintHatchSpan(Surface& surface, int32_t y, int32_t x0, int32_t x1, uint32_
     }
 }
 
-void FillArea(Surface& surface, std::span<const PixelRect> clip, const PixelRect& area, const Brush& brush) {
+void FillArea(Canvas& surface, std::span<const PixelRect> clip, const PixelRect& area, const Brush& brush) {
     for (const PixelRect& rect : clip) {
         const PixelRect part = Intersect(Intersect(area, rect), surface.Bounds());
         if (part.Empty() || !surface.HasPixels()) {

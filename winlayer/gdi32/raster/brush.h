@@ -9,7 +9,7 @@
 // shapes drawn side by side continue the same lines.
 #pragma once
 
-#include <winlayer/surface.h>
+#include "canvas.h"
 
 #include <array>
 #include <cstdint>
@@ -38,13 +38,13 @@ std::array<uint8_t, 8> HatchRows(int style);
 
 // Mixes the hatch into [x0, x1) of row y by the binary raster operation
 // `rop2`; the caller keeps the span inside the surface and reports what it
-// drew with Surface::NoteDrawn.
-void PaintHatchSpan(Surface& surface, int32_t y, int32_t x0, int32_t x1, uint32_t lines, const Hatch& hatch,
+// drew with Canvas::NoteDrawn.
+void PaintHatchSpan(Canvas& surface, int32_t y, int32_t x0, int32_t x1, uint32_t lines, const Hatch& hatch,
                     int rop2);
 
 // The same for any brush; inline, as every span of a solid brush or a pen
 // comes this way.
-inline void PaintBrushSpan(Surface& surface, int32_t y, int32_t x0, int32_t x1, const Brush& brush, int rop2) {
+inline void PaintBrushSpan(Canvas& surface, int32_t y, int32_t x0, int32_t x1, const Brush& brush, int rop2) {
     if (brush.hatch) {
         PaintHatchSpan(surface, y, x0, x1, brush.colour, *brush.hatch, rop2);
     } else {
@@ -54,7 +54,7 @@ inline void PaintBrushSpan(Surface& surface, int32_t y, int32_t x0, int32_t x1, 
 
 // Copies the brush into the part of `area` inside each clip rectangle (what
 // FillRect, PatBlt's PATCOPY and FrameRect do). A solid brush goes through
-// Surface::Fill, which notices a whole surface filled with one colour.
-void FillArea(Surface& surface, std::span<const PixelRect> clip, const PixelRect& area, const Brush& brush);
+// Canvas::Fill, which notices a whole surface filled with one colour.
+void FillArea(Canvas& surface, std::span<const PixelRect> clip, const PixelRect& area, const Brush& brush);
 
 }  // namespace winlayer

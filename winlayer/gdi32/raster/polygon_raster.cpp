@@ -48,7 +48,7 @@ std::vector<Vertex> Closed(std::span<const Vertex> vertices) {
 
 }  // namespace
 
-void RasterPolygon(Surface& surface, ClipRects clip, std::span<const Vertex> vertices, FillRule rule,
+void RasterPolygon(Canvas& surface, ClipRects clip, std::span<const Vertex> vertices, FillRule rule,
                    const ShapeStyle& style) {
     if (!surface.HasPixels() || vertices.empty()) {
         return;
@@ -98,7 +98,7 @@ void RasterPolygon(Surface& surface, ClipRects clip, std::span<const Vertex> ver
     }
 }
 
-void RasterWidePath(Surface& surface, ClipRects clip, std::span<const Vertex> path, const Outline& pen, int rop2) {
+void RasterWidePath(Canvas& surface, ClipRects clip, std::span<const Vertex> path, const Outline& pen, int rop2) {
     if (!surface.HasPixels() || path.empty()) {
         return;
     }

@@ -16,11 +16,11 @@
 
 namespace winlayer {
 
-void RasterPolygon(Surface& surface, ClipRects clip, std::span<const Vertex> vertices, FillRule rule,
+void RasterPolygon(Canvas& surface, ClipRects clip, std::span<const Vertex> vertices, FillRule rule,
                    const ShapeStyle& style);
 
 // The lines from each point of `path` to the next, with a solid pen of
 // width 2 or more; each pixel is painted once.
-void RasterWidePath(Surface& surface, ClipRects clip, std::span<const Vertex> path, const Outline& pen, int rop2);
+void RasterWidePath(Canvas& surface, ClipRects clip, std::span<const Vertex> path, const Outline& pen, int rop2);
 
 }  // namespace winlayer

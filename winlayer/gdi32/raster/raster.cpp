@@ -65,7 +65,7 @@ FigureBoxes Boxes(const BoxCorners& box, const ShapeStyle& style) {
     return boxes;
 }
 
-bool Drawable(const Surface& surface, const BoxCorners& box, const ShapeStyle& style) {
+bool Drawable(const Canvas& surface, const BoxCorners& box, const ShapeStyle& style) {
     return surface.HasPixels() && box.left != box.right && box.top != box.bottom && (style.pen || style.fill);
 }
 
@@ -90,7 +90,7 @@ Span EllipseRow(const Span& x, const Span& rows, int64_t y) {
 // Paints the rows of the outer box that the clip keeps; `spans(y)` gives the
 // row's outer and inner spans.
 template <typename RowSpans>
-void RasterRows(Surface& surface, ClipRects clip, const FigureBoxes& boxes, const ShapeStyle& style,
+void RasterRows(Canvas& surface, ClipRects clip, const FigureBoxes& boxes, const ShapeStyle& style,
                 RowSpans spans) {
     SpanPainter painter(surface, clip, style.rop2);
     const PixelRect& c = painter.Bounds();
@@ -146,7 +146,7 @@ int64_t StraightPart(int64_t straight, int64_t pen) {
 
 // Boxes whose corners fit kMaxOutlineSide, from their shape
 // (ellipse_shape.h), built with a short straight part between the corners.
-void RasterOutlinedBox(Surface& surface, ClipRects clip, const BoxCorners& box, int64_t cornerWidth,
+void RasterOutlinedBox(Canvas& surface, ClipRects clip, const BoxCorners& box, int64_t cornerWidth,
                        int64_t cornerHeight, const ShapeStyle& style) {
     const int64_t pen = style.pen ? std::max<int32_t>(style.pen->width, 1) : 0;
     const int64_t width = box.right - box.left;
@@ -210,7 +210,7 @@ void RasterOutlinedBox(Surface& surface, ClipRects clip, const BoxCorners& box, 
 // Larger corners: the outline is the ring between the ellipses inscribed in
 // the corner's outer and inner box, the boxes a rectangle's pen covers too,
 // its middle row and column repeated across the rest of the box.
-void RasterLargeRoundedBox(Surface& surface, ClipRects clip, const BoxCorners& box, int64_t cornerWidth,
+void RasterLargeRoundedBox(Canvas& surface, ClipRects clip, const BoxCorners& box, int64_t cornerWidth,
                            int64_t cornerHeight, const ShapeStyle& style) {
     const int64_t extraX = box.right - box.left - cornerWidth;
     const int64_t extraY = box.bottom - box.top - cornerHeight;
@@ -229,7 +229,7 @@ void RasterLargeRoundedBox(Surface& surface, ClipRects clip, const BoxCorners& b
 
 }  // namespace
 
-void RasterRectangle(Surface& surface, ClipRects clip, BoxCorners box, const ShapeStyle& style) {
+void RasterRectangle(Canvas& surface, ClipRects clip, BoxCorners box, const ShapeStyle& style) {
     box = Ordered(box);
     const bool singleThinPixel = box.right - box.left == 1 && box.bottom - box.top == 1 && style.pen &&
                                  style.pen->width <= 1;
@@ -266,12 +266,12 @@ void RasterRectangle(Surface& surface, ClipRects clip, BoxCorners box, const Sha
     });
 }
 
-void RasterEllipse(Surface& surface, ClipRects clip, BoxCorners box, const ShapeStyle& style) {
+void RasterEllipse(Canvas& surface, ClipRects clip, BoxCorners box, const ShapeStyle& style) {
     box = Ordered(box);
     RasterRoundedBox(surface, clip, box, box.right - box.left, box.bottom - box.top, style);
 }
 
-void RasterRoundedBox(Surface& surface, ClipRects clip, BoxCorners box, int64_t cornerWidth, int64_t cornerHeight,
+void RasterRoundedBox(Canvas& surface, ClipRects clip, BoxCorners box, int64_t cornerWidth, int64_t cornerHeight,
                       const ShapeStyle& style) {
     box = Ordered(box);
     if (!Drawable(surface, box, style)) {
@@ -296,7 +296,7 @@ void RasterRoundedBox(Surface& surface, ClipRects clip, BoxCorners box, int64_t 
     }
 }
 
-void RasterLine(Surface& surface, ClipRects clip, int64_t x0, int64_t y0, int64_t x1, int64_t y1, uint32_t colour,
+void RasterLine(Canvas& surface, ClipRects clip, int64_t x0, int64_t y0, int64_t x1, int64_t y1, uint32_t colour,
                 int rop2) {
     SpanPainter painter(surface, clip, rop2);
     WalkLine(painter.Bounds(), x0, y0, x1, y1,

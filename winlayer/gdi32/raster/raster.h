@@ -17,8 +17,7 @@
 #pragma once
 
 #include "brush.h"
-
-#include <winlayer/surface.h>
+#include "canvas.h"
 
 #include <cstdint>
 #include <optional>
@@ -67,11 +66,11 @@ struct ShapeStyle {
     int rop2 = 13;  // how pen and brush mix with the pixels: an R2_* code, R2_COPYPEN by default
 };
 
-void RasterRectangle(Surface& surface, ClipRects clip, BoxCorners box, const ShapeStyle& style);
+void RasterRectangle(Canvas& surface, ClipRects clip, BoxCorners box, const ShapeStyle& style);
 // A one-pixel line from (x0, y0) towards (x1, y1), the end point left out.
-void RasterLine(Surface& surface, ClipRects clip, int64_t x0, int64_t y0, int64_t x1, int64_t y1, uint32_t colour,
+void RasterLine(Canvas& surface, ClipRects clip, int64_t x0, int64_t y0, int64_t x1, int64_t y1, uint32_t colour,
                 int rop2);
-void RasterEllipse(Surface& surface, ClipRects clip, BoxCorners box, const ShapeStyle& style);
+void RasterEllipse(Canvas& surface, ClipRects clip, BoxCorners box, const ShapeStyle& style);
 
 // A box's side as the platform measures it, in 32 bits: 2^31 pixels or more
 // wrap negative.
@@ -83,7 +82,7 @@ inline int32_t SideIn32Bits(int64_t side) {
 // least 3 by 3 and at most the box's size), joined by straight edges: the
 // round rectangle; with the box's own size as the corner size, the ellipse.
 // Two pixels or fewer across or down (in 32 bits) it is the rectangle.
-void RasterRoundedBox(Surface& surface, ClipRects clip, BoxCorners box, int64_t cornerWidth, int64_t cornerHeight,
+void RasterRoundedBox(Canvas& surface, ClipRects clip, BoxCorners box, int64_t cornerWidth, int64_t cornerHeight,
                       const ShapeStyle& style);
 
 // COLORREF (0x00BBGGRR) to surface pixel (0x00RRGGBB) and back.

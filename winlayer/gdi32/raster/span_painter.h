@@ -5,10 +5,9 @@
 #pragma once
 
 #include "brush.h"
+#include "canvas.h"
 #include "raster.h"
 #include "span.h"
-
-#include <winlayer/surface.h>
 
 #include <algorithm>
 
@@ -17,7 +16,7 @@ namespace winlayer {
 // Inline: every span of the program's own shapes passes through Paint.
 class SpanPainter {
 public:
-    SpanPainter(Surface& surface, ClipRects clip, int rop2) : surface_(surface), clip_(clip), rop2_(rop2) {
+    SpanPainter(Canvas& surface, ClipRects clip, int rop2) : surface_(surface), clip_(clip), rop2_(rop2) {
         for (const PixelRect& rect : clip_.rects) {
             bounds_ = Union(bounds_, Intersect(rect, surface.Bounds()));
         }
@@ -56,7 +55,7 @@ private:
         }
     }
 
-    Surface& surface_;
+    Canvas& surface_;
     ClipRects clip_;
     int rop2_;
     PixelRect bounds_;

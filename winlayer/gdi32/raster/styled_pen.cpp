@@ -63,7 +63,7 @@ uint32_t PenPattern(unsigned style) {
     }
 }
 
-void RasterStyledPath(Surface& surface, ClipRects clip, std::span<const Vertex> points, const Outline& pen,
+void RasterStyledPath(Canvas& surface, ClipRects clip, std::span<const Vertex> points, const Outline& pen,
                       int rop2) {
     SpanPainter painter(surface, clip, rop2);
     int64_t phase = 0;
@@ -76,7 +76,7 @@ void RasterStyledPath(Surface& surface, ClipRects clip, std::span<const Vertex> 
     }
 }
 
-void RasterStyledRectangle(Surface& surface, ClipRects clip, const BoxCorners& box, const ShapeStyle& style) {
+void RasterStyledRectangle(Canvas& surface, ClipRects clip, const BoxCorners& box, const ShapeStyle& style) {
     if (style.fill) {
         SpanPainter painter(surface, clip, style.rop2);
         const int64_t y0 = std::max<int64_t>(box.top + 1, painter.Bounds().top);
@@ -93,7 +93,7 @@ void RasterStyledRectangle(Surface& surface, ClipRects clip, const BoxCorners& b
     RasterStyledPath(surface, clip, corners, *style.pen, style.rop2);
 }
 
-void RasterStyledEllipse(Surface& surface, ClipRects clip, const BoxCorners& box, const ShapeStyle& style) {
+void RasterStyledEllipse(Canvas& surface, ClipRects clip, const BoxCorners& box, const ShapeStyle& style) {
     const int64_t width = box.right - box.left;
     const int64_t height = box.bottom - box.top;
     if (width == 1 && height == 1) {

@@ -29,11 +29,11 @@ namespace winlayer {
 uint32_t PenPattern(unsigned style);
 
 // Lines through `points` in order, each as RasterLine places its pixels.
-void RasterStyledPath(Surface& surface, ClipRects clip, std::span<const Vertex> points, const Outline& pen,
+void RasterStyledPath(Canvas& surface, ClipRects clip, std::span<const Vertex> points, const Outline& pen,
                       int rop2);
 
 // A box already put in order and not empty, with style.pen styled.
-void RasterStyledRectangle(Surface& surface, ClipRects clip, const BoxCorners& box, const ShapeStyle& style);
-void RasterStyledEllipse(Surface& surface, ClipRects clip, const BoxCorners& box, const ShapeStyle& style);
+void RasterStyledRectangle(Canvas& surface, ClipRects clip, const BoxCorners& box, const ShapeStyle& style);
+void RasterStyledEllipse(Canvas& surface, ClipRects clip, const BoxCorners& box, const ShapeStyle& style);
 
 }  // namespace winlayer
