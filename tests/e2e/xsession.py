@@ -20,6 +20,9 @@ EVENT_TIMEOUT = 120
 NO_KEY_BINDINGS = '<openbox_config xmlns="http://openbox.org/3.4/rc"><keyboard></keyboard></openbox_config>\n'
 
 
+FONTS_CONF = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support", "fonts.conf")
+
+
 class XSession:
     def __init__(self, width=1280, height=1024, depth=24, window_manager=True, window_manager_keys=True,
                  server_args=()):
@@ -38,6 +41,9 @@ class XSession:
         # never touches another user's Wine programs.
         self.wine_prefix = tempfile.mkdtemp(prefix="pelloma-wine-")
         self.env = dict(os.environ, DISPLAY=self.display, WINEPREFIX=self.wine_prefix)
+        # The faces of the packages the tests install, and no others, since
+        # Wine's metrics follow the faces it finds.
+        self.env.setdefault("FONTCONFIG_FILE", FONTS_CONF)
         self.wm = None
         self.server_stopped = False
         self.window_manager_keys = window_manager_keys
