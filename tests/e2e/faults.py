@@ -358,11 +358,10 @@ def key_flood(program):
         expected = expected_paddle(start_x, 1800, presses)
         session.activate(window)
         session.keys(*presses, delay_ms=0)
-        # The click is aimed at the ball with the program stopped, once the
-        # paddle stands still, so that it grows the ball (or, had the ball
-        # moved on, shrinks it). Either way the ball's size changes, on a
-        # frame that can be read even with the grown ball by an edge.
-        settled_view(session, window)
+        # The click is aimed at the ball with the program stopped, so that
+        # it grows the ball (or, had the ball moved on while the flood was
+        # still being read, shrinks it). Either way the ball's size changes,
+        # on a frame that can be read even with the grown ball by an edge.
         stopped = StoppedProgram.of_window(session, window)
         look = look_at(session, window)
         with stopped.frozen(look, lambda frame: frame.clear and frame.has_room(100, 8)) as aimed:

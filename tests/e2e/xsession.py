@@ -31,10 +31,11 @@ class XSession:
         self.wm = None
         self.server_stopped = False
         self.window_manager_keys = window_manager_keys
-        # With many servers starting and ending side by side, a client can
-        # reach, by the abstract socket Xlib tries first, another server that
-        # is ending under the same number, which breaks its connection: a
-        # window manager that ends so is started again on a new server.
+        # With many servers starting and ending side by side on a loaded
+        # machine, openbox now and then ends while it starts (a client can
+        # reach, by the abstract socket Xlib tries first, another server
+        # that is ending under the same number): it is started again, on a
+        # new server. One that keeps running and never gets ready fails.
         for attempt in range(3):
             self._start_server(width, height, depth, server_args)
             if not window_manager:
@@ -42,8 +43,8 @@ class XSession:
             try:
                 self.start_window_manager()
                 return
-            except RuntimeError as error:
-                lost = "connection" in str(error) and attempt < 2
+            except RuntimeError:
+                lost = self.wm is not None and self.wm.poll() is not None and attempt < 2
                 self._end_server()
                 if not lost:
                     self.close()
@@ -110,7 +111,8 @@ class XSession:
             time.sleep(0.05)
         self.wm_log.seek(0)
         said = self.wm_log.read().strip()
-        raise RuntimeError("openbox did not start" + (f": {said[-300:]}" if said else ""))
+        ended = "" if self.wm.poll() is None else f" (it ended with {self.wm.returncode})"
+        raise RuntimeError("openbox did not start" + ended + (f": {said[-300:]}" if said else ""))
 
     def run(self, *args, check=True):
         return subprocess.run(list(args), env=self.env, capture_output=True, text=True, check=check)
