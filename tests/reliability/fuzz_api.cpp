@@ -1,0 +1,40 @@
+// libFuzzer target: each input is a sequence of calls of the layer's
+// declared USER32, GDI32 and KERNEL32 functions and of host events, on a
+// fresh headless layer, with arguments decoded from the input's bytes (see
+// fuzz_api/arguments.h). A crash, a sanitizer report, a call slower than
+// the time limit or memory past the RSS limit is a fault.
+#include <winlayer/headless.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
+#include <span>
+
+#include "fuzz_api/calls.h"
+
+namespace {
+
+// A call is chosen by two bytes, its family and its place in the family's
+// table (modulo 64, skipped past the table's end), so that a function added
+// at the end of a table leaves the meaning of saved inputs as it was.
+const std::span<const fuzz_api::Call> kFamilies[] = {fuzz_api::User32Calls(), fuzz_api::Gdi32Calls(),
+                                                      fuzz_api::Kernel32Calls(), fuzz_api::HostEvents()};
+constexpr unsigned kTableSlots = 64;
+constexpr int kMaxCalls = 48;
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    winlayer::headless::HeadlessHost& host = winlayer::headless::Start();
+    fuzz_api::ResetProcedures();
+    FuzzedDataProvider provider(data, size);
+    fuzz_api::Arguments arguments(provider, host);
+    for (int n = 0; n < kMaxCalls && provider.remaining_bytes() > 0; ++n) {
+        const auto family = kFamilies[provider.ConsumeIntegral<uint8_t>() % std::size(kFamilies)];
+        const unsigned slot = provider.ConsumeIntegral<uint8_t>() % kTableSlots;
+        if (slot < family.size()) {
+            family[slot].run(arguments);
+        }
+    }
+    return 0;
+}

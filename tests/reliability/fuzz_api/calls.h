@@ -1,0 +1,19 @@
+// The tables of calls the API fuzzer picks from, one per family. A new
+// declared function gets one FUZZ_CALL line in its family's table.
+#pragma once
+
+#include <span>
+
+#include "arguments.h"
+
+namespace fuzz_api {
+
+std::span<const Call> User32Calls();
+std::span<const Call> Gdi32Calls();
+std::span<const Call> Kernel32Calls();
+std::span<const Call> HostEvents();
+
+// Forgets what the window procedures were told to do in the last input.
+void ResetProcedures();
+
+}  // namespace fuzz_api
