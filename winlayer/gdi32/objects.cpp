@@ -1,5 +1,7 @@
 #include "objects.h"
 
+#include "../geometry/int32_arithmetic.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -177,7 +179,7 @@ HPEN WINAPI CreatePen(int iStyle, int cWidth, COLORREF color) {
     GdiObject pen{ObjectKind::Pen};
     pen.colour = color;
     pen.style = iStyle >= PS_SOLID && iStyle <= PS_INSIDEFRAME ? static_cast<UINT>(iStyle) : PS_SOLID;
-    pen.width = cWidth < 0 ? -cWidth : cWidth;
+    pen.width = cWidth < 0 ? winlayer::WrapNeg(cWidth) : cWidth;  // INT_MIN stays INT_MIN, as on the platform
     return static_cast<HPEN>(winlayer::gdi::Insert(pen));
 }
 
