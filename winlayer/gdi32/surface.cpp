@@ -55,6 +55,38 @@ private:
 
 }  // namespace
 
+namespace {
+int64_t& ReservedPixels() {
+    static int64_t total = 0;
+    return total;
+}
+}  // namespace
+
+PixelReservation& PixelReservation::operator=(PixelReservation&& other) noexcept {
+    if (this != &other) {
+        Change(0);
+        pixels_ = std::exchange(other.pixels_, 0);
+    }
+    return *this;
+}
+
+PixelReservation::~PixelReservation() {
+    ReservedPixels() -= pixels_;
+}
+
+bool PixelReservation::Change(int64_t pixels) {
+    if (ReservedPixels() - pixels_ + pixels > kBudget) {
+        return false;
+    }
+    ReservedPixels() += pixels - pixels_;
+    pixels_ = pixels;
+    return true;
+}
+
+int64_t PixelReservation::Total() {
+    return ReservedPixels();
+}
+
 std::unique_ptr<PixelMemory> MapAnonymousPixels(int32_t width, int32_t height) {
     constexpr size_t kHugePage = size_t(2) << 20;
     const size_t bytes = static_cast<size_t>(width) * static_cast<size_t>(height) * sizeof(uint32_t);
@@ -78,9 +110,11 @@ bool Surface::Resize(int32_t width, int32_t height) {
         return true;
     }
     const int64_t count = int64_t(width) * height;
+    const int64_t held = int64_t(width_) * height_;
     std::unique_ptr<PixelMemory> resized;
     if (count > 0) {
-        if (count > kMaxPixels) {
+        // Old and new buffers live together while the contents are copied.
+        if (count > kMaxPixels || !reservation_.Change(held + count)) {
             return false;
         }
         if (allocator_) {
@@ -90,6 +124,7 @@ bool Surface::Resize(int32_t width, int32_t height) {
             resized = MapAnonymousPixels(width, height);
         }
         if (!resized) {
+            reservation_.Change(held);
             return false;
         }
         uint32_t* pixels = resized->Pixels();
@@ -102,6 +137,7 @@ bool Surface::Resize(int32_t width, int32_t height) {
     }
     const bool blank = pixels_ == nullptr;
     memory_ = std::move(resized);
+    reservation_.Change(count > 0 ? count : 0);
     pixels_ = memory_ ? memory_->Pixels() : nullptr;
     width_ = width;
     height_ = height;

@@ -31,6 +31,12 @@ struct Change {
     bool tellHost = true;           // false for changes the host reported
 };
 
+// Sizes the back buffer for the client area, no larger than the largest
+// tracking size: what cannot be shown needs no pixels. False, with
+// ERROR_NOT_ENOUGH_MEMORY, when the process's pixel budget or the system
+// has no memory for it.
+bool ResizeBackBuffer(Window& window);
+
 // Gives the window a new outer rectangle (screen coordinates): client size,
 // back buffer, update region, the host's native window, then WM_MOVE and
 // WM_SIZE for what changed.

@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace winlayer {
@@ -55,10 +56,31 @@ using PixelAllocator = std::function<std::unique_ptr<PixelMemory>(int32_t width,
 // none to give.
 std::unique_ptr<PixelMemory> MapAnonymousPixels(int32_t width, int32_t height);
 
+// Pixels held by every surface of the process, within one budget, so that
+// windows together cannot take more memory than it allows.
+class PixelReservation {
+public:
+    // All surfaces together (1 GiB).
+    static constexpr int64_t kBudget = int64_t(1) << 28;
+
+    PixelReservation() = default;
+    PixelReservation(PixelReservation&& other) noexcept : pixels_(std::exchange(other.pixels_, 0)) {}
+    PixelReservation& operator=(PixelReservation&& other) noexcept;
+    ~PixelReservation();
+
+    // Holds `pixels` instead of what it held; false, holding the same, when
+    // the budget has not that much left.
+    bool Change(int64_t pixels);
+    static int64_t Total();
+
+private:
+    int64_t pixels_ = 0;
+};
+
 class Surface {
 public:
     // Largest buffer allocated (1 GiB).
-    static constexpr int64_t kMaxPixels = int64_t(1) << 28;
+    static constexpr int64_t kMaxPixels = PixelReservation::kBudget;
 
     // Keeps the overlapping part of the old contents; new parts are white.
     // When the new size is too big or no memory is left, the surface keeps
@@ -99,6 +121,7 @@ private:
 
     int32_t width_ = 0;
     int32_t height_ = 0;
+    PixelReservation reservation_;
     PixelAllocator allocator_;
     std::unique_ptr<PixelMemory> memory_;
     uint32_t* pixels_ = nullptr;
