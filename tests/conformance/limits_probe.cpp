@@ -73,8 +73,8 @@ void Windows(HINSTANCE instance) {
         {"create popup INT_MAX size", WS_POPUP, 10, 10, INT_MAX, INT_MAX},
         {"create popup INT_MIN", WS_POPUP, INT_MIN, INT_MIN, INT_MIN, INT_MIN},
         {"create overlapped near INT_MAX", WS_OVERLAPPEDWINDOW, INT_MAX - 5, INT_MAX - 5, INT_MAX, INT_MAX},
-        {"create overlapped default height y INT_MIN", WS_OVERLAPPEDWINDOW, 0, INT_MIN, 100, CW_USEDEFAULT},
-        {"create overlapped default height y INT_MAX", WS_OVERLAPPEDWINDOW, 0, INT_MAX, 100, CW_USEDEFAULT},
+        {"create overlapped default height y INT_MIN", WS_OVERLAPPEDWINDOW, 0, INT_MIN, 200, CW_USEDEFAULT},
+        {"create overlapped default height y INT_MAX", WS_OVERLAPPEDWINDOW, 0, INT_MAX, 200, CW_USEDEFAULT},
     };
     for (const auto& c : creations) {
         const HWND window =
@@ -95,7 +95,7 @@ void Windows(HINSTANCE instance) {
         {"move popup INT_MIN", WS_POPUP, INT_MIN, INT_MIN, INT_MIN, INT_MIN},
         {"move popup 2^31-2 tall", WS_POPUP, 0, 1, 50, INT_MAX - 1},
         {"move overlapped near INT_MAX", WS_OVERLAPPEDWINDOW, INT_MAX - 1, INT_MAX - 1, INT_MAX, INT_MAX},
-        {"move overlapped INT_MIN", WS_OVERLAPPEDWINDOW, INT_MIN, INT_MIN + 1, INT_MIN, INT_MIN},
+        {"move captioned popup INT_MIN", WS_POPUP | WS_CAPTION, INT_MIN, INT_MIN + 1, INT_MIN, INT_MIN},
     };
     char name[96];
     for (const auto& m : moves) {

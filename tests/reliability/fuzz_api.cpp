@@ -29,6 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz_api::ResetProcedures();
     FuzzedDataProvider provider(data, size);
     fuzz_api::Arguments arguments(provider, host);
+    fuzz_api::Prologue(arguments);
     for (int n = 0; n < kMaxCalls && provider.remaining_bytes() > 0; ++n) {
         const auto family = kFamilies[provider.ConsumeIntegral<uint8_t>() % std::size(kFamilies)];
         const unsigned slot = provider.ConsumeIntegral<uint8_t>() % kTableSlots;

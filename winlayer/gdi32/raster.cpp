@@ -300,7 +300,7 @@ void RasterRoundedBox(Surface& surface, ClipRects clip, BoxCorners box, int64_t 
     const int64_t shapeWidth = cornerWidth + StraightPart(box.right - box.left - cornerWidth, pen);
     const int64_t shapeHeight = cornerHeight + StraightPart(box.bottom - box.top - cornerHeight, pen);
     const bool stampable = cornerWidth <= kMaxOutlineSide && cornerHeight <= kMaxOutlineSide &&
-                           2 * (shapeWidth + shapeHeight + 2) * pen <= kMaxOutlineStamping;
+                           2 * (shapeWidth + shapeHeight + 2) <= kMaxOutlineStamping / pen;
     if (stampable) {
         RasterOutlinedBox(surface, clip, box, cornerWidth, cornerHeight, style);
     } else {

@@ -99,6 +99,12 @@ void LimitOuterSize(HWND handle, int32_t& width, int32_t& height) {
     height = std::min(std::max(height, info.ptMinTrackSize.y), std::max<int32_t>(info.ptMaxTrackSize.y, 0));
 }
 
+PixelRect ForHost(const PixelRect& client) {
+    const int32_t width = std::clamp(WrapSub(client.right, client.left), 0, 65535);
+    const int32_t height = std::clamp(WrapSub(client.bottom, client.top), 0, 65535);
+    return PixelRect{client.left, client.top, SaturatingAdd(client.left, width), SaturatingAdd(client.top, height)};
+}
+
 bool ResizeBackBuffer(Window& window) {
     const int32_t width = std::min(window.client.width, GetSystemMetrics(SM_CXMAXTRACK));
     const int32_t height = std::min(window.client.height, GetSystemMetrics(SM_CYMAXTRACK));
@@ -142,7 +148,7 @@ void Reposition(HWND handle, const PixelRect& outer, const Change& change) {
         }
     }
     if (change.tellHost && HasHost() && window->placement == ShowState::Normal && (moved || resized)) {
-        CurrentHost().PlaceWindow(window->hostWindow, after);
+        CurrentHost().PlaceWindow(window->hostWindow, ForHost(after));
     }
     const int sizeType = SizeTypeOf(window->placement);
     // What the change uncovered is erased before the procedure hears of it.
@@ -208,7 +214,7 @@ void HostResized(HWND handle, ClientSize size) {
     const PixelRect outer = Sized(window->rect.left, window->rect.top, std::max(width, 0), std::max(height, 0));
     Reposition(handle, outer, Change{true, false, false});
     if (limited && HasHost()) {
-        CurrentHost().PlaceWindow(window->hostWindow, ClientOnScreen(*FindWindowRecord(handle)));
+        CurrentHost().PlaceWindow(window->hostWindow, ForHost(ClientOnScreen(*FindWindowRecord(handle))));
     }
 }
 

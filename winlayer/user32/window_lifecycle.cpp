@@ -107,7 +107,7 @@ HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindow
     const PixelRect client = ClientOf(outer, FrameFor(style, dwExStyle));
     const int32_t width = WrapSub(client.right, client.left);
     const int32_t height = WrapSub(client.bottom, client.top);
-    CurrentHost().PlaceWindow(window->hostWindow, client);
+    CurrentHost().PlaceWindow(window->hostWindow, ForHost(client));
     window->rect = outer;
     window->normalRect = outer;
     window->client = ClientSize{width, height};

@@ -13,6 +13,10 @@ std::span<const Call> Gdi32Calls();
 std::span<const Call> Kernel32Calls();
 std::span<const Call> HostEvents();
 
+// What every input starts from, so that its first calls reach deep: a
+// class, a shown window (200 x 150 inside), its device context, wide and thin pens, a brush.
+void Prologue(Arguments& a);
+
 // Forgets what the window procedures were told to do in the last input.
 void ResetProcedures();
 

@@ -2,6 +2,7 @@
 // message queue and timers.
 #include <windows.h>
 
+#include <climits>
 #include <cstring>
 
 #include "calls.h"
@@ -349,6 +350,23 @@ const Call kCalls[] = {
 
 std::span<const Call> User32Calls() {
     return kCalls;
+}
+
+void Prologue(Arguments& a) {
+    WNDCLASSA wc{};
+    wc.style = CS_HREDRAW | CS_VREDRAW;
+    wc.lpfnWndProc = PaintingProcedure;
+    wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+    wc.lpszClassName = kClassNames[0];
+    RegisterClassA(&wc);
+    const HWND window = CreateWindowExA(0, kClassNames[0], "fuzz", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 216, 189,
+                                        nullptr, nullptr, nullptr, nullptr);
+    a.Keep(window);
+    a.Keep(GetDC(window));
+    for (const int width : {1, 1 << 16, INT_MAX}) {
+        a.Keep(static_cast<HGDIOBJ>(CreatePen(PS_SOLID, width, RGB(0, 0, 255))));
+    }
+    a.Keep(static_cast<HGDIOBJ>(CreateSolidBrush(RGB(255, 0, 0))));
 }
 
 void ResetProcedures() {
