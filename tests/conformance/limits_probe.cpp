@@ -75,6 +75,8 @@ void Windows(HINSTANCE instance) {
         {"create overlapped near INT_MAX", WS_OVERLAPPEDWINDOW, INT_MAX - 5, INT_MAX - 5, INT_MAX, INT_MAX},
         {"create overlapped default height y INT_MIN", WS_OVERLAPPEDWINDOW, 0, INT_MIN, 200, CW_USEDEFAULT},
         {"create overlapped default height y INT_MAX", WS_OVERLAPPEDWINDOW, 0, INT_MAX, 200, CW_USEDEFAULT},
+        {"create overlapped default size y INT_MIN+1", WS_OVERLAPPEDWINDOW, 0, INT_MIN + 1, CW_USEDEFAULT, 0},
+        {"create overlapped default size y INT_MAX", WS_OVERLAPPEDWINDOW, 5, INT_MAX, CW_USEDEFAULT, 0},
     };
     for (const auto& c : creations) {
         const HWND window =
@@ -113,12 +115,13 @@ void Windows(HINSTANCE instance) {
     }
 }
 
-// Return values of figures with hostile pens and coordinates.
+// Return values of figures with hostile pens and coordinates, on a shown
+// window whose pixels can be read back.
 void Figures(HINSTANCE instance) {
     const HWND window =
-        CreateWindowExA(0, "LimitsProbe", "", WS_POPUP, 0, 0, 200, 200, nullptr, nullptr, instance, nullptr);
+        CreateWindowExA(0, "LimitsProbe", "", WS_POPUP | WS_VISIBLE, 0, 0, 200, 200, nullptr, nullptr, instance, nullptr);
     const HDC dc = GetDC(window);
-    const int widths[] = {1 << 16, 1 << 30, INT_MAX};
+    const int widths[] = {1 << 16, 1 << 30, INT_MAX, INT_MIN};
     char name[96];
     for (const int width : widths) {
         const HPEN pen = CreatePen(PS_SOLID, width, RGB(0, 128, 0));
@@ -131,6 +134,12 @@ void Figures(HINSTANCE instance) {
                     Pie(dc, 10, 10, 60, 60, 0, 0, 60, 0), Polygon(dc, points, 3), Polyline(dc, points, 3));
         MoveToEx(dc, 10, 10, nullptr);
         Say(name, LineTo(dc, 100, 100));
+        // Whether the pen reaches a pixel away from its line.
+        const RECT all{0, 0, 200, 200};
+        FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+        MoveToEx(dc, 10, 100, nullptr);
+        LineTo(dc, 190, 100);
+        std::printf("%s: pixel beside the line %06lx\n", name, static_cast<unsigned long>(GetPixel(dc, 100, 90)));
         SelectObject(dc, old);
         DeleteObject(pen);
     }
