@@ -4,8 +4,10 @@
 // Windows (run under Wine), so both are timed on the same calls.
 //
 //     HOSTILE_FUNCTION=Ellipse hostile_calls   one function's cases
+//     HOSTILE_FROM=N                           from its N-th case on (0 first)
 //     hostile_calls                            every function
-// Each line: function, pen width, box name, milliseconds.
+// Each line: function, pen width, box name, milliseconds, printed as soon
+// as the call returns, so that a caller can tell which call never did.
 #include <windows.h>
 
 #include <chrono>
@@ -24,6 +26,7 @@ struct Box {
 const Box kBoxes[] = {
     {"small", 10, 10, 60, 60},
     {"window", 0, 0, 800, 600},
+    {"2000", -600, -700, 1400, 1300},
     {"65536", 0, 0, 65536, 65536},
     {"far", 1000000000, 1000000000, 1000000100, 1000000100},
     {"far-wide", -1000000000, 1000000000, 1000000000, 1000000100},
@@ -31,7 +34,7 @@ const Box kBoxes[] = {
     {"int", INT_MIN, INT_MIN, INT_MAX, INT_MAX},
 };
 
-const int kPens[] = {0, 1, 100, 1 << 16, 1 << 20, 1 << 26, 1 << 30, INT_MAX};
+const int kPens[] = {0, 1, 100, 600, 1 << 16, 1 << 20, 1 << 26, 1 << 30, INT_MAX};
 
 void Figure(HDC dc, const char* function, const Box& b) {
     const int midX = b.left / 2 + b.right / 2;
@@ -63,9 +66,13 @@ void Figure(HDC dc, const char* function, const Box& b) {
 const char* const kFunctions[] = {"Ellipse", "Rectangle", "RoundRect", "Arc", "Chord",
                                   "Pie",     "Polygon",   "Polyline",  "LineTo"};
 
-void Time(HDC dc, const char* function) {
+void Time(HDC dc, const char* function, int from) {
+    int index = 0;
     for (const int width : kPens) {
         for (const Box& box : kBoxes) {
+            if (index++ < from) {
+                continue;
+            }
             const HPEN pen = CreatePen(PS_SOLID, width, RGB(0, 128, 0));
             const HGDIOBJ old = SelectObject(dc, pen);
             const auto start = std::chrono::steady_clock::now();
@@ -83,6 +90,7 @@ void Time(HDC dc, const char* function) {
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     const char* only = std::getenv("HOSTILE_FUNCTION");
+    const char* from = std::getenv("HOSTILE_FROM");
     WNDCLASSA wc{};
     wc.lpfnWndProc = DefWindowProcA;
     wc.hInstance = instance;
@@ -96,7 +104,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     SelectObject(dc, brush);
     for (const char* function : kFunctions) {
         if (only == nullptr || std::strcmp(only, function) == 0) {
-            Time(dc, function);
+            Time(dc, function, from != nullptr ? std::atoi(from) : 0);
         }
     }
     SelectObject(dc, GetStockObject(WHITE_BRUSH));

@@ -2,11 +2,15 @@
 // declared USER32, GDI32 and KERNEL32 functions and of host events, on a
 // fresh headless layer, with arguments decoded from the input's bytes (see
 // fuzz_api/arguments.h). A crash, a sanitizer report, a call slower than
-// the time limit or memory past the RSS limit is a fault.
+// the time limit or memory past the RSS limit is a fault. With
+// FUZZ_API_TRACE set, each call's name goes to stderr as it starts (run a
+// saved input with -close_fd_mask=0 to see them).
 #include <winlayer/headless.h>
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <iterator>
 #include <span>
 
@@ -25,6 +29,7 @@ constexpr int kMaxCalls = 48;
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const bool trace = std::getenv("FUZZ_API_TRACE") != nullptr;
     winlayer::headless::HeadlessHost& host = winlayer::headless::Start();
     fuzz_api::ResetProcedures();
     FuzzedDataProvider provider(data, size);
@@ -34,6 +39,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const auto family = kFamilies[provider.ConsumeIntegral<uint8_t>() % std::size(kFamilies)];
         const unsigned slot = provider.ConsumeIntegral<uint8_t>() % kTableSlots;
         if (slot < family.size()) {
+            if (trace) {
+                std::fprintf(stderr, "call %s\n", family[slot].name);
+            }
             family[slot].run(arguments);
         }
     }

@@ -32,7 +32,7 @@ void PaintOutsidePen(SpanPainter& painter, int64_t y, Span span, const std::vect
 
 // Pen discs an exact wide arc may stamp on the clip's rows: a few
 // milliseconds.
-constexpr int64_t kMaxArcStamping = int64_t(1) << 22;
+constexpr int64_t kMaxArcStamping = int64_t(1) << 20;
 
 // A wide pen along many outline points, past what stamping its disc at each
 // can afford: the stroke of the outline thinned to at most kThinnedPoints
