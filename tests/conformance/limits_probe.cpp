@@ -147,6 +147,33 @@ void Figures(HINSTANCE instance) {
     DestroyWindow(window);
 }
 
+// How many objects and posted messages the process may hold.
+void Quotas(HINSTANCE instance) {
+    static HPEN pens[70000];
+    int made = 0;
+    for (HPEN& pen : pens) {
+        pen = CreatePen(PS_SOLID, 1, 0);
+        made += pen != nullptr ? 1 : 0;
+    }
+    // The handle table's size less what the process already holds.
+    Say("pens made of 70000: more than 65000", made > 65000);
+    Say("pens made of 70000: at most 65536", made <= 65536);
+    for (const HPEN pen : pens) {
+        DeleteObject(pen);
+    }
+    const HWND window =
+        CreateWindowExA(0, "LimitsProbe", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, instance, nullptr);
+    int posted = 0;
+    for (int i = 0; i < 20000; ++i) {
+        posted += PostMessageA(window, WM_USER, 0, 0) ? 1 : 0;
+    }
+    Say("messages posted of 20000", posted);
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    }
+    DestroyWindow(window);
+}
+
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
@@ -160,6 +187,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     AdjustedRects();
     Windows(instance);
     Figures(instance);
+    Quotas(instance);
     std::fflush(stdout);
     return 0;
 }

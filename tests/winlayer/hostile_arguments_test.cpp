@@ -5,6 +5,7 @@
 #include <winlayer/surface.h>
 
 #include <climits>
+#include <vector>
 
 #include "layer_fixture.h"
 
@@ -226,6 +227,29 @@ TEST_F(HostileArgumentsTest, HugeWindowsHoldOnlyWhatCanBeShown) {
     const int64_t perWindow = int64_t(GetSystemMetrics(SM_CXMAXTRACK)) * 3;
     EXPECT_LE(winlayer::PixelReservation::Total() - before, 3 * perWindow);
     EXPECT_LE(winlayer::PixelReservation::Total(), winlayer::PixelReservation::kBudget);
+}
+
+// The object table holds 65,536 objects, as the platform's does: past that
+// a creation fails with ERROR_NOT_ENOUGH_MEMORY, and a deletion makes room.
+TEST_F(HostileArgumentsTest, ObjectsStopAtTheHandleTablesSize) {
+    std::vector<HPEN> pens;
+    HPEN pen;
+    while ((pen = CreatePen(PS_SOLID, 1, 0)) != nullptr && pens.size() < 70000) {
+        pens.push_back(pen);
+    }
+    EXPECT_GT(pens.size(), 65000u);
+    EXPECT_LE(pens.size(), 65536u);
+    EXPECT_EQ(pen, nullptr);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_NOT_ENOUGH_MEMORY));
+    EXPECT_EQ(CreateSolidBrush(0), nullptr);
+    DeleteObject(pens.back());
+    pens.pop_back();
+    const HBRUSH brush = CreateSolidBrush(0);
+    EXPECT_NE(brush, nullptr);
+    DeleteObject(brush);
+    for (const HPEN p : pens) {
+        DeleteObject(p);
+    }
 }
 
 }  // namespace

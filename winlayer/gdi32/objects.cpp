@@ -12,6 +12,8 @@ namespace winlayer::gdi {
 
 namespace {
 
+constexpr size_t kMaxObjects = 65536;
+
 struct ObjectTable {
     std::map<uintptr_t, GdiObject> objects;
     uintptr_t nextHandle = 0;
@@ -69,6 +71,11 @@ void Select(HGDIOBJ handle) {
 
 HGDIOBJ Insert(GdiObject object) {
     ObjectTable& table = Table();
+    // The platform's table holds 65,536 objects; past that creation fails.
+    if (table.objects.size() >= kMaxObjects) {
+        SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+        return nullptr;
+    }
     table.nextHandle += 4;
     table.objects.emplace(table.nextHandle, object);
     return reinterpret_cast<HGDIOBJ>(table.nextHandle);

@@ -39,7 +39,8 @@ struct GdiObject {
     int polyFillMode = 1;            // ALTERNATE
 };
 
-// Adds a created object to the table and returns its new handle.
+// Adds a created object to the table and returns its new handle; null,
+// with ERROR_NOT_ENOUGH_MEMORY, when the table is full.
 HGDIOBJ Insert(GdiObject object);
 
 GdiObject* Find(HGDIOBJ handle);
