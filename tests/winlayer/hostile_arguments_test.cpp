@@ -2,12 +2,12 @@
 // for them (the numbers Wine gives, through the limits probe), figures with
 // pens up to 2^31-1 wide that must finish and draw, and memory that stays
 // bounded however large the windows. Under UBSan none may overflow.
-#include <winlayer/surface.h>
 
 #include <climits>
 #include <vector>
 
 #include "layer_fixture.h"
+#include "winlayer/gdi32/raster/canvas.h"
 
 namespace {
 

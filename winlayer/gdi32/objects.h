@@ -1,42 +1,55 @@
-// The table of GDI objects: stock and created brushes and pens, and the
-// device contexts that BeginPaint hands out. Handles are small integers that
+// The table of GDI objects: stock and created pens and brushes, and the
+// device contexts that USER32 hands out. Handles are small integers that
 // are looked up on every use, so a stale or made-up handle is refused rather
-// than followed.
+// than followed. Each API function looks its handles up once and passes the
+// records on.
 #pragma once
 
 #include <windows.h>
 #include <winlayer/region.h>
-#include <winlayer/surface.h>
+
+#include "raster/canvas.h"
 
 #include <cstddef>
 #include <optional>
+#include <variant>
 
 namespace winlayer::gdi {
 
-enum class ObjectKind { Brush, Pen, DeviceContext };
-
-struct GdiObject {
-    ObjectKind kind;
-    bool stock = false;
-    bool deletePending = false;  // DeleteObject came while it was selected
-    int selections = 0;          // device contexts it is selected into
+struct Pen {
     COLORREF colour = 0;     // as given, top byte included; drawing uses the low 24 bits
-    bool invisible = false;  // NULL_BRUSH, NULL_PEN
-    UINT style = 0;          // PS_* for pens, BS_* for brushes
-    int width = 0;           // pens: as GetObjectA reports it; 0 draws one pixel wide
-    int hatch = 0;           // BS_HATCHED brushes: the HS_* style
-    // Device contexts:
-    HWND window = nullptr;
+    UINT style = PS_SOLID;   // PS_*
+    int width = 0;           // as GetObjectA reports it; 0 draws one pixel wide
+    bool invisible = false;  // NULL_PEN
+};
+
+struct Brush {
+    COLORREF colour = 0;     // as given, like a pen's
+    UINT style = BS_SOLID;   // BS_*
+    int hatch = 0;           // BS_HATCHED: the HS_* style
+    bool invisible = false;  // NULL_BRUSH
+};
+
+struct DeviceContext {
+    HWND window = nullptr;     // the window it was made for
+    Canvas* canvas = nullptr;  // the window's back buffer; null once the window is gone
     Region clip;
     HGDIOBJ brush = nullptr;
     HGDIOBJ pen = nullptr;
-    COLORREF bkColour = 0x00FFFFFF;  // as given, like colour
-    int bkMode = 2;                  // OPAQUE
-    int rop2 = 13;                   // R2_COPYPEN
-    int penX = 0, penY = 0;          // the current position, for LineTo
+    COLORREF bkColour = RGB(255, 255, 255);  // as given, like a pen's colour
+    int bkMode = OPAQUE;
+    int rop2 = R2_COPYPEN;
+    int penX = 0, penY = 0;            // the current position, for LineTo
     int brushOrgX = 0, brushOrgY = 0;  // where hatch patterns start
-    int arcDirection = 1;            // AD_COUNTERCLOCKWISE
-    int polyFillMode = 1;            // ALTERNATE
+    int arcDirection = AD_COUNTERCLOCKWISE;
+    int polyFillMode = ALTERNATE;
+};
+
+struct GdiObject {
+    std::variant<Pen, Brush, DeviceContext> object;
+    bool stock = false;
+    bool deletePending = false;  // DeleteObject came while it was selected
+    int selections = 0;          // device contexts it is selected into
 };
 
 // Adds a created object to the table and returns its new handle; null,
@@ -44,16 +57,11 @@ struct GdiObject {
 HGDIOBJ Insert(GdiObject object);
 
 GdiObject* Find(HGDIOBJ handle);
-GdiObject* FindOfKind(HGDIOBJ handle, ObjectKind kind);
+Pen* FindPen(HGDIOBJ handle);
+Brush* FindBrush(HGDIOBJ handle);
 // The device context of `hdc`, or nullptr with ERROR_INVALID_HANDLE as the
-// last error.
-GdiObject* FindContext(HDC hdc);
-
-// A device context drawing on the window's back buffer, clipped to `clip`,
-// with WHITE_BRUSH and BLACK_PEN selected.
-HDC CreatePaintContext(HWND window, const Region& clip);
-// Deselects its objects (freeing those whose deletion waited) and frees it.
-void ReleasePaintContext(HDC dc);
+// last error, as every call on a handle that is none fails on the platform.
+DeviceContext* FindContext(HDC hdc);
 
 // What FillRect paints for a brush handle that is a system colour index plus
 // one (COLOR_WINDOW + 1 and the like); nothing for other handles.

@@ -1,27 +1,29 @@
-// Where a device context draws: its window's back buffer and its clip.
+// Where a drawing call's device context draws: its window's canvas and its
+// clip. The one lookup of a drawing call's context.
 #pragma once
 
-#include "../user32/window_table.h"
 #include "objects.h"
 
 namespace winlayer::gdi {
 
 struct Target {
-    Surface* surface;
-    Region clip;  // inside the surface
+    Canvas* surface;
+    Region clip;  // inside the canvas
 };
 
-inline bool Resolve(HDC hdc, Target& target, GdiObject** dcOut = nullptr) {
-    GdiObject* dc = FindOfKind(hdc, ObjectKind::DeviceContext);
+// False, with ERROR_INVALID_HANDLE as the last error, for a handle that is
+// no device context or one whose window is gone.
+inline bool Resolve(HDC hdc, Target& target, DeviceContext** dcOut = nullptr) {
+    DeviceContext* dc = FindContext(hdc);
     if (dc == nullptr) {
         return false;
     }
-    Window* window = FindWindowRecord(dc->window);
-    if (window == nullptr) {
+    if (dc->canvas == nullptr) {
+        SetLastError(ERROR_INVALID_HANDLE);
         return false;
     }
-    target = {&window->backBuffer, dc->clip};
-    target.clip.IntersectWith(window->backBuffer.Bounds());
+    target = {dc->canvas, dc->clip};
+    target.clip.IntersectWith(dc->canvas->Bounds());
     if (dcOut != nullptr) {
         *dcOut = dc;
     }

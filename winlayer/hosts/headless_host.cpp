@@ -1,15 +1,35 @@
-#include <winlayer/headless.h>
+#include <winlayer/headless_host.h>
 #include <winlayer/surface.h>
+#ifndef __EMSCRIPTEN__
+#include <winlayer/close_signals.h>
+#endif
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+
+namespace winlayer {
+
+std::unique_ptr<Host> OpenHeadlessHost(std::string&) {
+    return std::make_unique<headless::HeadlessHost>(headless::Options{});
+}
+
+}  // namespace winlayer
 
 namespace winlayer::headless {
 
 namespace {
 int32_t ClampSize(int32_t value) {
     return std::clamp(value, 0, 65535);
+}
+
+// A close signal (a web page has none).
+bool TakeSignal() {
+#ifdef __EMSCRIPTEN__
+    return false;
+#else
+    return TakeCloseSignal();
+#endif
 }
 }  // namespace
 
@@ -73,13 +93,29 @@ void HeadlessHost::LoseFocus(uint64_t at) {
 }
 
 void HeadlessHost::Click(uint64_t at, int32_t x, int32_t y) {
-    HostEvent down{HostEvent::Kind::ButtonDown};
-    down.x = x;
-    down.y = y;
-    Input(at, down);
-    HostEvent up = down;
-    up.kind = HostEvent::Kind::ButtonUp;
-    Input(at, up);
+    ButtonDown(at, x, y);
+    ButtonUp(at, x, y);
+}
+
+void HeadlessHost::ButtonDown(uint64_t at, int32_t x, int32_t y) {
+    HostEvent event{HostEvent::Kind::ButtonDown};
+    event.x = x;
+    event.y = y;
+    Input(at, event);
+}
+
+void HeadlessHost::ButtonUp(uint64_t at, int32_t x, int32_t y) {
+    HostEvent event{HostEvent::Kind::ButtonUp};
+    event.x = x;
+    event.y = y;
+    Input(at, event);
+}
+
+void HeadlessHost::PointerMove(uint64_t at, int32_t x, int32_t y) {
+    HostEvent event{HostEvent::Kind::MouseMove};
+    event.x = x;
+    event.y = y;
+    Input(at, event);
 }
 
 void HeadlessHost::Resize(uint64_t at, int32_t width, int32_t height) {
@@ -244,6 +280,10 @@ void HeadlessHost::CloseAll(std::vector<HostEvent>& events) {
 }
 
 void HeadlessHost::WaitForEvents(std::optional<uint64_t> deadlineMs, std::vector<HostEvent>& events) {
+    if (TakeSignal()) {
+        CloseAll(events);
+        return;
+    }
     if (FireDue(events) || (deadlineMs && *deadlineMs <= now_)) {
         return;
     }

@@ -3,9 +3,9 @@
 // sizing frame, 19-pixel caption and menu bar, 2-pixel client edge.
 #include "frame_metrics.h"
 
-#include "../geometry/int32_arithmetic.h"
+#include "host_access.h"
 
-#include "../core/host_access.h"
+#include "../geometry/int32_arithmetic.h"
 
 #include <algorithm>
 

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "key_input.h"
+#include "key_state.h"
 #include "message_queue.h"
 #include "painting.h"
 #include "window_geometry.h"
@@ -14,6 +15,14 @@ namespace {
 
 LPARAM Point(const HostEvent& event) {
     return MAKELPARAM(static_cast<WORD>(event.x), static_cast<WORD>(event.y));
+}
+
+// A mouse message's wParam: the left button and the modifier keys held as
+// the input arrives (the hosts report no other button).
+WPARAM MouseKeys() {
+    const KeyStates& keys = TheKeyboard().async;
+    return (keys.IsDown(VK_LBUTTON) ? MK_LBUTTON : 0) | (keys.IsDown(VK_SHIFT) ? MK_SHIFT : 0) |
+           (keys.IsDown(VK_CONTROL) ? MK_CONTROL : 0);
 }
 
 }  // namespace
@@ -33,32 +42,34 @@ void ApplyHostEvent(const HostEvent& event) {
         ApplyFocusLost();
         break;
     case HostEvent::Kind::ButtonDown:
-        PostMessageA(handle, WM_LBUTTONDOWN, MK_LBUTTON, Point(event));
+        TheKeyboard().async.Press(VK_LBUTTON);
+        PostMessageA(handle, WM_LBUTTONDOWN, MouseKeys(), Point(event));
         break;
     case HostEvent::Kind::ButtonUp:
-        PostMessageA(handle, WM_LBUTTONUP, 0, Point(event));
+        TheKeyboard().async.Release(VK_LBUTTON);
+        PostMessageA(handle, WM_LBUTTONUP, MouseKeys(), Point(event));
         break;
     case HostEvent::Kind::MouseMove:
-        PostMessageA(handle, WM_MOUSEMOVE, 0, Point(event));
+        PostMessageA(handle, WM_MOUSEMOVE, MouseKeys(), Point(event));
         break;
     case HostEvent::Kind::Resized:
-        HostResized(handle, event.size);
+        HostResized(*window, event.size);
         break;
     case HostEvent::Kind::Minimized:
-        ChangePlacement(handle, ShowState::Minimized, false);
+        (void)ChangePlacement(*window, ShowState::Minimized, false);
         break;
     case HostEvent::Kind::Restored:
         if (window->placement == ShowState::Normal) {
-            HostResized(handle, event.size);
+            HostResized(*window, event.size);
         } else {
-            ChangePlacement(handle, ShowState::Normal, false, event.size);
+            (void)ChangePlacement(*window, ShowState::Normal, false, event.size);
         }
         break;
     case HostEvent::Kind::Maximized:
         if (window->placement == ShowState::Maximized) {
-            HostResized(handle, event.size);
+            HostResized(*window, event.size);
         } else {
-            ChangePlacement(handle, ShowState::Maximized, false, event.size);
+            (void)ChangePlacement(*window, ShowState::Maximized, false, event.size);
         }
         break;
     case HostEvent::Kind::Exposed:
@@ -72,7 +83,7 @@ void ApplyHostEvent(const HostEvent& event) {
         PostMessageA(handle, WM_SYSCOMMAND, SC_CLOSE, 0);
         break;
     case HostEvent::Kind::Moved:
-        HostMoved(handle, event.x, event.y);
+        HostMoved(*window, event.x, event.y);
         break;
     }
 }

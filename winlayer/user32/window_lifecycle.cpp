@@ -1,7 +1,8 @@
 // CreateWindowExA and DestroyWindow: a top-level window with a native window
 // behind it for its client area, WM_CREATE on the way in, WM_DESTROY on the
 // way out (after the windows it owns are gone).
-#include "../core/host_access.h"
+#include "../gdi32/window_context.h"
+#include "host_access.h"
 #include "classes.h"
 #include "frame_metrics.h"
 #include "message_queue.h"
@@ -42,6 +43,42 @@ LPARAM PointParam(int32_t x, int32_t y) {
     return MAKELPARAM(static_cast<WORD>(x), static_cast<WORD>(y));
 }
 
+// The record of a new window of the class, before it has a native window.
+winlayer::Window NewRecord(const winlayer::WindowClass& windowClass, DWORD style, DWORD exStyle, HWND owner,
+                           HMENU menu, HINSTANCE instance) {
+    winlayer::Window record;
+    record.procedure = windowClass.procedure;
+    record.classAtom = windowClass.atom;
+    record.classStyle = windowClass.style;
+    record.background = windowClass.background;
+    record.style = style;
+    record.exStyle = exStyle;
+    record.owner = owner;
+    record.instance = instance;
+    record.id = reinterpret_cast<LONG_PTR>(menu);
+    record.extraBytes.assign(static_cast<size_t>(windowClass.windowExtra), 0);
+    record.sizePending = (style & WS_POPUP) == 0;
+    return record;
+}
+
+// Opens the native window, no larger than the largest tracking size (placing
+// it later gives it its final size), and points the back buffer at the
+// host's memory for it; false when the host has no window to give.
+bool OpenNative(winlayer::Window& record, const char* title, const Placement& placement) {
+    using namespace winlayer;
+    record.hostWindow = CurrentHost().OpenWindow(title, std::clamp(placement.width, 0, GetSystemMetrics(SM_CXMAXTRACK)),
+                                                 std::clamp(placement.height, 0, GetSystemMetrics(SM_CYMAXTRACK)),
+                                                 (record.style & WS_THICKFRAME) != 0);
+    if (record.hostWindow == 0) {
+        return false;
+    }
+    const HostWindow hostWindow = record.hostWindow;
+    record.backBuffer.SetAllocator([hostWindow](int32_t width, int32_t height) {
+        return HasHost() ? CurrentHost().AllocateBackBuffer(hostWindow, width, height) : nullptr;
+    });
+    return true;
+}
+
 }  // namespace
 
 HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindowName, DWORD dwStyle, int X, int Y,
@@ -69,36 +106,14 @@ HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindow
     }
     Placement placement = Requested(popup, X, Y, nWidth, nHeight);
 
-    Window record;
-    record.procedure = windowClass->procedure;
-    record.classAtom = windowClass->atom;
-    record.classStyle = windowClass->style;
-    record.background = windowClass->background;
-    record.style = style;
-    record.exStyle = dwExStyle;
-    record.owner = hWndParent;
-    record.instance = hInstance;
-    record.id = reinterpret_cast<LONG_PTR>(hMenu);
-    record.extraBytes.assign(static_cast<size_t>(windowClass->windowExtra), 0);
-    record.sizePending = !popup;
-    const char* title = lpWindowName != nullptr ? lpWindowName : "";
-    // The native window opens no larger than the largest tracking size;
-    // placing it below gives it its final size.
-    record.hostWindow = CurrentHost().OpenWindow(title, std::clamp(placement.width, 0, GetSystemMetrics(SM_CXMAXTRACK)),
-                                                 std::clamp(placement.height, 0, GetSystemMetrics(SM_CYMAXTRACK)),
-                                                 (style & WS_THICKFRAME) != 0);
-    if (record.hostWindow == 0) {
+    Window record = NewRecord(*windowClass, style, dwExStyle, hWndParent, hMenu, hInstance);
+    if (!OpenNative(record, lpWindowName != nullptr ? lpWindowName : "", placement)) {
         return nullptr;
     }
-    const HostWindow hostWindow = record.hostWindow;
-    record.backBuffer.SetAllocator([hostWindow](int32_t width, int32_t height) {
-        return HasHost() ? CurrentHost().AllocateBackBuffer(hostWindow, width, height) : nullptr;
-    });
     const HWND handle = AddWindow(std::move(record));
+    Window& window = *FindWindowRecord(handle);
 
-    LimitOuterSize(handle, placement.width, placement.height);
-    Window* window = FindWindowRecord(handle);
-    if (window == nullptr) {
+    if (!LimitOuterSize(window, placement.width, placement.height)) {
         return nullptr;
     }
     // The far edges stop at INT_MAX, as on the platform.
@@ -107,12 +122,12 @@ HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindow
     const PixelRect client = ClientOf(outer, FrameFor(style, dwExStyle));
     const int32_t width = WrapSub(client.right, client.left);
     const int32_t height = WrapSub(client.bottom, client.top);
-    CurrentHost().PlaceWindow(window->hostWindow, ForHost(client));
-    window->rect = outer;
-    window->normalRect = outer;
-    window->client = ClientSize{width, height};
-    if (!ResizeBackBuffer(*window)) {
-        CurrentHost().CloseWindow(window->hostWindow);
+    CurrentHost().PlaceWindow(window.hostWindow, ForHost(client));
+    window.rect = outer;
+    window.normalRect = outer;
+    window.client = ClientSize{width, height};
+    if (!ResizeBackBuffer(window)) {
+        CurrentHost().CloseWindow(window.hostWindow);
         RemoveWindow(handle);
         return nullptr;
     }
@@ -129,22 +144,25 @@ HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindow
                          lpWindowName,
                          lpClassName,
                          dwExStyle};
-    if (SendMessageA(handle, WM_CREATE, 0, reinterpret_cast<LPARAM>(&create)) == -1) {
+    LRESULT created = 0;
+    bool alive = Send(window, WM_CREATE, 0, reinterpret_cast<LPARAM>(&create), &created);
+    if (created == -1) {
         DestroyWindow(handle);
         return nullptr;
     }
-    if (!IsWindow(handle)) {
+    if (!alive) {
         return nullptr;
     }
     if (popup) {
-        SendMessageA(handle, WM_SIZE, SIZE_RESTORED, PointParam(width, height));
-        SendMessageA(handle, WM_MOVE, 0, PointParam(client.left, client.top));
+        alive = Send(window, WM_SIZE, SIZE_RESTORED, PointParam(width, height)) &&
+                Send(window, WM_MOVE, 0, PointParam(client.left, client.top));
     }
-    if ((dwStyle & WS_MAXIMIZE) != 0) {
-        ChangePlacement(handle, ShowState::Maximized, true);
-    } else if ((dwStyle & WS_MINIMIZE) != 0) {
-        ChangePlacement(handle, ShowState::Minimized, true);
+    if (alive && (dwStyle & WS_MAXIMIZE) != 0) {
+        alive = ChangePlacement(window, ShowState::Maximized, true);
+    } else if (alive && (dwStyle & WS_MINIMIZE) != 0) {
+        alive = ChangePlacement(window, ShowState::Minimized, true);
     }
+    // By handle: a window destroyed on the way fails here as it always did.
     if ((dwStyle & WS_VISIBLE) != 0) {
         ShowWindow(handle, SW_SHOW);
     }
@@ -165,9 +183,12 @@ BOOL WINAPI DestroyWindow(HWND hWnd) {
             DestroyWindow(other);
         }
     }
-    SendMessageA(hWnd, WM_DESTROY, 0, 0);
+    // Their procedures ran: look the window up again.
     window = FindWindowRecord(hWnd);
     if (window == nullptr) {
+        return TRUE;
+    }
+    if (!Send(*window, WM_DESTROY, 0, 0)) {
         return TRUE;
     }
     KillWindowTimers(hWnd);
@@ -175,6 +196,7 @@ BOOL WINAPI DestroyWindow(HWND hWnd) {
     if (HasHost()) {
         CurrentHost().CloseWindow(window->hostWindow);
     }
+    gdi::DetachCanvas(window->backBuffer);
     RemoveWindow(hWnd);
     return TRUE;
 }
