@@ -28,6 +28,26 @@ void SayWindow(const char* name, HWND window) {
                 static_cast<long>(client.right), static_cast<long>(client.bottom));
 }
 
+// Sizes that follow the screen, which differs between hosts, as how far
+// they are from the screen's: the default size is three quarters of its
+// width, the largest tracking size the screen plus a little.
+void SayScreenRelative(const char* name, HWND window) {
+    RECT outer{}, client{};
+    GetWindowRect(window, &outer);
+    GetClientRect(window, &client);
+    const long long width = static_cast<long long>(outer.right) - outer.left;
+    const long long height = static_cast<long long>(outer.bottom) - outer.top;
+    const char* across = width * 4 == 3LL * GetSystemMetrics(SM_CXSCREEN) ? "three quarters of the screen"
+                         : width == GetSystemMetrics(SM_CXMAXTRACK)       ? "the largest tracking width"
+                                                                          : "another width";
+    char down[32];
+    std::snprintf(down, sizeof down, "%lld", height);
+    std::printf("%s: window %ld %ld, width %s, height %s, frame %lld across and %lld down\n", name,
+                static_cast<long>(outer.left), static_cast<long>(outer.top), across,
+                height == GetSystemMetrics(SM_CYMAXTRACK) ? "the largest tracking height" : down,
+                width - client.right, height - client.bottom);
+}
+
 void PenWidths() {
     const int widths[] = {INT_MIN, INT_MIN + 1, -5, 0, INT_MAX};
     for (const int width : widths) {
@@ -76,13 +96,16 @@ void Windows(HINSTANCE instance) {
         {"create overlapped default height y INT_MIN", WS_OVERLAPPEDWINDOW, 0, INT_MIN, 200, CW_USEDEFAULT},
         {"create overlapped default height y INT_MAX", WS_OVERLAPPEDWINDOW, 0, INT_MAX, 200, CW_USEDEFAULT},
         {"create overlapped default size y INT_MIN+1", WS_OVERLAPPEDWINDOW, 0, INT_MIN + 1, CW_USEDEFAULT, 0},
-        {"create overlapped default size y INT_MAX", WS_OVERLAPPEDWINDOW, 5, INT_MAX, CW_USEDEFAULT, 0},
+        {"create overlapped default size y INT_MAX", WS_OVERLAPPEDWINDOW, 0, INT_MAX, CW_USEDEFAULT, 0},
     };
     for (const auto& c : creations) {
         const HWND window =
             CreateWindowExA(0, "LimitsProbe", "", c.style, c.x, c.y, c.width, c.height, nullptr, nullptr, instance, nullptr);
         Say(c.name, window != nullptr);
-        if (window != nullptr) {
+        if (window != nullptr && c.width == CW_USEDEFAULT) {
+            SayScreenRelative(c.name, window);
+            DestroyWindow(window);
+        } else if (window != nullptr) {
             SayWindow(c.name, window);
             DestroyWindow(window);
         }
@@ -103,13 +126,15 @@ void Windows(HINSTANCE instance) {
     for (const auto& m : moves) {
         const HWND window =
             CreateWindowExA(0, "LimitsProbe", "", m.style, 0, 0, 100, 100, nullptr, nullptr, instance, nullptr);
+        // Overlapped windows are held by the tracking size, which follows the screen.
+        const auto say = m.style == WS_OVERLAPPEDWINDOW ? SayScreenRelative : SayWindow;
         Say(m.name, MoveWindow(window, m.x, m.y, m.width, m.height, TRUE));
-        SayWindow(m.name, window);
+        say(m.name, window);
         const UINT flags[] = {SWP_NOZORDER, SWP_NOZORDER | SWP_NOSIZE, SWP_NOZORDER | SWP_NOMOVE};
         for (const UINT f : flags) {
             std::snprintf(name, sizeof name, "set pos %s %x", m.name, f);
             Say(name, SetWindowPos(window, nullptr, m.x, m.y, m.width, m.height, f));
-            SayWindow(name, window);
+            say(name, window);
         }
         DestroyWindow(window);
     }

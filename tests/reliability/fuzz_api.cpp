@@ -5,7 +5,7 @@
 // the time limit or memory past the RSS limit is a fault. With
 // FUZZ_API_TRACE set, each call's name goes to stderr as it starts (run a
 // saved input with -close_fd_mask=0 to see them).
-#include <winlayer/headless.h>
+#include <winlayer/headless_host.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -18,11 +18,14 @@
 
 namespace {
 
-// A call is chosen by two bytes, its family and its place in the family's
-// table (modulo 64, skipped past the table's end), so that a function added
-// at the end of a table leaves the meaning of saved inputs as it was.
+// A call is chosen by two bytes, its family (modulo 8) and its place in the
+// family's table (modulo 64), skipped past the end of either, so that a
+// function or a family added at the end leaves the meaning of saved inputs
+// as it was.
 const std::span<const fuzz_api::Call> kFamilies[] = {fuzz_api::User32Calls(), fuzz_api::Gdi32Calls(),
-                                                      fuzz_api::Kernel32Calls(), fuzz_api::HostEvents()};
+                                                      fuzz_api::Kernel32Calls(), fuzz_api::HostEvents(),
+                                                      fuzz_api::RuntimeCalls()};
+constexpr unsigned kFamilySlots = 8;
 constexpr unsigned kTableSlots = 64;
 constexpr int kMaxCalls = 48;
 
@@ -36,8 +39,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz_api::Arguments arguments(provider, host);
     fuzz_api::Prologue(arguments);
     for (int n = 0; n < kMaxCalls && provider.remaining_bytes() > 0; ++n) {
-        const auto family = kFamilies[provider.ConsumeIntegral<uint8_t>() % std::size(kFamilies)];
+        const unsigned familySlot = provider.ConsumeIntegral<uint8_t>() % kFamilySlots;
         const unsigned slot = provider.ConsumeIntegral<uint8_t>() % kTableSlots;
+        if (familySlot >= std::size(kFamilies)) {
+            continue;
+        }
+        const auto family = kFamilies[familySlot];
         if (slot < family.size()) {
             if (trace) {
                 std::fprintf(stderr, "call %s\n", family[slot].name);

@@ -6,7 +6,7 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 #include <windows.h>
-#include <winlayer/headless.h>
+#include <winlayer/headless_host.h>
 
 #include <climits>
 #include <cstdint>
