@@ -91,6 +91,16 @@ void RasterArc(Canvas& surface, ClipRects clip, BoxCorners box, const ArcFigure&
         height > kMaxOutlineSide) {
         return;
     }
+    // A figure whose box, widened by the pen, misses the clip draws nothing:
+    // its outline is not worth tracing.
+    SpanPainter painter(surface, clip, style.rop2);
+    const PixelRect& bounds = painter.Bounds();
+    const int64_t pen = style.pen ? std::max<int32_t>(style.pen->width, 1) : 0;
+    const int64_t reach = pen / 2 + 2;
+    if (box.right + reach <= bounds.left || box.left - reach >= bounds.right || box.bottom + reach <= bounds.top ||
+        box.top - reach >= bounds.bottom) {
+        return;
+    }
     static thread_local ArcScratch scratch;
     const int64_t cx = box.left + width / 2;
     const int64_t cy = box.top + height / 2;
@@ -109,9 +119,6 @@ void RasterArc(Canvas& surface, ClipRects clip, BoxCorners box, const ArcFigure&
     if (figure.kind == ArcKind::Pie) {
         polygon.push_back(centre);
     }
-    SpanPainter painter(surface, clip, style.rop2);
-    const PixelRect& bounds = painter.Bounds();
-    const int64_t pen = style.pen ? std::max<int32_t>(style.pen->width, 1) : 0;
     if (pen <= 1) {
         if (filled) {
             scratch.fill.Rows(polygon, bounds.top, bounds.bottom - 1,
