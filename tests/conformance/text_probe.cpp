@@ -87,6 +87,10 @@ constexpr CreatedFont kCreatedFonts[] = {
     {-13, 0, FW_NORMAL, 0, FIXED_PITCH | FF_MODERN, ""},
     {-13, 10, FW_NORMAL, 0, VARIABLE_PITCH | FF_SWISS, "Arial"},
     {12, 0, FW_NORMAL, 0, DEFAULT_PITCH | FF_DONTCARE, "No Such Face"},
+    {0, 0, FW_NORMAL, 0, DEFAULT_PITCH | FF_DONTCARE, ""},
+    {-13, 0, FW_BOLD, 0, DEFAULT_PITCH | FF_DONTCARE, "DejaVu Sans"},
+    {-13, 0, FW_NORMAL, 0, DEFAULT_PITCH | FF_DONTCARE, "DejaVu Sans Mono"},
+    {-13, 0, FW_NORMAL, 0, DEFAULT_PITCH | FF_DONTCARE, "Liberation Serif"},
 };
 
 HFONT Create(const CreatedFont& f) {
@@ -272,6 +276,7 @@ void SayObjects(HDC dc) {
     GetObjectA(GetStockObject(DEFAULT_GUI_FONT), sizeof stock, &stock);
     Line("stock GetObjectA DEFAULT_GUI_FONT: height " + std::to_string(stock.lfHeight) + " weight " +
          std::to_string(stock.lfWeight) + " face " + stock.lfFaceName);
+    SayFont(dc, "bold italic underlined struck", font);
     const HGDIOBJ old = SelectObject(dc, font);
     Line("stock SelectObject font returns SYSTEM_FONT: " + std::to_string(old == GetStockObject(SYSTEM_FONT)));
     Reset(dc, font);
