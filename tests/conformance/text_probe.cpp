@@ -29,9 +29,9 @@ std::string Metrics(const TEXTMETRICA& tm) {
                   "height %ld ascent %ld descent %ld internal %ld external %ld ave %ld max %ld weight %ld "
                   "overhang %ld aspect %ldx%ld chars %d-%d default %d break %d italic %d underline %d "
                   "struck %d pitch %d charset %d",
-                  tm.tmHeight, tm.tmAscent, tm.tmDescent, tm.tmInternalLeading, tm.tmExternalLeading,
-                  tm.tmAveCharWidth, tm.tmMaxCharWidth, tm.tmWeight, tm.tmOverhang, tm.tmDigitizedAspectX,
-                  tm.tmDigitizedAspectY, tm.tmFirstChar, tm.tmLastChar, tm.tmDefaultChar, tm.tmBreakChar,
+                  long(tm.tmHeight), long(tm.tmAscent), long(tm.tmDescent), long(tm.tmInternalLeading), long(tm.tmExternalLeading),
+                  long(tm.tmAveCharWidth), long(tm.tmMaxCharWidth), long(tm.tmWeight), long(tm.tmOverhang), long(tm.tmDigitizedAspectX),
+                  long(tm.tmDigitizedAspectY), tm.tmFirstChar, tm.tmLastChar, tm.tmDefaultChar, tm.tmBreakChar,
                   tm.tmItalic, tm.tmUnderlined, tm.tmStruckOut, tm.tmPitchAndFamily, tm.tmCharSet);
     return text;
 }
@@ -48,7 +48,7 @@ void SayFont(HDC dc, const std::string& prefix, HFONT font) {
     const int size = GetObjectA(font, sizeof lf, &lf);
     char logfont[200];
     std::snprintf(logfont, sizeof logfont, " logfont: %d height %ld width %ld weight %ld italic %d charset %d "
-                  "quality %d pitch %d face %s", size, lf.lfHeight, lf.lfWidth, lf.lfWeight, lf.lfItalic, lf.lfCharSet,
+                  "quality %d pitch %d face %s", size, long(lf.lfHeight), long(lf.lfWidth), long(lf.lfWeight), lf.lfItalic, lf.lfCharSet,
                   lf.lfQuality, lf.lfPitchAndFamily, lf.lfFaceName);
     Line(prefix + logfont);
     SelectObject(dc, old);
@@ -110,14 +110,16 @@ void SayExtents(HDC dc, const std::string& fontName) {
     for (const char* s : strings) {
         SIZE size{-1, -1};
         const BOOL ok = GetTextExtentPoint32A(dc, s, static_cast<int>(std::strlen(s)), &size);
-        Line("extent " + fontName + " \"" + s + "\": " + std::to_string(ok) + " " + std::to_string(size.cx) + "x" +
-             std::to_string(size.cy));
+        char measured[40];
+        std::snprintf(measured, sizeof measured, "\": %d %ldx%ld", ok, long(size.cx), long(size.cy));
+        Line("extent " + fontName + " \"" + s + measured);
     }
     INT widths[95] = {};
     const BOOL ok = GetCharWidth32A(dc, 32, 126, widths);
     std::string text = "widths " + fontName + ": " + std::to_string(ok);
     for (const INT w : widths) {
-        text += " " + std::to_string(w);
+        text += ' ';
+        text += std::to_string(w);
     }
     Line(text);
 }
@@ -224,8 +226,8 @@ void SayDrawText(HDC dc, HFONT font, const char* fontName) {
         RECT rect{100, 100, 300, 200};
         const int height = DrawTextA(dc, c.text, -1, &rect, c.flags);
         char text[120];
-        std::snprintf(text, sizeof text, "%d rect %ld,%ld-%ld,%ld ", height, rect.left, rect.top, rect.right,
-                      rect.bottom);
+        std::snprintf(text, sizeof text, "%d rect %ld,%ld-%ld,%ld ", height, long(rect.left), long(rect.top),
+                      long(rect.right), long(rect.bottom));
         Line(std::string("DrawTextA ") + fontName + " " + c.name + ": " + text + InkBox(dc));
     }
 }

@@ -42,6 +42,21 @@ constexpr COLORREF kSystemColours[] = {
     0xffffff, 0xffffff, 0xe0e0e0, 0xfa9632, 0x808080, 0xfa9630, 0xffffff,
 };
 
+// The stock fonts as the platform defines them (GetObjectA reports these).
+struct StockFont {
+    int index;
+    LOGFONTA logFont;
+};
+constexpr StockFont kStockFonts[] = {
+    {SYSTEM_FONT, {16, 7, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, VARIABLE_PITCH | FF_SWISS, "System"}},
+    {DEVICE_DEFAULT_FONT, {16, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, VARIABLE_PITCH | FF_SWISS, "System"}},
+    {SYSTEM_FIXED_FONT, {16, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, FIXED_PITCH | FF_MODERN, "Courier"}},
+    {ANSI_VAR_FONT, {12, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, VARIABLE_PITCH | FF_SWISS, "MS Sans Serif"}},
+    {ANSI_FIXED_FONT, {12, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, FIXED_PITCH | FF_MODERN, "Courier"}},
+    {OEM_FIXED_FONT, {12, 0, 0, 0, FW_NORMAL, 0, 0, 0, OEM_CHARSET, 0, 0, 0, FIXED_PITCH | FF_MODERN, ""}},
+    {DEFAULT_GUI_FONT, {-11, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, VARIABLE_PITCH | FF_SWISS, "MS Shell Dlg"}},
+};
+
 void Free(HGDIOBJ handle) {
     Table().objects.erase(reinterpret_cast<uintptr_t>(handle));
 }
@@ -87,6 +102,12 @@ void ResetObjects() {
     table.stock[NULL_PEN] = MakeStock(ObjectKind::Pen, 0, true);
     table.stock[DC_BRUSH] = MakeStock(ObjectKind::Brush, RGB(255, 255, 255), false);
     table.stock[DC_PEN] = MakeStock(ObjectKind::Pen, RGB(0, 0, 0), false);
+    for (const StockFont& font : kStockFonts) {
+        GdiObject object{ObjectKind::Font};
+        object.stock = true;
+        object.logFont = font.logFont;
+        table.stock[font.index] = Insert(object);
+    }
 }
 
 std::optional<COLORREF> SystemColourBrush(HBRUSH handle) {
@@ -122,8 +143,10 @@ HDC CreatePaintContext(HWND window, const Region& clip) {
     dc.clip = clip;
     dc.brush = Table().stock[WHITE_BRUSH];
     dc.pen = Table().stock[BLACK_PEN];
+    dc.font = Table().stock[SYSTEM_FONT];
     Select(dc.brush);
     Select(dc.pen);
+    Select(dc.font);
     return static_cast<HDC>(Insert(dc));
 }
 
@@ -134,9 +157,11 @@ void ReleasePaintContext(HDC handle) {
     }
     const HGDIOBJ brush = dc->brush;
     const HGDIOBJ pen = dc->pen;
+    const HGDIOBJ font = dc->font;
     Free(handle);
     Deselect(brush);
     Deselect(pen);
+    Deselect(font);
 }
 
 size_t LiveObjectCount() {
@@ -186,6 +211,15 @@ int WINAPI GetObjectA(HANDLE h, int c, LPVOID pv) {
     if (object == nullptr || object->kind == ObjectKind::DeviceContext) {
         return 0;
     }
+    if (object->kind == ObjectKind::Font) {
+        // As much of the LOGFONTA as there is room for, like a brush.
+        if (pv == nullptr) {
+            return sizeof(LOGFONTA);
+        }
+        const size_t copied = std::min(static_cast<size_t>(static_cast<unsigned>(c)), sizeof(LOGFONTA));
+        std::memcpy(pv, &object->logFont, copied);
+        return static_cast<int>(copied);
+    }
     if (object->kind == ObjectKind::Pen) {
         const LOGPEN pen{object->style, POINT{object->width, 0}, object->colour};
         if (pv == nullptr) {
@@ -215,7 +249,7 @@ HGDIOBJ WINAPI SelectObject(HDC hdc, HGDIOBJ h) {
     if (dc == nullptr || object == nullptr || object->kind == ObjectKind::DeviceContext || object->deletePending) {
         return nullptr;
     }
-    HGDIOBJ& slot = object->kind == ObjectKind::Brush ? dc->brush : dc->pen;
+    HGDIOBJ& slot = object->kind == ObjectKind::Brush ? dc->brush : object->kind == ObjectKind::Pen ? dc->pen : dc->font;
     const HGDIOBJ previous = slot;
     slot = h;
     winlayer::gdi::Select(h);

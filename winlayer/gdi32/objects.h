@@ -1,4 +1,4 @@
-// The table of GDI objects: stock and created brushes and pens, and the
+// The table of GDI objects: stock and created brushes, pens and fonts, and the
 // device contexts that BeginPaint hands out. Handles are small integers that
 // are looked up on every use, so a stale or made-up handle is refused rather
 // than followed.
@@ -13,7 +13,7 @@
 
 namespace winlayer::gdi {
 
-enum class ObjectKind { Brush, Pen, DeviceContext };
+enum class ObjectKind { Brush, Pen, Font, DeviceContext };
 
 struct GdiObject {
     ObjectKind kind;
@@ -25,11 +25,15 @@ struct GdiObject {
     UINT style = 0;          // PS_* for pens, BS_* for brushes
     int width = 0;           // pens: as GetObjectA reports it; 0 draws one pixel wide
     int hatch = 0;           // BS_HATCHED brushes: the HS_* style
+    LOGFONTA logFont{};      // fonts: as created, GetObjectA's answer
     // Device contexts:
     HWND window = nullptr;
     Region clip;
     HGDIOBJ brush = nullptr;
     HGDIOBJ pen = nullptr;
+    HGDIOBJ font = nullptr;
+    COLORREF textColour = 0;         // as given, like colour
+    UINT textAlign = 0;              // TA_LEFT | TA_TOP | TA_NOUPDATECP
     COLORREF bkColour = 0x00FFFFFF;  // as given, like colour
     int bkMode = 2;                  // OPAQUE
     int rop2 = 13;                   // R2_COPYPEN
@@ -49,7 +53,7 @@ GdiObject* FindOfKind(HGDIOBJ handle, ObjectKind kind);
 GdiObject* FindContext(HDC hdc);
 
 // A device context drawing on the window's back buffer, clipped to `clip`,
-// with WHITE_BRUSH and BLACK_PEN selected.
+// with WHITE_BRUSH, BLACK_PEN and SYSTEM_FONT selected.
 HDC CreatePaintContext(HWND window, const Region& clip);
 // Deselects its objects (freeing those whose deletion waited) and frees it.
 void ReleasePaintContext(HDC dc);
