@@ -24,13 +24,7 @@
 #include <sys/timerfd.h>
 #include <unistd.h>
 
-enum { RADIUS = 40, PEN_HALF = 2, SPEED = 2, PADDLE_HALF_W = 60, PADDLE_HALF_H = 10, PADDLE_LIFT = 20 };
-
-struct scene {
-    int width, height;
-    int x, y, dx, dy;
-    int paddle_x, paddle_y;
-};
+#include "floor_scene.h"
 
 struct canvas {
     Display *display;
@@ -40,11 +34,7 @@ struct canvas {
     int depth;
     XShmSegmentInfo shm;
     XImage *image;
-    uint32_t white, red, green;
-};
-
-struct box {
-    int left, top, right, bottom; /* inclusive-exclusive, like a RECT */
+    struct colours colours;
 };
 
 static uint32_t pixel_of(const Visual *visual, unsigned r, unsigned g, unsigned b) {
@@ -67,33 +57,9 @@ static uint32_t pixel_of(const Visual *visual, unsigned r, unsigned g, unsigned 
     return pixel;
 }
 
-static void lay_out(struct scene *s, int width, int height) {
-    s->width = width;
-    s->height = height;
-    s->x = width / 2;
-    s->y = height / 2;
-    s->paddle_x = width / 2;
-    s->paddle_y = height - PADDLE_LIFT;
-}
-
-static void advance(struct scene *s) {
-    s->x += s->dx;
-    s->y += s->dy;
-    if (s->x > s->width - RADIUS) s->dx = -s->dx;
-    if (s->x < RADIUS) s->dx = -s->dx;
-    if (s->y > s->height - RADIUS) s->dy = -s->dy;
-    if (s->y < RADIUS) s->dy = -s->dy;
-}
-
 static struct box ball_box(const struct scene *s) {
     struct box b = {s->x - RADIUS - PEN_HALF, s->y - RADIUS - PEN_HALF, s->x + RADIUS + PEN_HALF + 1,
                     s->y + RADIUS + PEN_HALF + 1};
-    return b;
-}
-
-static struct box paddle_box(const struct scene *s) {
-    struct box b = {s->paddle_x - PADDLE_HALF_W - PEN_HALF, s->paddle_y - PADDLE_HALF_H - PEN_HALF,
-                    s->paddle_x + PADDLE_HALF_W + PEN_HALF, s->paddle_y + PADDLE_HALF_H + PEN_HALF};
     return b;
 }
 
@@ -107,30 +73,8 @@ static struct box clipped(struct box b, const struct canvas *c) {
     return b;
 }
 
-static uint32_t *row(const struct canvas *c, int y) {
-    return (uint32_t *)(c->image->data + (size_t)y * (size_t)c->image->bytes_per_line);
-}
-
-/* Redraws one box of the scene: white, then the ball and the paddle where
- * they fall inside it, each red with a 4-pixel green outline. */
 static void redraw(const struct canvas *c, const struct scene *s, struct box b) {
-    const int inner = (RADIUS - PEN_HALF) * (RADIUS - PEN_HALF), outer = (RADIUS + PEN_HALF) * (RADIUS + PEN_HALF);
-    const struct box p = paddle_box(s);
-    for (int y = b.top; y < b.bottom; y++) {
-        uint32_t *line = row(c, y);
-        const int ry = y - s->y;
-        for (int x = b.left; x < b.right; x++) {
-            uint32_t colour = c->white;
-            const int rx = x - s->x, d = rx * rx + ry * ry;
-            if (d <= outer) colour = d < inner ? c->red : c->green;
-            if (x >= p.left && x < p.right && y >= p.top && y < p.bottom) {
-                const int edge = x < p.left + 2 * PEN_HALF || x >= p.right - 2 * PEN_HALF ||
-                                 y < p.top + 2 * PEN_HALF || y >= p.bottom - 2 * PEN_HALF;
-                colour = edge ? c->green : c->red;
-            }
-            line[x] = colour;
-        }
-    }
+    paint((uint32_t *)c->image->data, (size_t)c->image->bytes_per_line / 4, &c->colours, s, b);
 }
 
 static void put(const struct canvas *c, struct box b) {
@@ -192,14 +136,14 @@ int main(void) {
     const int screen = DefaultScreen(display);
     struct canvas c = {.display = display, .visual = DefaultVisual(display, screen),
                        .depth = DefaultDepth(display, screen)};
-    c.white = pixel_of(c.visual, 255, 255, 255);
-    c.red = pixel_of(c.visual, 255, 0, 0);
-    c.green = pixel_of(c.visual, 0, 255, 0);
+    c.colours.white = pixel_of(c.visual, 255, 255, 255);
+    c.colours.red = pixel_of(c.visual, 255, 0, 0);
+    c.colours.green = pixel_of(c.visual, 0, 255, 0);
 
-    struct scene s = {.dx = SPEED, .dy = SPEED};
+    struct scene s = {.ball_outer = RADIUS + PEN_HALF, .dx = SPEED, .dy = SPEED};
     int width = 800, height = 600;
     c.window = XCreateSimpleWindow(display, RootWindow(display, screen), 0, 0, (unsigned)width, (unsigned)height, 0,
-                                   0, c.white);
+                                   0, c.colours.white);
     XStoreName(display, c.window, "Pelloma Floor");
     XClassHint class_hint = {.res_name = "pelloma-floor", .res_class = "PellomaFloor"};
     XSetClassHint(display, c.window, &class_hint);
@@ -260,7 +204,7 @@ int main(void) {
             full_frame(&c, &s);
         } else {
             /* The paddle's box spans where it was and where it is. */
-            struct box paddle = paddle_box(&s);
+            struct box paddle = paddle_shape(&s);
             if (old_paddle_x < s.paddle_x) paddle.left -= s.paddle_x - old_paddle_x;
             if (old_paddle_x > s.paddle_x) paddle.right += old_paddle_x - s.paddle_x;
             paddle = clipped(paddle, &c);

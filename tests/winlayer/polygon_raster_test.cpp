@@ -1,6 +1,6 @@
 // Polygons and wide-pen paths on a bare surface: exact edges at the ends of
 // the coordinate range, the fill rules, and mixing where strokes overlap.
-#include "winlayer/gdi32/polygon_raster.h"
+#include "winlayer/gdi32/raster/polygon_raster.h"
 
 #include <gtest/gtest.h>
 
@@ -13,19 +13,19 @@ namespace {
 using winlayer::FillRule;
 using winlayer::Outline;
 using winlayer::ShapeStyle;
-using winlayer::Surface;
+using winlayer::Canvas;
 using winlayer::Vertex;
 
 constexpr uint32_t kWhite = 0xFFFFFF, kRed = 0xFF0000, kGreen = 0x00FF00;
 constexpr int kCopyPen = 13, kXorPen = 7;
 
-Surface Blank(int w, int h) {
-    Surface s;
+Canvas Blank(int w, int h) {
+    Canvas s;
     s.Resize(w, h);
     return s;
 }
 
-std::string Picture(const Surface& s) {
+std::string Picture(const Canvas& s) {
     std::string out;
     for (int y = 0; y < s.Height(); ++y) {
         for (int x = 0; x < s.Width(); ++x) {
@@ -38,7 +38,7 @@ std::string Picture(const Surface& s) {
 }
 
 // Pixels that are no longer white.
-std::vector<bool> Touched(const Surface& s) {
+std::vector<bool> Touched(const Canvas& s) {
     std::vector<bool> touched;
     for (int y = 0; y < s.Height(); ++y) {
         for (int x = 0; x < s.Width(); ++x) {
@@ -52,7 +52,7 @@ TEST(PolygonRaster, EdgesBillionsLongStayExact) {
     // The right edge runs along x = y from one end of the range to the other:
     // each row ends just left of it.
     const Vertex triangle[] = {{INT_MIN, INT_MIN}, {INT_MAX - 1, INT_MAX - 1}, {INT_MIN, INT_MAX - 1}};
-    Surface s = Blank(6, 5);
+    Canvas s = Blank(6, 5);
     winlayer::RasterPolygon(s, s.Bounds(), triangle, FillRule::Alternate, ShapeStyle{std::nullopt, kRed});
     EXPECT_EQ(Picture(s),
               "......\n"
@@ -66,7 +66,7 @@ TEST(PolygonRaster, WindingFillsWhereEdgesWindTwiceAndAlternateDoesNot) {
     // A square drawn twice round: every inside point has winding number 2.
     const Vertex twice[] = {{1, 1}, {5, 1}, {5, 4}, {1, 4}, {1, 1}, {5, 1}, {5, 4}, {1, 4}};
     const ShapeStyle brushOnly{std::nullopt, kRed};
-    Surface winding = Blank(7, 5);
+    Canvas winding = Blank(7, 5);
     winlayer::RasterPolygon(winding, winding.Bounds(), twice, FillRule::Winding, brushOnly);
     EXPECT_EQ(Picture(winding),
               ".......\n"
@@ -74,7 +74,7 @@ TEST(PolygonRaster, WindingFillsWhereEdgesWindTwiceAndAlternateDoesNot) {
               ".rrrr..\n"
               ".rrrr..\n"
               ".......\n");
-    Surface alternate = Blank(7, 5);
+    Canvas alternate = Blank(7, 5);
     winlayer::RasterPolygon(alternate, alternate.Bounds(), twice, FillRule::Alternate, brushOnly);
     EXPECT_EQ(Picture(alternate),
               ".......\n"
@@ -90,14 +90,14 @@ TEST(PolygonRaster, WideStrokesMixEachPixelOnce) {
     // brush, never both, and they touch what they cover under COPYPEN.
     const Vertex path[] = {{4, 4}, {40, 30}, {40, 6}, {6, 30}, {20, 2}, {20, 2}, {4, 4}};
     for (const int width : {2, 3, 6, 10}) {
-        Surface copied = Blank(48, 36), mixed = Blank(48, 36);
+        Canvas copied = Blank(48, 36), mixed = Blank(48, 36);
         const Outline pen{width, kGreen};
         winlayer::RasterWidePath(copied, copied.Bounds(), path, pen, kCopyPen);
         winlayer::RasterWidePath(mixed, mixed.Bounds(), path, pen, kXorPen);
         EXPECT_EQ(Touched(copied), Touched(mixed)) << width;
         EXPECT_EQ(Picture(mixed).find_first_of("rg?"), std::string::npos) << width;
 
-        Surface filled = Blank(48, 36), both = Blank(48, 36);
+        Canvas filled = Blank(48, 36), both = Blank(48, 36);
         winlayer::RasterPolygon(filled, filled.Bounds(), path, FillRule::Winding, ShapeStyle{pen, kRed, kCopyPen});
         winlayer::RasterPolygon(both, both.Bounds(), path, FillRule::Winding, ShapeStyle{pen, kRed, kXorPen});
         EXPECT_EQ(Touched(filled), Touched(both)) << width;
@@ -113,7 +113,7 @@ TEST(PolygonRaster, ThinOutlinesMixEachEdgeOnItsOwn) {
     // Two points: the edge there and the edge back cover the same pixels but
     // for the ends, so under XOR only the two ends are left.
     const Vertex there[] = {{1, 1}, {6, 1}};
-    Surface s = Blank(8, 3);
+    Canvas s = Blank(8, 3);
     winlayer::RasterPolygon(s, s.Bounds(), there, FillRule::Alternate, ShapeStyle{Outline{1, kGreen}, kRed, kXorPen});
     EXPECT_EQ(Picture(s),
               "........\n"
@@ -123,7 +123,7 @@ TEST(PolygonRaster, ThinOutlinesMixEachEdgeOnItsOwn) {
 
 TEST(PolygonRaster, RoundCapsAreTheEllipseTheBrushFillsInThePensBox) {
     for (int width = 3; width <= 40; ++width) {
-        Surface cap = Blank(48, 48), ellipse = Blank(48, 48);
+        Canvas cap = Blank(48, 48), ellipse = Blank(48, 48);
         const Vertex point[] = {{24, 24}};
         winlayer::RasterWidePath(cap, cap.Bounds(), point, Outline{width, kRed}, kCopyPen);
         winlayer::RasterEllipse(ellipse, ellipse.Bounds(),

@@ -1,8 +1,8 @@
 // Styled one-pixel pens on a bare surface: where each figure's pattern
 // starts and which way it runs, what the gaps paint, and the phase of a
 // line clipped far from its start. The pictures are the platform's.
-#include "winlayer/gdi32/raster.h"
-#include "winlayer/gdi32/styled_pen.h"
+#include "winlayer/gdi32/raster/raster.h"
+#include "winlayer/gdi32/raster/styled_pen.h"
 
 #include <windows.h>
 
@@ -16,12 +16,12 @@ namespace {
 using winlayer::Outline;
 using winlayer::Vertex;
 using winlayer::ShapeStyle;
-using winlayer::Surface;
+using winlayer::Canvas;
 
 constexpr uint32_t kWhite = 0xFFFFFF, kRed = 0xFF0000, kGreen = 0x00FF00, kBlue = 0x0000FF;
 
-Surface Blank(int w, int h) {
-    Surface s;
+Canvas Blank(int w, int h) {
+    Canvas s;
     s.Resize(w, h);
     return s;
 }
@@ -32,7 +32,7 @@ Outline Pen(unsigned style, std::optional<uint32_t> gap) {
     return pen;
 }
 
-std::string Picture(const Surface& s) {
+std::string Picture(const Canvas& s) {
     std::string out;
     for (int y = 0; y < s.Height(); ++y) {
         for (int x = 0; x < s.Width(); ++x) {
@@ -45,7 +45,7 @@ std::string Picture(const Surface& s) {
 }
 
 TEST(StyledPen, RectangleRunsCounterclockwiseFromItsTopRightPixel) {
-    Surface s = Blank(10, 7);
+    Canvas s = Blank(10, 7);
     winlayer::RasterRectangle(s, s.Bounds(), {1, 1, 9, 6}, ShapeStyle{Pen(PS_DOT, kBlue), std::nullopt});
     EXPECT_EQ(Picture(s),
               "..........\n"
@@ -58,7 +58,7 @@ TEST(StyledPen, RectangleRunsCounterclockwiseFromItsTopRightPixel) {
 }
 
 TEST(StyledPen, EllipseRunsCounterclockwiseFromTheRightEndOfItsMiddleRow) {
-    Surface even = Blank(13, 9);
+    Canvas even = Blank(13, 9);
     winlayer::RasterEllipse(even, even.Bounds(), {1, 1, 12, 8}, ShapeStyle{Pen(PS_DOT, kBlue), std::nullopt});
     EXPECT_EQ(Picture(even),
               ".............\n"
@@ -70,7 +70,7 @@ TEST(StyledPen, EllipseRunsCounterclockwiseFromTheRightEndOfItsMiddleRow) {
               "..gb.....bb..\n"
               "....bbggg....\n"
               ".............\n");
-    Surface transparent = Blank(21, 11);
+    Canvas transparent = Blank(21, 11);
     winlayer::RasterEllipse(transparent, transparent.Bounds(), {1, 1, 20, 10},
                             ShapeStyle{Pen(PS_DASHDOT, std::nullopt), std::nullopt});
     EXPECT_EQ(Picture(transparent),
@@ -103,7 +103,7 @@ TEST(StyledPen, GapsTakeTheBackgroundOrLeaveThePixelsAndMixAsThePenDoes) {
         {std::nullopt, R2_NOT, ~kRed & kWhite, kRed},
     };
     for (const auto& c : cases) {
-        Surface s = Blank(30, 3);
+        Canvas s = Blank(30, 3);
         s.Fill(s.Bounds(), kRed);
         const Vertex line[] = {{0, 1}, {30, 1}};
         winlayer::RasterStyledPath(s, s.Bounds(), line, Pen(PS_DASH, c.gap), c.rop2);
@@ -114,7 +114,7 @@ TEST(StyledPen, GapsTakeTheBackgroundOrLeaveThePixelsAndMixAsThePenDoes) {
 }
 
 TEST(StyledPen, ThePatternCarriesOnAlongAPathAndAFigureOnePixelThickMixesTwice) {
-    Surface s = Blank(12, 3);
+    Canvas s = Blank(12, 3);
     const Vertex corner[] = {{0, 0}, {4, 0}, {4, 2}, {11, 2}};
     winlayer::RasterStyledPath(s, s.Bounds(), corner, Pen(PS_DOT, kBlue), R2_COPYPEN);
     EXPECT_EQ(Picture(s),
@@ -123,7 +123,7 @@ TEST(StyledPen, ThePatternCarriesOnAlongAPathAndAFigureOnePixelThickMixesTwice) 
               "....gggbbbg.\n");
     // Along the top to the left, then back along the same row: the ends are
     // passed once, each pixel between twice, a dash and a gap cancelling.
-    Surface thin = Blank(10, 3);
+    Canvas thin = Blank(10, 3);
     winlayer::RasterRectangle(thin, thin.Bounds(), {1, 1, 9, 2},
                               ShapeStyle{Pen(PS_DOT, kBlue), std::nullopt, R2_XORPEN});
     EXPECT_EQ(*thin.Pixel(1, 1), kWhite ^ kGreen);
@@ -136,7 +136,7 @@ TEST(StyledPen, ThePatternCarriesOnAlongAPathAndAFigureOnePixelThickMixesTwice) 
 TEST(StyledPen, ALineClippedFarFromItsStartKeepsItsPhase) {
     // Billions of pixels before the surface: the pattern is counted from the
     // start, at the cost of the visible part.
-    Surface s = Blank(48, 3);
+    Canvas s = Blank(48, 3);
     const int64_t start = -2000000003;
     const Vertex line[] = {{start, 1}, {2000000000, 1}};
     winlayer::RasterStyledPath(s, s.Bounds(), line, Pen(PS_DASH, kBlue), R2_COPYPEN);

@@ -1,6 +1,6 @@
 // Where a surface's pixels live: memory a host provides, else a mapping of
 // its own; a size that cannot be had leaves the last buffer in place.
-#include <winlayer/surface.h>
+#include "winlayer/gdi32/raster/canvas.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@ namespace {
 
 using winlayer::PixelMemory;
 using winlayer::PixelRect;
-using winlayer::Surface;
+using winlayer::Canvas;
 
 constexpr uint32_t kWhite = 0xFFFFFF, kRed = 0xFF0000;
 
@@ -24,7 +24,7 @@ private:
 };
 
 TEST(SurfaceMemory, UsesTheAllocatorsMemoryAndFallsBackToItsOwn) {
-    Surface surface;
+    Canvas surface;
     int asked = 0;
     bool give = true;
     surface.SetAllocator([&](int32_t width, int32_t height) -> std::unique_ptr<PixelMemory> {
@@ -55,10 +55,10 @@ TEST(SurfaceMemory, ASizeThatCannotBeHadKeepsTheLastBuffer) {
         int32_t width, height;
     } cases[] = {
         {"over the largest buffer", 32767, 32767},
-        {"one pixel over", int32_t(Surface::kMaxPixels), 2},
+        {"one pixel over", int32_t(Canvas::kMaxPixels), 2},
     };
     for (const auto& c : cases) {
-        Surface surface;
+        Canvas surface;
         ASSERT_TRUE(surface.Resize(64, 48));
         surface.Fill(PixelRect{0, 0, 8, 8}, kRed);
         surface.ClearDamage();

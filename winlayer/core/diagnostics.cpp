@@ -1,7 +1,7 @@
 #include <winlayer/diagnostics.h>
 
 #include "../gdi32/objects.h"
-#include "../gdi32/raster.h"
+#include "../gdi32/raster/raster.h"
 #include "../user32/window_table.h"
 
 namespace winlayer {

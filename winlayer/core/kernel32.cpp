@@ -2,7 +2,7 @@
 // host's clock, and the thread's last error.
 #include <windows.h>
 
-#include "host_access.h"
+#include "../user32/host_access.h"
 
 namespace {
 DWORD lastError = ERROR_SUCCESS;

@@ -1,6 +1,6 @@
 #include "dc_brush.h"
 
-#include "raster.h"
+#include "raster/raster.h"
 
 namespace winlayer::gdi {
 

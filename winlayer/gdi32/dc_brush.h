@@ -4,7 +4,7 @@
 // origin as they are when it draws.
 #pragma once
 
-#include "brush.h"
+#include "raster/brush.h"
 #include "objects.h"
 
 #include <optional>

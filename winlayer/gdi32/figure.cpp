@@ -1,7 +1,7 @@
 #include "figure.h"
 
 #include "dc_brush.h"
-#include "styled_pen.h"
+#include "raster/styled_pen.h"
 
 #include <algorithm>
 
@@ -45,6 +45,15 @@ Figure FigureBox(const GdiObject& dc, int left, int top, int right, int bottom) 
         inset(box.top, box.bottom);
     }
     return figure;
+}
+
+std::vector<Vertex> Vertices(const POINT* points, int count) {
+    std::vector<Vertex> vertices;
+    vertices.reserve(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        vertices.push_back({points[i].x, points[i].y});
+    }
+    return vertices;
 }
 
 }  // namespace winlayer::gdi

@@ -4,10 +4,11 @@
 #pragma once
 
 #include "objects.h"
-#include "raster.h"
+#include "raster/raster.h"
 #include "target.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace winlayer::gdi {
 
@@ -25,6 +26,10 @@ struct Figure {
 };
 
 Figure FigureBox(const GdiObject& dc, int left, int top, int right, int bottom);
+
+// The points of a Polyline or Polygon call, widened so that no arithmetic on
+// them overflows.
+std::vector<Vertex> Vertices(const POINT* points, int count);
 
 // Resolves the context and calls raster(surface, clip, figure, style), which
 // answers the call's result; FALSE for a context that is not one.

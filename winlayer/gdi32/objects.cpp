@@ -1,5 +1,7 @@
 #include "objects.h"
 
+#include "window_context.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -137,9 +139,10 @@ GdiObject* FindContext(HDC hdc) {
     return dc;
 }
 
-HDC CreatePaintContext(HWND window, const Region& clip) {
+HDC CreatePaintContext(HWND window, Canvas& canvas, const Region& clip) {
     GdiObject dc{ObjectKind::DeviceContext};
     dc.window = window;
+    dc.canvas = &canvas;
     dc.clip = clip;
     dc.brush = Table().stock[WHITE_BRUSH];
     dc.pen = Table().stock[BLACK_PEN];
@@ -162,6 +165,19 @@ void ReleasePaintContext(HDC handle) {
     Deselect(brush);
     Deselect(pen);
     Deselect(font);
+}
+
+bool IsContextOf(HDC handle, HWND window) {
+    const GdiObject* dc = FindOfKind(handle, ObjectKind::DeviceContext);
+    return dc != nullptr && dc->window == window;
+}
+
+void DetachCanvas(const Canvas& canvas) {
+    for (auto& [handle, object] : Table().objects) {
+        if (object.canvas == &canvas) {
+            object.canvas = nullptr;
+        }
+    }
 }
 
 size_t LiveObjectCount() {

@@ -6,7 +6,8 @@
 
 #include <windows.h>
 #include <winlayer/region.h>
-#include <winlayer/surface.h>
+
+#include "raster/canvas.h"
 
 #include <cstddef>
 #include <optional>
@@ -27,20 +28,21 @@ struct GdiObject {
     int hatch = 0;           // BS_HATCHED brushes: the HS_* style
     LOGFONTA logFont{};      // fonts: as created, GetObjectA's answer
     // Device contexts:
-    HWND window = nullptr;
+    HWND window = nullptr;     // the window it was made for
+    Canvas* canvas = nullptr;  // the window's back buffer; null once the window is gone
     Region clip;
     HGDIOBJ brush = nullptr;
     HGDIOBJ pen = nullptr;
     HGDIOBJ font = nullptr;
-    COLORREF textColour = 0;         // as given, like colour
-    UINT textAlign = 0;              // TA_LEFT | TA_TOP | TA_NOUPDATECP
-    COLORREF bkColour = 0x00FFFFFF;  // as given, like colour
-    int bkMode = 2;                  // OPAQUE
-    int rop2 = 13;                   // R2_COPYPEN
-    int penX = 0, penY = 0;          // the current position, for LineTo
+    COLORREF textColour = 0;  // as given, like colour
+    UINT textAlign = TA_LEFT | TA_TOP | TA_NOUPDATECP;
+    COLORREF bkColour = RGB(255, 255, 255);  // as given, like colour
+    int bkMode = OPAQUE;
+    int rop2 = R2_COPYPEN;
+    int penX = 0, penY = 0;            // the current position, for LineTo
     int brushOrgX = 0, brushOrgY = 0;  // where hatch patterns start
-    int arcDirection = 1;            // AD_COUNTERCLOCKWISE
-    int polyFillMode = 1;            // ALTERNATE
+    int arcDirection = AD_COUNTERCLOCKWISE;
+    int polyFillMode = ALTERNATE;
 };
 
 // Adds a created object to the table and returns its new handle.
@@ -51,12 +53,6 @@ GdiObject* FindOfKind(HGDIOBJ handle, ObjectKind kind);
 // The device context of `hdc`, or nullptr with ERROR_INVALID_HANDLE as the
 // last error.
 GdiObject* FindContext(HDC hdc);
-
-// A device context drawing on the window's back buffer, clipped to `clip`,
-// with WHITE_BRUSH, BLACK_PEN and SYSTEM_FONT selected.
-HDC CreatePaintContext(HWND window, const Region& clip);
-// Deselects its objects (freeing those whose deletion waited) and frees it.
-void ReleasePaintContext(HDC dc);
 
 // What FillRect paints for a brush handle that is a system colour index plus
 // one (COLOR_WINDOW + 1 and the like); nothing for other handles.

@@ -1,27 +1,23 @@
-// Where a device context draws: its window's back buffer and its clip.
+// Where a device context draws: its window's canvas and its clip.
 #pragma once
 
-#include "../user32/window_table.h"
 #include "objects.h"
 
 namespace winlayer::gdi {
 
 struct Target {
-    Surface* surface;
-    Region clip;  // inside the surface
+    Canvas* surface;
+    Region clip;  // inside the canvas
 };
 
+// False for a handle that is no device context, or one whose window is gone.
 inline bool Resolve(HDC hdc, Target& target, GdiObject** dcOut = nullptr) {
     GdiObject* dc = FindOfKind(hdc, ObjectKind::DeviceContext);
-    if (dc == nullptr) {
+    if (dc == nullptr || dc->canvas == nullptr) {
         return false;
     }
-    Window* window = FindWindowRecord(dc->window);
-    if (window == nullptr) {
-        return false;
-    }
-    target = {&window->backBuffer, dc->clip};
-    target.clip.IntersectWith(window->backBuffer.Bounds());
+    target = {dc->canvas, dc->clip};
+    target.clip.IntersectWith(dc->canvas->Bounds());
     if (dcOut != nullptr) {
         *dcOut = dc;
     }

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "../fonts/font_engine.h"
-#include "text_raster.h"
+#include "raster/text_raster.h"
 
 #include <windows.h>
 

@@ -1,19 +1,22 @@
-// Presentation for the Wayland host: two wl_shm buffers of the window's
-// size in XRGB8888, which is the back buffer's own pixel layout, so a
-// changed rectangle is copied row by row with memcpy.
+// Presentation for the Wayland host: wl_shm buffers of the window's size in
+// XRGB8888, which is the back buffer's own pixel layout, so a changed
+// rectangle is copied row by row with memcpy.
 //
-// Each commit goes into the buffer the compositor is not holding; the other
-// one remembers the rectangles it missed and gets them too the next time it
-// is written, so both always end up with the whole picture. A buffer of the
+// Each commit goes into a buffer the compositor is not holding; the others
+// remember the rectangles they missed and get them too the next time they
+// are written, so each ends up with the whole picture. Two buffers take
+// turns while the compositor releases the shown one soon after the next
+// commit; when it is slow and holds both at a commit, a third is made (and
+// kept) rather than the frame waiting. A buffer of the
 // wrong size (the window was resized) is replaced when it is free, and
 // starts out missing everything. Damage is sent in buffer coordinates
 // (wl_surface.damage_buffer), for the changed rectangles only; a compositor
 // that scales the window filters across the damage's edge, and is given a
 // pixel more on each side (both buffers hold the whole picture, so those
 // pixels are right).
-// Does not: allocate more than two buffers (with both held the caller
-// waits for a release), or convert pixel formats (XRGB8888 is one every
-// compositor must offer).
+// Does not: allocate more than three buffers (with all three held the
+// caller keeps the change for later), or convert pixel formats (XRGB8888 is
+// one every compositor must offer).
 #include "wayland_buffers.h"
 
 #include <wayland-client.h>
@@ -25,20 +28,20 @@
 
 namespace winlayer::wayland {
 
-ShmBufferPair::ShmBufferPair(wl_shm* shm, std::function<void()> released)
+ShmBuffers::ShmBuffers(wl_shm* shm, std::function<void()> released)
     : shm_(shm), released_(std::move(released)) {
     for (Buffer& buffer : buffers_) {
         buffer.owner = this;
     }
 }
 
-ShmBufferPair::~ShmBufferPair() {
+ShmBuffers::~ShmBuffers() {
     for (Buffer& buffer : buffers_) {
         Free(buffer);
     }
 }
 
-void ShmBufferPair::OnRelease(void* data, wl_buffer* released) {
+void ShmBuffers::OnRelease(void* data, wl_buffer* released) {
     auto* buffer = static_cast<Buffer*>(data);
     if (buffer->buffer != released) {
         return;
@@ -49,7 +52,7 @@ void ShmBufferPair::OnRelease(void* data, wl_buffer* released) {
     }
 }
 
-bool ShmBufferPair::Allocate(Buffer& buffer, int32_t width, int32_t height) {
+bool ShmBuffers::Allocate(Buffer& buffer, int32_t width, int32_t height) {
     Free(buffer);
     const size_t stride = static_cast<size_t>(width) * 4;
     const size_t bytes = stride * static_cast<size_t>(height);
@@ -71,7 +74,7 @@ bool ShmBufferPair::Allocate(Buffer& buffer, int32_t width, int32_t height) {
                                               WL_SHM_FORMAT_XRGB8888);
     wl_shm_pool_destroy(pool);
     close(fd);
-    static const wl_buffer_listener listener = {.release = &ShmBufferPair::OnRelease};
+    static const wl_buffer_listener listener = {.release = &ShmBuffers::OnRelease};
     wl_buffer_add_listener(buffer.buffer, &listener, &buffer);
     buffer.pixels = static_cast<uint32_t*>(pixels);
     buffer.bytes = bytes;
@@ -83,30 +86,20 @@ bool ShmBufferPair::Allocate(Buffer& buffer, int32_t width, int32_t height) {
     return true;
 }
 
-void ShmBufferPair::Free(Buffer& buffer) {
+void ShmBuffers::Free(Buffer& buffer) {
     if (buffer.buffer != nullptr) {
         wl_buffer_destroy(buffer.buffer);
     }
     if (buffer.pixels != nullptr) {
         munmap(buffer.pixels, buffer.bytes);
     }
-    ShmBufferPair* owner = buffer.owner;
+    ShmBuffers* owner = buffer.owner;
     buffer = Buffer{};
     buffer.owner = owner;
 }
 
-bool ShmBufferPair::Commit(wl_surface* surface, const Surface& from, std::span<const PixelRect> changed,
+bool ShmBuffers::Commit(wl_surface* surface, const Surface& from, std::span<const PixelRect> changed,
                            int32_t padding) {
-    Buffer* target = nullptr;
-    for (Buffer& buffer : buffers_) {
-        if (!buffer.busy) {
-            target = &buffer;
-            break;
-        }
-    }
-    if (target == nullptr) {
-        return false;
-    }
     // A busy buffer of the old size is simply let go: destroying a wl_buffer
     // the compositor still shows is allowed, and it keeps what it last drew.
     for (Buffer& buffer : buffers_) {
@@ -114,10 +107,24 @@ bool ShmBufferPair::Commit(wl_surface* surface, const Surface& from, std::span<c
             Free(buffer);
         }
     }
-    if (target->buffer == nullptr && !Allocate(*target, from.Width(), from.Height())) {
+    // A free buffer that exists, else the first slot not yet made: the
+    // second slot is made on the second commit, the third only when the
+    // compositor holds the first two.
+    Buffer* target = nullptr;
+    for (Buffer& buffer : buffers_) {
+        if (buffer.buffer != nullptr && !buffer.busy) {
+            target = &buffer;
+            break;
+        }
+    }
+    for (Buffer& buffer : buffers_) {
+        if (target == nullptr && buffer.buffer == nullptr) {
+            target = &buffer;
+        }
+    }
+    if (target == nullptr || (target->buffer == nullptr && !Allocate(*target, from.Width(), from.Height()))) {
         return false;
     }
-    Buffer& other = buffers_[target == &buffers_[0] ? 1 : 0];
 
     const PixelRect bounds = from.Bounds();
     const auto copy = [&](const PixelRect& rect) {
@@ -147,7 +154,11 @@ bool ShmBufferPair::Commit(wl_surface* surface, const Surface& from, std::span<c
         if (part.Empty()) {
             continue;
         }
-        other.missed.Add(part);
+        for (Buffer& other : buffers_) {
+            if (&other != target && other.buffer != nullptr) {
+                other.missed.Add(part);
+            }
+        }
         const PixelRect damage = Intersect(
             PixelRect{part.left - padding, part.top - padding, part.right + padding, part.bottom + padding}, bounds);
         wl_surface_damage_buffer(surface, damage.left, damage.top, damage.right - damage.left,

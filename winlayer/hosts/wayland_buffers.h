@@ -1,4 +1,4 @@
-// The two wl_shm buffers behind a Wayland window: see wayland_buffers.cpp.
+// The wl_shm buffers behind a Wayland window: see wayland_buffers.cpp.
 #pragma once
 
 #include <winlayer/surface.h>
@@ -15,31 +15,31 @@ struct wl_surface;
 
 namespace winlayer::wayland {
 
-class ShmBufferPair {
+class ShmBuffers {
 public:
     // `released` runs when the compositor hands a buffer back.
-    ShmBufferPair(wl_shm* shm, std::function<void()> released);
-    ~ShmBufferPair();
-    ShmBufferPair(const ShmBufferPair&) = delete;
-    ShmBufferPair& operator=(const ShmBufferPair&) = delete;
+    ShmBuffers(wl_shm* shm, std::function<void()> released);
+    ~ShmBuffers();
+    ShmBuffers(const ShmBuffers&) = delete;
+    ShmBuffers& operator=(const ShmBuffers&) = delete;
 
     // Copies the changed rectangles of `from` (and whatever that buffer
     // missed while the compositor had it) into a free buffer, attaches it
     // with damage for just the changed rectangles, each grown by `padding`
-    // pixels, and commits. False when the compositor holds both buffers or
-    // shared memory ran out; nothing is committed then.
+    // pixels, and commits. False when the compositor holds every buffer
+    // (three at most) or shared memory ran out; nothing is committed then.
     bool Commit(wl_surface* surface, const Surface& from, std::span<const PixelRect> changed, int32_t padding);
 
 private:
     struct Buffer {
-        ShmBufferPair* owner = nullptr;
+        ShmBuffers* owner = nullptr;
         wl_buffer* buffer = nullptr;
         uint32_t* pixels = nullptr;
         size_t bytes = 0;
         int32_t width = 0;
         int32_t height = 0;
         bool busy = false;  // attached, not yet released
-        RectList missed;    // changed in the other buffer since this one was written
+        RectList missed;    // changed in another buffer since this one was written
     };
 
     static void OnRelease(void* data, wl_buffer* buffer);
@@ -48,7 +48,9 @@ private:
 
     wl_shm* shm_;
     std::function<void()> released_;
-    std::array<Buffer, 2> buffers_;
+    // Two in the steady state; the third is made only when the compositor
+    // holds both at a commit.
+    std::array<Buffer, 3> buffers_;
 };
 
 }  // namespace winlayer::wayland

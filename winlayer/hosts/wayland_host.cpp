@@ -5,17 +5,23 @@
 // wayland_buffers.cpp (presentation) and wayland_input.cpp (pointer,
 // keyboard, repeat) list; the first output's size as the screen (in
 // surface-local units, all of it work area); window sizes that the layer
-// sets; SIGINT and SIGTERM as close requests; message boxes as a line on
-// stderr (there is no dialog without a toolkit).
+// sets; close signals (close_signals.h) as close requests; message boxes
+// as a line on stderr (there is no dialog without a toolkit).
 // Does not support: window positions (a Wayland client neither sets nor
 // learns them), more than one output.
-// Waiting: the host sleeps in poll() on the connection until input, the
-// deadline or the next key repeat, flushing requests first, and reads the
-// connection only when poll says it has something (prepare_read,
-// read_events, dispatch_pending). Round trips happen only while connecting
-// and while a window waits for its first configure.
+// Waiting: one wake-up per tick. Each time the host wakes it reads what the
+// compositor has sent without waiting for more (prepare_read, a poll that
+// does not sleep, read_events, dispatch_pending), then sleeps in poll()
+// until the deadline, the next key repeat (generated here, so it has its own
+// deadline), a close signal or the compositor's next message. After a
+// commit that message is the release of the buffer shown before, which
+// needs no wake-up of its own: that sleep leaves the connection out, for one
+// tick at most, and the release is read when the tick wakes the host.
+// Requests are flushed before every sleep. Round trips happen only while
+// connecting and while a window waits for its first configure.
 // A connection that breaks ends the process with a non-zero status, never a
 // hang or a process without its window.
+#include <winlayer/close_signals.h>
 #include <winlayer/wayland_host.h>
 
 #include "wayland_input.h"
@@ -31,7 +37,7 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <csignal>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -51,12 +57,9 @@ constexpr int kDefaultHeight = 600;
 constexpr uint32_t kCompositorVersion = 4;  // wl_surface.damage_buffer
 constexpr uint32_t kSeatVersion = 4;        // wl_keyboard.repeat_info
 constexpr uint32_t kOutputVersion = 2;      // wl_output.scale
-
-volatile std::sig_atomic_t stopSignal = 0;
-
-void OnStopSignal(int signal) {
-    stopSignal = signal;
-}
+// How long a sleep after a commit may leave the connection out: a tick at
+// 100 a second, so that input waits for at most one.
+constexpr uint64_t kReleaseWaitMs = 10;
 
 std::string DisplayName() {
     const char* name = std::getenv("WAYLAND_DISPLAY");
@@ -143,11 +146,6 @@ public:
             connection_.decorator = libdecor_new(display_, &decoratorInterface);
         }
         connection_.appId = program_invocation_short_name;
-        struct sigaction action {};
-        action.sa_handler = &OnStopSignal;
-        sigemptyset(&action.sa_mask);
-        sigaction(SIGINT, &action, nullptr);
-        sigaction(SIGTERM, &action, nullptr);
         return true;
     }
 
@@ -194,28 +192,29 @@ public:
 
     void WaitForEvents(std::optional<uint64_t> deadlineMs, std::vector<HostEvent>& events) override {
         for (;;) {
-            DispatchQueued();
+            ReadWithoutWaiting();
             if (seat_ != nullptr) {
                 seat_->RepeatDue(NowMs());
             }
-            TakeStopSignal();
+            TakeCloseSignals();
             const uint64_t now = NowMs();
-            const bool late = deadlineMs && *deadlineMs <= now;
-            if (!queued_.empty() || (late && !ReadEvents(0))) {
+            if (!queued_.empty() || (deadlineMs && *deadlineMs <= now)) {
                 break;
             }
             std::optional<uint64_t> wake = deadlineMs;
             if (const auto repeat = seat_ != nullptr ? seat_->NextRepeatMs() : std::nullopt) {
                 wake = wake ? std::min(*wake, *repeat) : *repeat;
             }
-            // A signal that lands just before poll() is seen within 100 ms.
-            int timeout = 100;
+            const bool releaseDue = connection_.committed;
+            connection_.committed = false;
+            if (releaseDue) {
+                wake = std::min(wake.value_or(UINT64_MAX), now + kReleaseWaitMs);
+            }
+            int timeout = -1;
             if (wake) {
-                timeout = *wake <= now ? 0 : static_cast<int>(std::min<uint64_t>(*wake - now, 100));
+                timeout = *wake <= now ? 0 : static_cast<int>(std::min<uint64_t>(*wake - now, INT_MAX));
             }
-            if (!ReadEvents(timeout) && deadlineMs && NowMs() >= *deadlineMs) {
-                break;
-            }
+            SleepFor(timeout, !releaseDue);
         }
         events.insert(events.end(), queued_.begin(), queued_.end());
         queued_.clear();
@@ -323,34 +322,41 @@ private:
         }
     }
 
-    void TakeStopSignal() {
-        if (stopSignal == 0) {
+    // A close signal asks every window to close.
+    void TakeCloseSignals() {
+        if (!TakeCloseSignal()) {
             return;
         }
-        stopSignal = 0;
         for (const auto& [id, window] : windows_) {
             queued_.push_back(HostEvent{HostEvent::Kind::CloseRequested, id});
         }
     }
 
-    // Flushes, waits up to `timeout` ms for the compositor, and reads and
-    // dispatches what it sent. False when nothing came.
-    bool ReadEvents(int timeout) {
+    // Reads and dispatches what the compositor has sent, never waiting.
+    void ReadWithoutWaiting() {
         while (wl_display_prepare_read(display_) != 0) {
             DispatchQueued();
         }
-        const bool blocked = wl_display_flush(display_) < 0 && errno == EAGAIN;
-        pollfd connection{wl_display_get_fd(display_), static_cast<short>(POLLIN | (blocked ? POLLOUT : 0)), 0};
-        const int ready = poll(&connection, 1, timeout);
-        if (ready <= 0 || (connection.revents & (POLLIN | POLLERR | POLLHUP)) == 0) {
+        pollfd connection{wl_display_get_fd(display_), POLLIN, 0};
+        if (poll(&connection, 1, 0) <= 0 || (connection.revents & (POLLIN | POLLERR | POLLHUP)) == 0) {
             wl_display_cancel_read(display_);
-            return false;
+            return;
         }
         if (wl_display_read_events(display_) < 0) {
             ConnectionLost(display_);
         }
         DispatchQueued();
-        return true;
+    }
+
+    // Flushes and sleeps up to `timeout` ms, waking early for the compositor
+    // when `watchConnection`, whenever requests wait for room to be sent, and
+    // for a close signal.
+    void SleepFor(int timeout, bool watchConnection) {
+        const bool blocked = wl_display_flush(display_) < 0 && errno == EAGAIN;
+        const short watched = static_cast<short>((watchConnection ? POLLIN : 0) | (blocked ? POLLOUT : 0));
+        // poll() leaves out a negative descriptor.
+        pollfd fds[2] = {{watched != 0 ? wl_display_get_fd(display_) : -1, watched, 0}, {CloseSignalFd(), POLLIN, 0}};
+        poll(fds, 2, timeout);
     }
 
     wl_display* display_;

@@ -30,7 +30,7 @@ constexpr int kConfigureRoundTrips = 50;
 
 }  // namespace
 
-WaylandWindow::WaylandWindow(const Connection& connection, HostWindow id, const char* title, ClientSize size,
+WaylandWindow::WaylandWindow(Connection& connection, HostWindow id, const char* title, ClientSize size,
                              bool resizable, std::vector<HostEvent>& events)
     : connection_(connection),
       id_(id),
@@ -280,6 +280,7 @@ void WaylandWindow::CommitPending() {
     }
     if (buffers_.Commit(surface_, *source_, pending_.Rects(), connection_.outputScale > 1 ? 1 : 0)) {
         pending_.Clear();
+        connection_.committed = true;
     }
 }
 

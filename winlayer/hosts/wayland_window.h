@@ -38,13 +38,17 @@ struct Connection {
     libdecor* decorator = nullptr;
     std::string appId;
     int32_t outputScale = 1;  // the output's, which the compositor scales windows by
+    // Set by every commit of a window's picture, cleared by the host once it
+    // has read the connection after it: until then, what the compositor
+    // sends next is the buffer release, which is no reason to wake up.
+    bool committed = false;
 };
 
 class WaylandWindow {
 public:
     // Creates the surface and its toplevel, titled, not yet mapped. Events
     // for the layer (size, state, close) are appended to `events`.
-    WaylandWindow(const Connection& connection, HostWindow id, const char* title, ClientSize size, bool resizable,
+    WaylandWindow(Connection& connection, HostWindow id, const char* title, ClientSize size, bool resizable,
            std::vector<HostEvent>& events);
     ~WaylandWindow();
     WaylandWindow(const WaylandWindow&) = delete;
@@ -56,8 +60,8 @@ public:
     // The layer has given the window this client size.
     void Resize(ClientSize size);
     // The back buffer must stay at one address while the window is open: a
-    // change that finds both buffers with the compositor is committed from
-    // it when one comes back.
+    // change that finds every buffer with the compositor is committed from
+    // it when one comes back (read when the host next wakes).
     void Present(const Surface& backBuffer, std::span<const PixelRect> changed);
 
 private:
@@ -77,7 +81,7 @@ private:
     void CommitPending();
     void Push(HostEvent::Kind kind, ClientSize size);
 
-    const Connection& connection_;
+    Connection& connection_;
     HostWindow id_;
     bool resizable_;
     std::vector<HostEvent>& events_;
@@ -103,7 +107,7 @@ private:
     ClientSize normal_;   // the floating size
     ClientSize current_;  // the size the layer has
 
-    ShmBufferPair buffers_;
+    ShmBuffers buffers_;
     RectList pending_;  // changed rectangles not yet committed
     const Surface* source_ = nullptr;
 };

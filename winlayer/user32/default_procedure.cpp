@@ -3,7 +3,7 @@
 // (system_keys.cpp); every other message gives 0.
 #include <windows.h>
 
-#include "../gdi32/objects.h"
+#include "../gdi32/window_context.h"
 #include "system_keys.h"
 #include "window_table.h"
 
@@ -14,14 +14,7 @@ LRESULT EraseBackground(HWND hWnd, HDC dc) {
     if (window == nullptr || window->background == nullptr) {
         return 0;
     }
-    const winlayer::gdi::GdiObject* context = winlayer::gdi::FindOfKind(dc, winlayer::gdi::ObjectKind::DeviceContext);
-    if (context == nullptr) {
-        return 0;
-    }
-    const winlayer::PixelRect bounds = context->clip.Bounds();
-    const RECT area{bounds.left, bounds.top, bounds.right, bounds.bottom};
-    FillRect(dc, &area, window->background);
-    return 1;
+    return winlayer::gdi::FillClipBox(dc, window->background) ? 1 : 0;
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 // sizing frame, 19-pixel caption and menu bar, 2-pixel client edge.
 #include "frame_metrics.h"
 
-#include "../core/host_access.h"
+#include "host_access.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "../core/host_access.h"
+#include "host_access.h"
 
 int WINAPI MessageBoxA(HWND hWnd, LPCSTR lpText, LPCSTR lpCaption, UINT uType) {
     (void)hWnd;

@@ -8,7 +8,7 @@
 // the next timer is due; PeekMessageA never waits.
 #include "message_queue.h"
 
-#include "../core/host_access.h"
+#include "host_access.h"
 #include "host_events.h"
 #include "key_state.h"
 #include "painting.h"

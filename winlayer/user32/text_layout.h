@@ -2,7 +2,7 @@
 // DT_EXPANDTABS and for TabbedTextOutA.
 #pragma once
 
-#include "../gdi32/text_raster.h"
+#include "../gdi32/raster/text_raster.h"
 #include "../fonts/font_engine.h"
 
 #include <cstdint>

@@ -2,7 +2,7 @@
 
 #include <winlayer/diagnostics.h>
 
-#include "../core/host_access.h"
+#include "host_access.h"
 #include "window_table.h"
 
 #include <algorithm>

@@ -1,10 +1,8 @@
-// A window's back buffer: 32-bit pixels 0x00RRGGBB, row by row. It keeps the
-// rectangles changed since the last presentation, and it remembers when all
-// of it is one colour except what was drawn since, so that filling the whole
-// buffer again with that colour rewrites only those drawn parts.
-// The pixels live in memory that a host provides (a segment the display
-// server reads), or else in an anonymous mapping of the surface's own; either
-// goes back to the system as soon as the surface is resized or destroyed.
+// A window's back buffer as hosts see it: 32-bit pixels 0x00RRGGBB, row by
+// row, read-only. The pixels live in memory that a host provides (a segment
+// the display server reads), or else in an anonymous mapping of the
+// surface's own; either goes back to the system as soon as the surface is
+// resized or destroyed.
 #pragma once
 
 #include <winlayer/rect.h>
@@ -55,19 +53,16 @@ using PixelAllocator = std::function<std::unique_ptr<PixelMemory>(int32_t width,
 // none to give.
 std::unique_ptr<PixelMemory> MapAnonymousPixels(int32_t width, int32_t height);
 
+// What a host sees of a window's back buffer: its size and its pixels,
+// read-only. The layer draws into it through gdi32's Canvas, which also
+// keeps the changed rectangles that the layer then asks the host to show.
 class Surface {
 public:
-    // Largest buffer allocated (1 GiB).
-    static constexpr int64_t kMaxPixels = int64_t(1) << 28;
+    Surface() = default;
+    Surface(Surface&&) = default;
+    Surface& operator=(Surface&&) = default;
 
-    // Keeps the overlapping part of the old contents; new parts are white.
-    // When the new size is too big or no memory is left, the surface keeps
-    // its last buffer and size (drawing stays clipped to it) and returns
-    // false.
-    bool Resize(int32_t width, int32_t height);
-    void SetAllocator(PixelAllocator allocator) { allocator_ = std::move(allocator); }
     const PixelMemory* Memory() const { return memory_.get(); }
-
     int32_t Width() const { return width_; }
     int32_t Height() const { return height_; }
     bool HasPixels() const { return pixels_ != nullptr; }
@@ -76,35 +71,13 @@ public:
     const uint32_t* Row(int32_t y) const { return pixels_ + int64_t(y) * width_; }
     std::optional<uint32_t> Pixel(int32_t x, int32_t y) const;
 
-    // Fills a rectangle, clipped to the surface.
-    void Fill(const PixelRect& rect, uint32_t colour);
-    // Fills x0 <= x < x1 on row y; the caller keeps it inside the surface and
-    // reports the shape's bounds with NoteDrawn.
-    void FillSpan(int32_t y, int32_t x0, int32_t x1, uint32_t colour);
-    // Inverts every colour bit of x0 <= x < x1 on row y; the same contract.
-    void InvertSpan(int32_t y, int32_t x0, int32_t x1);
-    // Mixes `colour` into [x0, x1) of row y by a binary raster operation:
-    // `rop2` is 1..16, and bit (2 * pen + destination) of rop2 - 1 is the
-    // result for each pair of bits (16, plain copy, is FillSpan).
-    void MixSpan(int32_t y, int32_t x0, int32_t x1, uint32_t colour, int rop2);
-    void NoteDrawn(const PixelRect& bounds);
-
-    // Marks everything as changed (the screen lost it).
-    void DamageAll();
-    const std::vector<PixelRect>& Damage() const { return damage_.Rects(); }
-    void ClearDamage() { damage_.Clear(); }
-
-private:
-    void FillUnchecked(const PixelRect& rect, uint32_t colour);
+protected:
+    ~Surface() = default;
 
     int32_t width_ = 0;
     int32_t height_ = 0;
-    PixelAllocator allocator_;
     std::unique_ptr<PixelMemory> memory_;
     uint32_t* pixels_ = nullptr;
-    std::optional<uint32_t> uniformColour_;
-    RectList drawnSinceUniform_;
-    RectList damage_;
 };
 
 }  // namespace winlayer

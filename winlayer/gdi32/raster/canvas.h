@@ -1,0 +1,53 @@
+// The pixels a device context draws on: a window's back buffer with its
+// writes. It keeps the rectangles changed since the last presentation, and
+// it remembers when all of it is one colour except what was drawn since, so
+// that filling the whole buffer again with that colour rewrites only those
+// drawn parts.
+#pragma once
+
+#include <winlayer/surface.h>
+
+#include <cstdint>
+
+namespace winlayer {
+
+class Canvas final : public Surface {
+public:
+    // Largest buffer allocated (1 GiB).
+    static constexpr int64_t kMaxPixels = int64_t(1) << 28;
+
+    // Keeps the overlapping part of the old contents; new parts are white.
+    // When the new size is too big or no memory is left, the canvas keeps
+    // its last buffer and size (drawing stays clipped to it) and returns
+    // false.
+    bool Resize(int32_t width, int32_t height);
+    void SetAllocator(PixelAllocator allocator) { allocator_ = std::move(allocator); }
+
+    // Fills a rectangle, clipped to the canvas.
+    void Fill(const PixelRect& rect, uint32_t colour);
+    // Fills x0 <= x < x1 on row y; the caller keeps it inside the canvas and
+    // reports the shape's bounds with NoteDrawn.
+    void FillSpan(int32_t y, int32_t x0, int32_t x1, uint32_t colour);
+    // Inverts every colour bit of x0 <= x < x1 on row y; the same contract.
+    void InvertSpan(int32_t y, int32_t x0, int32_t x1);
+    // Mixes `colour` into [x0, x1) of row y by a binary raster operation:
+    // `rop2` is 1..16, and bit (2 * pen + destination) of rop2 - 1 is the
+    // result for each pair of bits (16, plain copy, is FillSpan).
+    void MixSpan(int32_t y, int32_t x0, int32_t x1, uint32_t colour, int rop2);
+    void NoteDrawn(const PixelRect& bounds);
+
+    // Marks everything as changed (the screen lost it).
+    void DamageAll();
+    const std::vector<PixelRect>& Damage() const { return damage_.Rects(); }
+    void ClearDamage() { damage_.Clear(); }
+
+private:
+    void FillUnchecked(const PixelRect& rect, uint32_t colour);
+
+    PixelAllocator allocator_;
+    std::optional<uint32_t> uniformColour_;
+    RectList drawnSinceUniform_;
+    RectList damage_;
+};
+
+}  // namespace winlayer
