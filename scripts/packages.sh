@@ -46,8 +46,9 @@ TEST_PACKAGES=(libgtest-dev googletest libbenchmark-dev python3
     clang libclang-rt-14-dev valgrind
     dpkg-dev file desktop-file-utils appstream librsvg2-bin
     libxext-dev xrestop x11-apps xauth)
-# The web build (emscripten with its prebuilt system libraries) and its
-# browser test (headless Chromium driven by Selenium; ImageMagick reads the
-# screenshots).
-WEB_PACKAGES=(cmake make emscripten node-acorn python3)
+# The web build (emscripten with its prebuilt system libraries; stb_truetype
+# and the faces a program drawing text embeds; node for the text test) and
+# its browser test (headless Chromium driven by Selenium; ImageMagick reads
+# the screenshots).
+WEB_PACKAGES=(cmake make emscripten node-acorn python3 libstb-dev fonts-liberation2 nodejs)
 WEB_TEST_PACKAGES=(chromium chromium-driver python3-selenium imagemagick)
