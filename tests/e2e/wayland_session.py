@@ -12,6 +12,8 @@ import subprocess
 import tempfile
 import time
 
+from xsession import EVENT_TIMEOUT
+
 
 WHITE_RUN = re.compile(rb"(?:\xff\xff\xff)+")
 
@@ -70,7 +72,7 @@ class WaylandSession:
 
     def _wait_for_output(self):
         """The X window that shows weston's output, as weston logs it."""
-        deadline = time.monotonic() + 20
+        deadline = time.monotonic() + EVENT_TIMEOUT
         while time.monotonic() < deadline and self.weston.poll() is None:
             found = re.search(r"x11 output .*window id (\d+)", self.weston_log())
             if found and os.path.exists(os.path.join(self.runtime, self.socket)):
@@ -99,11 +101,17 @@ class WaylandSession:
         return self.x
 
     def keys(self, *names, delay_ms=12):
-        subprocess.run(["xdotool", "key", "--delay", str(delay_ms), *names], env=self.x_env, check=True)
+        """Key presses, back once weston has passed them on to its clients
+        (the X server has handled them all: a reply on the same connection)."""
+        subprocess.run(["xdotool", "key", "--delay", str(delay_ms), *names, "getmouselocation"], env=self.x_env,
+                       check=True, stdout=subprocess.DEVNULL)
+        self.pass_on_input()
 
     def hold_key(self, name, seconds):
-        subprocess.run(["xdotool", "keydown", name, "sleep", str(seconds), "keyup", name], env=self.x_env,
-                       check=True)
+        """A key held for `seconds`, back once weston has passed it on."""
+        subprocess.run(["xdotool", "keydown", name, "sleep", str(seconds), "keyup", name, "getmouselocation"],
+                       env=self.x_env, check=True, stdout=subprocess.DEVNULL)
+        self.pass_on_input()
 
     def move_pointer(self, x, y):
         """To output coordinates: the output window sits at the root's origin
@@ -120,7 +128,7 @@ class WaylandSession:
         for more with nothing left unread on any of its sockets (it sends
         its clients what it has before it waits)."""
         self._x().sync()
-        deadline = time.monotonic() + 10
+        deadline = time.monotonic() + EVENT_TIMEOUT
         while time.monotonic() < deadline:
             # Read in this order: weston waiting after it has read all it
             # was sent, not before.

@@ -9,10 +9,9 @@ HFONT WINAPI CreateFontIndirectA(const LOGFONTA* lplf) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return nullptr;
     }
-    winlayer::gdi::GdiObject font{winlayer::gdi::ObjectKind::Font};
-    font.logFont = *lplf;
+    winlayer::gdi::Font font{*lplf};
     font.logFont.lfFaceName[LF_FACESIZE - 1] = '\0';
-    return static_cast<HFONT>(winlayer::gdi::Insert(font));
+    return static_cast<HFONT>(winlayer::gdi::Insert(winlayer::gdi::GdiObject{font}));
 }
 
 HFONT WINAPI CreateFontA(int cHeight, int cWidth, int cEscapement, int cOrientation, int cWeight, DWORD bItalic,

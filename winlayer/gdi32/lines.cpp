@@ -7,16 +7,15 @@
 #include "raster/styled_pen.h"
 #include "target.h"
 
-using winlayer::gdi::FindOfKind;
-using winlayer::gdi::GdiObject;
-using winlayer::gdi::ObjectKind;
+using winlayer::gdi::DeviceContext;
+using winlayer::gdi::FindContext;
 using winlayer::gdi::Resolve;
 using winlayer::gdi::SelectedStyle;
 using winlayer::gdi::Target;
 using winlayer::gdi::Vertices;
 
 BOOL WINAPI MoveToEx(HDC hdc, int x, int y, LPPOINT lppt) {
-    GdiObject* dc = FindOfKind(hdc, ObjectKind::DeviceContext);
+    DeviceContext* dc = FindContext(hdc);
     if (dc == nullptr) {
         return FALSE;
     }
@@ -34,7 +33,7 @@ BOOL WINAPI MoveToEx(HDC hdc, int x, int y, LPPOINT lppt) {
 // ends.
 BOOL WINAPI LineTo(HDC hdc, int x, int y) {
     Target target{};
-    GdiObject* dc = nullptr;
+    DeviceContext* dc = nullptr;
     if (!Resolve(hdc, target, &dc)) {
         return FALSE;
     }
@@ -61,9 +60,8 @@ BOOL WINAPI LineTo(HDC hdc, int x, int y) {
 // nothing and fail.
 BOOL WINAPI Polyline(HDC hdc, const POINT* apt, int cpt) {
     Target target{};
-    GdiObject* dc = nullptr;
+    DeviceContext* dc = nullptr;
     if (!Resolve(hdc, target, &dc)) {
-        SetLastError(ERROR_INVALID_HANDLE);
         return FALSE;
     }
     if (apt == nullptr || cpt < 2) {

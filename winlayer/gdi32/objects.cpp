@@ -23,26 +23,13 @@ ObjectTable& Table() {
     return table;
 }
 
-HGDIOBJ MakeStock(ObjectKind kind, COLORREF colour, bool invisible) {
-    GdiObject object{kind};
-    object.stock = true;
-    object.colour = colour;
-    object.invisible = invisible;
-    if (invisible) {
-        // NULL_PEN reports width 1, NULL_BRUSH the style BS_NULL.
-        object.style = kind == ObjectKind::Pen ? PS_NULL : BS_NULL;
-        object.width = kind == ObjectKind::Pen ? 1 : 0;
-    }
-    return Insert(object);
+HGDIOBJ MakeStock(std::variant<Pen, Brush, Font, DeviceContext> object) {
+    return Insert(GdiObject{std::move(object), true});
 }
 
-// The platform's default system colours, by COLOR_* index.
-constexpr COLORREF kSystemColours[] = {
-    0xffffff, 0x956f25, 0xfa9632, 0x808080, 0xffffff, 0xffffff, 0x9e9e9e, 0x000000,
-    0x000000, 0x000000, 0xffffff, 0xffffff, 0x808080, 0xfa9630, 0xffffff, 0xf5f5f5,
-    0xa6a6a6, 0xa6a6a6, 0x000000, 0xc8c8c8, 0xffffff, 0x6a6a6a, 0xe3e3e3, 0x000000,
-    0xffffff, 0xffffff, 0xe0e0e0, 0xfa9632, 0x808080, 0xfa9630, 0xffffff,
-};
+// NULL_PEN reports width 1, NULL_BRUSH the style BS_NULL.
+constexpr Pen kNullPen{0, PS_NULL, 1, true};
+constexpr Brush kNullBrush{0, BS_NULL, 0, true};
 
 // The stock fonts as the platform defines them (GetObjectA reports these).
 struct StockFont {
@@ -57,6 +44,18 @@ constexpr StockFont kStockFonts[] = {
     {ANSI_FIXED_FONT, {12, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, FIXED_PITCH | FF_MODERN, "Courier"}},
     {OEM_FIXED_FONT, {12, 0, 0, 0, FW_NORMAL, 0, 0, 0, OEM_CHARSET, 0, 0, 0, FIXED_PITCH | FF_MODERN, ""}},
     {DEFAULT_GUI_FONT, {-11, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, VARIABLE_PITCH | FF_SWISS, "MS Shell Dlg"}},
+};
+
+DeviceContext* ContextOf(GdiObject* object) {
+    return object != nullptr ? std::get_if<DeviceContext>(&object->object) : nullptr;
+}
+
+// The platform's default system colours, by COLOR_* index.
+constexpr COLORREF kSystemColours[] = {
+    0xffffff, 0x956f25, 0xfa9632, 0x808080, 0xffffff, 0xffffff, 0x9e9e9e, 0x000000,
+    0x000000, 0x000000, 0xffffff, 0xffffff, 0x808080, 0xfa9630, 0xffffff, 0xf5f5f5,
+    0xa6a6a6, 0xa6a6a6, 0x000000, 0xc8c8c8, 0xffffff, 0x6a6a6a, 0xe3e3e3, 0x000000,
+    0xffffff, 0xffffff, 0xe0e0e0, 0xfa9632, 0x808080, 0xfa9630, 0xffffff,
 };
 
 void Free(HGDIOBJ handle) {
@@ -93,22 +92,19 @@ void ResetObjects() {
     ObjectTable& table = Table();
     table = ObjectTable{};
     table.nextHandle = 0x1000;
-    table.stock[WHITE_BRUSH] = MakeStock(ObjectKind::Brush, RGB(255, 255, 255), false);
-    table.stock[LTGRAY_BRUSH] = MakeStock(ObjectKind::Brush, RGB(192, 192, 192), false);
-    table.stock[GRAY_BRUSH] = MakeStock(ObjectKind::Brush, RGB(128, 128, 128), false);
-    table.stock[DKGRAY_BRUSH] = MakeStock(ObjectKind::Brush, RGB(64, 64, 64), false);
-    table.stock[BLACK_BRUSH] = MakeStock(ObjectKind::Brush, RGB(0, 0, 0), false);
-    table.stock[NULL_BRUSH] = MakeStock(ObjectKind::Brush, 0, true);
-    table.stock[WHITE_PEN] = MakeStock(ObjectKind::Pen, RGB(255, 255, 255), false);
-    table.stock[BLACK_PEN] = MakeStock(ObjectKind::Pen, RGB(0, 0, 0), false);
-    table.stock[NULL_PEN] = MakeStock(ObjectKind::Pen, 0, true);
-    table.stock[DC_BRUSH] = MakeStock(ObjectKind::Brush, RGB(255, 255, 255), false);
-    table.stock[DC_PEN] = MakeStock(ObjectKind::Pen, RGB(0, 0, 0), false);
+    table.stock[WHITE_BRUSH] = MakeStock(Brush{RGB(255, 255, 255)});
+    table.stock[LTGRAY_BRUSH] = MakeStock(Brush{RGB(192, 192, 192)});
+    table.stock[GRAY_BRUSH] = MakeStock(Brush{RGB(128, 128, 128)});
+    table.stock[DKGRAY_BRUSH] = MakeStock(Brush{RGB(64, 64, 64)});
+    table.stock[BLACK_BRUSH] = MakeStock(Brush{RGB(0, 0, 0)});
+    table.stock[NULL_BRUSH] = MakeStock(kNullBrush);
+    table.stock[WHITE_PEN] = MakeStock(Pen{RGB(255, 255, 255)});
+    table.stock[BLACK_PEN] = MakeStock(Pen{RGB(0, 0, 0)});
+    table.stock[NULL_PEN] = MakeStock(kNullPen);
+    table.stock[DC_BRUSH] = MakeStock(Brush{RGB(255, 255, 255)});
+    table.stock[DC_PEN] = MakeStock(Pen{RGB(0, 0, 0)});
     for (const StockFont& font : kStockFonts) {
-        GdiObject object{ObjectKind::Font};
-        object.stock = true;
-        object.logFont = font.logFont;
-        table.stock[font.index] = Insert(object);
+        table.stock[font.index] = MakeStock(Font{font.logFont});
     }
 }
 
@@ -126,13 +122,23 @@ GdiObject* Find(HGDIOBJ handle) {
     return found == objects.end() ? nullptr : &found->second;
 }
 
-GdiObject* FindOfKind(HGDIOBJ handle, ObjectKind kind) {
+Pen* FindPen(HGDIOBJ handle) {
     GdiObject* object = Find(handle);
-    return object != nullptr && object->kind == kind ? object : nullptr;
+    return object != nullptr ? std::get_if<Pen>(&object->object) : nullptr;
 }
 
-GdiObject* FindContext(HDC hdc) {
-    GdiObject* dc = FindOfKind(hdc, ObjectKind::DeviceContext);
+Brush* FindBrush(HGDIOBJ handle) {
+    GdiObject* object = Find(handle);
+    return object != nullptr ? std::get_if<Brush>(&object->object) : nullptr;
+}
+
+Font* FindFont(HGDIOBJ handle) {
+    GdiObject* object = Find(handle);
+    return object != nullptr ? std::get_if<Font>(&object->object) : nullptr;
+}
+
+DeviceContext* FindContext(HDC hdc) {
+    DeviceContext* dc = ContextOf(Find(hdc));
     if (dc == nullptr) {
         SetLastError(ERROR_INVALID_HANDLE);
     }
@@ -140,7 +146,7 @@ GdiObject* FindContext(HDC hdc) {
 }
 
 HDC CreatePaintContext(HWND window, Canvas& canvas, const Region& clip) {
-    GdiObject dc{ObjectKind::DeviceContext};
+    DeviceContext dc;
     dc.window = window;
     dc.canvas = &canvas;
     dc.clip = clip;
@@ -150,11 +156,11 @@ HDC CreatePaintContext(HWND window, Canvas& canvas, const Region& clip) {
     Select(dc.brush);
     Select(dc.pen);
     Select(dc.font);
-    return static_cast<HDC>(Insert(dc));
+    return static_cast<HDC>(Insert(GdiObject{std::move(dc)}));
 }
 
 void ReleasePaintContext(HDC handle) {
-    GdiObject* dc = FindOfKind(handle, ObjectKind::DeviceContext);
+    const DeviceContext* dc = ContextOf(Find(handle));
     if (dc == nullptr) {
         return;
     }
@@ -168,14 +174,14 @@ void ReleasePaintContext(HDC handle) {
 }
 
 bool IsContextOf(HDC handle, HWND window) {
-    const GdiObject* dc = FindOfKind(handle, ObjectKind::DeviceContext);
+    const DeviceContext* dc = ContextOf(Find(handle));
     return dc != nullptr && dc->window == window;
 }
 
 void DetachCanvas(const Canvas& canvas) {
     for (auto& [handle, object] : Table().objects) {
-        if (object.canvas == &canvas) {
-            object.canvas = nullptr;
+        if (DeviceContext* dc = ContextOf(&object); dc != nullptr && dc->canvas == &canvas) {
+            dc->canvas = nullptr;
         }
     }
 }
@@ -190,10 +196,12 @@ size_t LiveObjectCount() {
 
 }  // namespace winlayer::gdi
 
+using winlayer::gdi::Brush;
+using winlayer::gdi::DeviceContext;
 using winlayer::gdi::Find;
-using winlayer::gdi::FindOfKind;
+using winlayer::gdi::Font;
 using winlayer::gdi::GdiObject;
-using winlayer::gdi::ObjectKind;
+using winlayer::gdi::Pen;
 
 HGDIOBJ WINAPI GetStockObject(int i) {
     if (i < 0 || i > DC_PEN) {
@@ -203,10 +211,7 @@ HGDIOBJ WINAPI GetStockObject(int i) {
 }
 
 HBRUSH WINAPI CreateSolidBrush(COLORREF color) {
-    GdiObject brush{ObjectKind::Brush};
-    brush.colour = color;
-    brush.style = BS_SOLID;
-    return static_cast<HBRUSH>(winlayer::gdi::Insert(brush));
+    return static_cast<HBRUSH>(winlayer::gdi::Insert(GdiObject{Brush{color, BS_SOLID}}));
 }
 
 // PS_NULL gives the stock NULL_PEN; a negative width counts as its size; a
@@ -215,57 +220,64 @@ HPEN WINAPI CreatePen(int iStyle, int cWidth, COLORREF color) {
     if (iStyle == PS_NULL) {
         return static_cast<HPEN>(GetStockObject(NULL_PEN));
     }
-    GdiObject pen{ObjectKind::Pen};
+    Pen pen;
     pen.colour = color;
     pen.style = iStyle >= PS_SOLID && iStyle <= PS_INSIDEFRAME ? static_cast<UINT>(iStyle) : PS_SOLID;
     pen.width = cWidth < 0 ? -cWidth : cWidth;
-    return static_cast<HPEN>(winlayer::gdi::Insert(pen));
+    return static_cast<HPEN>(winlayer::gdi::Insert(GdiObject{pen}));
 }
 
 int WINAPI GetObjectA(HANDLE h, int c, LPVOID pv) {
-    const GdiObject* object = Find(h);
-    if (object == nullptr || object->kind == ObjectKind::DeviceContext) {
+    GdiObject* object = Find(h);
+    if (object == nullptr) {
         return 0;
     }
-    if (object->kind == ObjectKind::Font) {
+    if (const Font* font = std::get_if<Font>(&object->object)) {
         // As much of the LOGFONTA as there is room for, like a brush.
         if (pv == nullptr) {
-            return sizeof(LOGFONTA);
+            return sizeof font->logFont;
         }
-        const size_t copied = std::min(static_cast<size_t>(static_cast<unsigned>(c)), sizeof(LOGFONTA));
-        std::memcpy(pv, &object->logFont, copied);
+        const size_t copied = std::min(static_cast<size_t>(static_cast<unsigned>(c)), sizeof font->logFont);
+        std::memcpy(pv, &font->logFont, copied);
         return static_cast<int>(copied);
     }
-    if (object->kind == ObjectKind::Pen) {
-        const LOGPEN pen{object->style, POINT{object->width, 0}, object->colour};
+    if (const Pen* pen = std::get_if<Pen>(&object->object)) {
+        const LOGPEN logical{pen->style, POINT{pen->width, 0}, pen->colour};
         if (pv == nullptr) {
-            return sizeof pen;
+            return sizeof logical;
         }
-        if (c < static_cast<int>(sizeof pen)) {
+        if (c < static_cast<int>(sizeof logical)) {
             return 0;
         }
-        std::memcpy(pv, &pen, sizeof pen);
-        return sizeof pen;
+        std::memcpy(pv, &logical, sizeof logical);
+        return sizeof logical;
+    }
+    const Brush* brush = std::get_if<Brush>(&object->object);
+    if (brush == nullptr) {
+        return 0;
     }
     // A brush fills as much of the buffer as it has room for (a negative
     // size counts as a huge one); a pen, above, only a whole LOGPEN.
-    const LOGBRUSH brush{object->style, object->invisible ? 0 : object->colour,
-                         object->style == BS_HATCHED ? static_cast<ULONG_PTR>(object->hatch) : 0};
+    const LOGBRUSH logical{brush->style, brush->invisible ? 0 : brush->colour,
+                           brush->style == BS_HATCHED ? static_cast<ULONG_PTR>(brush->hatch) : 0};
     if (pv == nullptr) {
-        return sizeof brush;
+        return sizeof logical;
     }
-    const size_t copied = std::min(static_cast<size_t>(static_cast<unsigned>(c)), sizeof brush);
-    std::memcpy(pv, &brush, copied);
+    const size_t copied = std::min(static_cast<size_t>(static_cast<unsigned>(c)), sizeof logical);
+    std::memcpy(pv, &logical, copied);
     return static_cast<int>(copied);
 }
 
 HGDIOBJ WINAPI SelectObject(HDC hdc, HGDIOBJ h) {
-    GdiObject* dc = FindOfKind(hdc, ObjectKind::DeviceContext);
+    DeviceContext* dc = winlayer::gdi::FindContext(hdc);
     GdiObject* object = Find(h);
-    if (dc == nullptr || object == nullptr || object->kind == ObjectKind::DeviceContext || object->deletePending) {
+    if (dc == nullptr || object == nullptr || std::holds_alternative<DeviceContext>(object->object) ||
+        object->deletePending) {
         return nullptr;
     }
-    HGDIOBJ& slot = object->kind == ObjectKind::Brush ? dc->brush : object->kind == ObjectKind::Pen ? dc->pen : dc->font;
+    HGDIOBJ& slot = std::holds_alternative<Brush>(object->object) ? dc->brush
+                    : std::holds_alternative<Pen>(object->object) ? dc->pen
+                                                                  : dc->font;
     const HGDIOBJ previous = slot;
     slot = h;
     winlayer::gdi::Select(h);
@@ -275,7 +287,7 @@ HGDIOBJ WINAPI SelectObject(HDC hdc, HGDIOBJ h) {
 
 BOOL WINAPI DeleteObject(HGDIOBJ ho) {
     GdiObject* object = Find(ho);
-    if (object == nullptr || object->kind == ObjectKind::DeviceContext) {
+    if (object == nullptr || std::holds_alternative<DeviceContext>(object->object)) {
         return FALSE;
     }
     if (object->stock) {

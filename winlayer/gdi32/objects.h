@@ -1,7 +1,8 @@
-// The table of GDI objects: stock and created brushes, pens and fonts, and the
-// device contexts that BeginPaint hands out. Handles are small integers that
+// The table of GDI objects: stock and created pens, brushes and fonts, and the
+// device contexts that USER32 hands out. Handles are small integers that
 // are looked up on every use, so a stale or made-up handle is refused rather
-// than followed.
+// than followed. Each API function looks its handles up once and passes the
+// records on.
 #pragma once
 
 #include <windows.h>
@@ -11,32 +12,38 @@
 
 #include <cstddef>
 #include <optional>
+#include <variant>
 
 namespace winlayer::gdi {
 
-enum class ObjectKind { Brush, Pen, Font, DeviceContext };
-
-struct GdiObject {
-    ObjectKind kind;
-    bool stock = false;
-    bool deletePending = false;  // DeleteObject came while it was selected
-    int selections = 0;          // device contexts it is selected into
+struct Pen {
     COLORREF colour = 0;     // as given, top byte included; drawing uses the low 24 bits
-    bool invisible = false;  // NULL_BRUSH, NULL_PEN
-    UINT style = 0;          // PS_* for pens, BS_* for brushes
-    int width = 0;           // pens: as GetObjectA reports it; 0 draws one pixel wide
-    int hatch = 0;           // BS_HATCHED brushes: the HS_* style
-    LOGFONTA logFont{};      // fonts: as created, GetObjectA's answer
-    // Device contexts:
+    UINT style = PS_SOLID;   // PS_*
+    int width = 0;           // as GetObjectA reports it; 0 draws one pixel wide
+    bool invisible = false;  // NULL_PEN
+};
+
+struct Brush {
+    COLORREF colour = 0;     // as given, like a pen's
+    UINT style = BS_SOLID;   // BS_*
+    int hatch = 0;           // BS_HATCHED: the HS_* style
+    bool invisible = false;  // NULL_BRUSH
+};
+
+struct Font {
+    LOGFONTA logFont{};  // as created: GetObjectA's answer, and what the face is matched by
+};
+
+struct DeviceContext {
     HWND window = nullptr;     // the window it was made for
     Canvas* canvas = nullptr;  // the window's back buffer; null once the window is gone
     Region clip;
     HGDIOBJ brush = nullptr;
     HGDIOBJ pen = nullptr;
     HGDIOBJ font = nullptr;
-    COLORREF textColour = 0;  // as given, like colour
+    COLORREF textColour = 0;  // as given, like a pen's colour
     UINT textAlign = TA_LEFT | TA_TOP | TA_NOUPDATECP;
-    COLORREF bkColour = RGB(255, 255, 255);  // as given, like colour
+    COLORREF bkColour = RGB(255, 255, 255);  // as given, like a pen's colour
     int bkMode = OPAQUE;
     int rop2 = R2_COPYPEN;
     int penX = 0, penY = 0;            // the current position, for LineTo
@@ -45,14 +52,23 @@ struct GdiObject {
     int polyFillMode = ALTERNATE;
 };
 
+struct GdiObject {
+    std::variant<Pen, Brush, Font, DeviceContext> object;
+    bool stock = false;
+    bool deletePending = false;  // DeleteObject came while it was selected
+    int selections = 0;          // device contexts it is selected into
+};
+
 // Adds a created object to the table and returns its new handle.
 HGDIOBJ Insert(GdiObject object);
 
 GdiObject* Find(HGDIOBJ handle);
-GdiObject* FindOfKind(HGDIOBJ handle, ObjectKind kind);
+Pen* FindPen(HGDIOBJ handle);
+Brush* FindBrush(HGDIOBJ handle);
+Font* FindFont(HGDIOBJ handle);
 // The device context of `hdc`, or nullptr with ERROR_INVALID_HANDLE as the
-// last error.
-GdiObject* FindContext(HDC hdc);
+// last error, as every call on a handle that is none fails on the platform.
+DeviceContext* FindContext(HDC hdc);
 
 // What FillRect paints for a brush handle that is a system colour index plus
 // one (COLOR_WINDOW + 1 and the like); nothing for other handles.

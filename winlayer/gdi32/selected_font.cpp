@@ -18,10 +18,10 @@ fonts::FontRequest RequestOf(const LOGFONTA& logFont) {
     return request;
 }
 
-std::shared_ptr<const fonts::Font> SelectedFont(const GdiObject& dc) {
-    const GdiObject* font = FindOfKind(dc.font, ObjectKind::Font);
+std::shared_ptr<const fonts::Font> SelectedFont(const DeviceContext& dc) {
+    const Font* font = FindFont(dc.font);
     if (font == nullptr) {
-        font = FindOfKind(GetStockObject(SYSTEM_FONT), ObjectKind::Font);
+        font = FindFont(GetStockObject(SYSTEM_FONT));
     }
     return fonts::OpenFont(RequestOf(font->logFont));
 }

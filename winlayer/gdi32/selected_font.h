@@ -11,6 +11,6 @@ namespace winlayer::gdi {
 
 fonts::FontRequest RequestOf(const LOGFONTA& logFont);
 // The context's selected font (SYSTEM_FONT if its handle went stale).
-std::shared_ptr<const fonts::Font> SelectedFont(const GdiObject& dc);
+std::shared_ptr<const fonts::Font> SelectedFont(const DeviceContext& dc);
 
 }  // namespace winlayer::gdi

@@ -8,7 +8,7 @@
 #include <cstring>
 
 using winlayer::gdi::FindContext;
-using winlayer::gdi::GdiObject;
+using winlayer::gdi::DeviceContext;
 
 BOOL WINAPI GetTextMetricsA(HDC hdc, LPTEXTMETRICA lptm) {
     const auto font = winlayer::gdi::FontOfContext(hdc);
@@ -78,7 +78,7 @@ BOOL WINAPI GetCharWidth32A(HDC hdc, UINT iFirst, UINT iLast, INT* lpBuffer) {
 }
 
 UINT WINAPI SetTextAlign(HDC hdc, UINT align) {
-    GdiObject* dc = FindContext(hdc);
+    DeviceContext* dc = FindContext(hdc);
     if (dc == nullptr) {
         return GDI_ERROR;
     }
@@ -88,12 +88,12 @@ UINT WINAPI SetTextAlign(HDC hdc, UINT align) {
 }
 
 UINT WINAPI GetTextAlign(HDC hdc) {
-    const GdiObject* dc = FindContext(hdc);
+    const DeviceContext* dc = FindContext(hdc);
     return dc != nullptr ? dc->textAlign : GDI_ERROR;
 }
 
 COLORREF WINAPI SetTextColor(HDC hdc, COLORREF color) {
-    GdiObject* dc = FindContext(hdc);
+    DeviceContext* dc = FindContext(hdc);
     if (dc == nullptr) {
         return CLR_INVALID;
     }
@@ -103,6 +103,6 @@ COLORREF WINAPI SetTextColor(HDC hdc, COLORREF color) {
 }
 
 COLORREF WINAPI GetTextColor(HDC hdc) {
-    const GdiObject* dc = FindContext(hdc);
+    const DeviceContext* dc = FindContext(hdc);
     return dc != nullptr ? dc->textColour : CLR_INVALID;
 }

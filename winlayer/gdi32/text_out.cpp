@@ -14,7 +14,7 @@
 namespace winlayer::gdi {
 
 std::shared_ptr<const fonts::Font> FontOfContext(HDC hdc) {
-    const GdiObject* dc = FindContext(hdc);
+    const DeviceContext* dc = FindContext(hdc);
     return dc != nullptr ? SelectedFont(*dc) : nullptr;
 }
 
@@ -37,7 +37,7 @@ PixelRect ClampedRect(int64_t left, int64_t top, int64_t right, int64_t bottom) 
 
 namespace {
 
-TextStyle StyleOf(const GdiObject& dc) {
+TextStyle StyleOf(const DeviceContext& dc) {
     TextStyle style{PixelFromColorref(dc.textColour), std::nullopt};
     if (dc.bkMode == OPAQUE) {
         style.background = PixelFromColorref(dc.bkColour);
@@ -49,7 +49,7 @@ TextStyle StyleOf(const GdiObject& dc) {
 
 BOOL DrawPlacedLines(HDC hdc, std::span<const PlacedLine> lines, const std::optional<PixelRect>& clip) {
     Target target{};
-    GdiObject* dc = nullptr;
+    DeviceContext* dc = nullptr;
     if (!Resolve(hdc, target, &dc)) {
         SetLastError(ERROR_INVALID_HANDLE);
         return FALSE;
@@ -67,12 +67,12 @@ BOOL DrawPlacedLines(HDC hdc, std::span<const PlacedLine> lines, const std::opti
 
 }  // namespace winlayer::gdi
 
-using winlayer::gdi::GdiObject;
+using winlayer::gdi::DeviceContext;
 
 BOOL WINAPI ExtTextOutA(HDC hdc, int x, int y, UINT options, const RECT* lprect, LPCSTR lpString, UINT c,
                         const INT* lpDx) {
     winlayer::gdi::Target target{};
-    GdiObject* dc = nullptr;
+    DeviceContext* dc = nullptr;
     if (!winlayer::gdi::Resolve(hdc, target, &dc)) {
         SetLastError(ERROR_INVALID_HANDLE);
         return FALSE;
