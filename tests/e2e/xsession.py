@@ -22,6 +22,9 @@ WINE_START_TIMEOUT = 3 * EVENT_TIMEOUT
 NO_KEY_BINDINGS = '<openbox_config xmlns="http://openbox.org/3.4/rc"><keyboard></keyboard></openbox_config>\n'
 
 
+FONTS_CONF = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support", "fonts.conf")
+
+
 class XSession:
     def __init__(self, width=1280, height=1024, depth=24, window_manager=True, window_manager_keys=True,
                  server_args=()):
@@ -53,7 +56,11 @@ class XSession:
     def _start_server(self, width, height, depth, server_args):
         read_end, write_end = os.pipe()
         self.xvfb = subprocess.Popen(
+            # -noreset: with no window manager, the server would reset each
+            # time its last client (xprop, xdotool) leaves, and a program
+            # connecting during a reset is dropped mid set-up.
             ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x{depth}", "-nolisten", "tcp",
+             "-noreset",
              *server_args],
             pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_end)
@@ -63,6 +70,9 @@ class XSession:
             raise RuntimeError("Xvfb did not start")
         self.display = ":" + number
         self.env = dict(os.environ, DISPLAY=self.display, WINEPREFIX=self.wine_prefix)
+        # The faces of the packages the tests install, and no others, since
+        # Wine's metrics follow the faces it finds.
+        self.env.setdefault("FONTCONFIG_FILE", FONTS_CONF)
 
     def _end_server(self):
         for process in (self.wm, self.xvfb):
