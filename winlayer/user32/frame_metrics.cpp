@@ -19,7 +19,9 @@ constexpr int32_t kSizingFrame = 4;
 constexpr int32_t kCaption = 19;
 constexpr int32_t kMenuBar = 19;
 constexpr int32_t kClientEdge = 2;
-constexpr int32_t kMinTrackWidth = 116;
+// Wine derives the minimum tracking width from its caption face; 112 is
+// its width with Liberation Sans, the face Debian's free fonts give it.
+constexpr int32_t kMinTrackWidth = 112;
 constexpr int32_t kMinTrackHeight = 27;
 constexpr int32_t kMinimizedWidth = 160;
 constexpr int32_t kMinimizedHeight = 24;
