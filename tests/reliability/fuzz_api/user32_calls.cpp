@@ -363,10 +363,15 @@ void Prologue(Arguments& a) {
                                         nullptr, nullptr, nullptr, nullptr);
     a.Keep(window);
     a.Keep(GetDC(window));
-    for (const int width : {1, 1 << 16, INT_MAX}) {
-        a.Keep(static_cast<HGDIOBJ>(CreatePen(PS_SOLID, width, RGB(0, 0, 255))));
+    const struct {
+        int style, width;
+    } pens[] = {{PS_SOLID, 1}, {PS_SOLID, 1 << 16}, {PS_SOLID, INT_MAX}, {PS_DASH, 1}, {PS_DOT, 0},
+                {PS_INSIDEFRAME, 9}};
+    for (const auto& pen : pens) {
+        a.Keep(static_cast<HGDIOBJ>(CreatePen(pen.style, pen.width, RGB(0, 0, 255))));
     }
     a.Keep(static_cast<HGDIOBJ>(CreateSolidBrush(RGB(255, 0, 0))));
+    a.Keep(static_cast<HGDIOBJ>(CreateHatchBrush(HS_DIAGCROSS, RGB(0, 128, 0))));
 }
 
 void ResetProcedures() {
