@@ -2,7 +2,7 @@
 // invalidation with erase, the paint of the ball and the paddle, and the
 // presentation of what changed, at three window sizes.
 #include <windows.h>
-#include <winlayer/headless.h>
+#include <winlayer/headless_host.h>
 
 #include <benchmark/benchmark.h>
 

@@ -3,7 +3,7 @@ show it, to count paints between two screenshots."""
 
 import time
 
-from scene_view import view
+from scene_view import BAND, view
 
 RADIUS = 40
 
@@ -69,35 +69,68 @@ class Tracker:
         """(paints since the layout, moment) for a new screenshot, or
         (None, moment) when the ball is not where any path goes. A
         screenshot in which the ball is not whole (a frame caught half
-        drawn) is noted in `torn` and taken again."""
+        drawn) is noted in `torn` and taken again; one in which the ball
+        touches the paddle cannot be judged and is taken again."""
+        count, moment = None, None
         for _ in range(tries):
-            count, moment, ball = self._sample()
-            # A whole ball of radius 40 with its outline is 84 pixels wide
-            # give or take the hosts' rounding, as e2e.py allows.
-            whole = ball.found and abs(ball.width - (2 * RADIUS + 4)) <= 6
-            if whole and count is not None:
+            shot, ball, paddle, moment = timed_view(self.session, self.window)
+            if touches_paddle(shot, ball, paddle):
+                continue
+            count = self.locate(shot, ball)
+            if count is not None:
+                self.moment = moment
                 return count, moment
-            if not whole:
+            if not whole(ball):
                 self.torn.append(ball)
         return count, moment
 
-    def _sample(self):
-        shot, ball, _, moment = timed_view(self.session, self.window)
+    def stopped_count(self, program, tries=200):
+        """(paints since the layout, seconds it ran to show them) for the
+        first frame taken with `program` stopped in which the ball is
+        whole, clear of the paddle and on its path; between tries it runs
+        a few paints. (None, seconds) if no try shows one. The program is
+        left stopped."""
+        ran = 0.0
+        for _ in range(tries):
+            program.stop()
+            shot = self.session.screenshot(self.window)
+            ball, paddle, _ = view(shot)
+            if not touches_paddle(shot, ball, paddle):
+                count = self.locate(shot, ball)
+                if count is not None:
+                    return count, ran
+            ran += program.run_for(0.02)
+        return None, ran
+
+    def locate(self, shot, ball):
+        """Paints since the layout for a whole ball in `shot`, or None when
+        it is not whole or not where any path goes."""
         if (shot[0], shot[1]) != self.size:
             raise RuntimeError(f"window is {shot[0]}x{shot[1]}, not {self.size[0]}x{self.size[1]}")
         centre = ball_centre(ball)
-        if centre is None:
-            return None, moment, ball
+        if centre is None or not whole(ball):
+            return None
         if self.path is None:
             found = [(paints_to(p, centre), p) for p in self.paths]
             found = [(n, p) for n, p in found if n is not None]
             if not found:
-                return None, moment, ball
+                return None
             self.count, self.path = min(found, key=lambda f: f[0])
         else:
             n = paints_to(self.path, centre, self.count)
             if n is None:
-                return None, moment, ball
+                return None
             self.count = n
-        self.moment = moment
-        return self.count, moment, ball
+        return self.count
+
+
+def whole(ball):
+    """A whole ball of radius 40 with its outline is 84 pixels wide, give or
+    take the hosts' rounding, as e2e.py allows."""
+    return ball.found and abs(ball.width - (2 * RADIUS + 4)) <= 6
+
+
+def touches_paddle(shot, ball, paddle):
+    """The ball touches the paddle: one shape with it, the paddle not told
+    apart, so the ball's box is not its own."""
+    return ball.found and not paddle.found and ball.bottom >= shot[1] - BAND

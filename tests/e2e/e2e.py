@@ -13,28 +13,24 @@ import sys
 import time
 
 from checks import check, check_scene, failures, near  # noqa: F401 (the other tests take these from here)
-from scene_view import GREEN, RED, colour_at, view
+from scene_view import GREEN, RED, colour_at
 from stopped_program import Frame, StoppedProgram
-from xsession import XSession
+from xsession import EVENT_TIMEOUT, XSession
 
 TITLE = "Pelloma Showcase"
 
 
-def settled_view(session, window, want=lambda ball: True, tries=60):
-    """A view in which the ball is clear of the paddle's band and of the
-    edges, so that both can be measured; and which satisfies `want`."""
-    last = None
-    for _ in range(tries):
-        shot = session.screenshot(window)
-        width, height, _ = shot
-        ball, paddle, other = view(shot)
-        last = (shot, ball, paddle, other)
-        clear = ball.found and ball.bottom < height - 36 and ball.left > 0 and ball.top > 0 and \
-            ball.right < width - 1
-        if clear and want(ball):
-            return last
-        time.sleep(0.07)
-    return last
+def settled_view(session, window, want=lambda ball: True):
+    """(shot, ball, paddle, other) of a frame taken with the program stopped,
+    in which the ball stands clear of the paddle and of the edges so that
+    both can be measured, which satisfies `want`, and after which the
+    program has handled every key sent before the call (see
+    StoppedProgram.settled). The program runs again on return."""
+    program = StoppedProgram.of_window(session, window)
+    with program.settled(look_at(session, window), lambda frame: want(frame.ball)) as frame:
+        if frame is None:
+            raise RuntimeError("no frame shows the ball clear of the paddle and the edges")
+        return frame.shot, frame.ball, frame.paddle, frame.other
 
 
 def farthest_corner(shot, ball):
@@ -99,6 +95,38 @@ def test_clicks(session, window):
           flush=True)
 
 
+def resized_frame(session, window, size, most=24):
+    """(frame, paints) for the first frame the program paints after its
+    window is resized to `size` with the program stopped (one with the
+    paddle laid out for the new height), and the most paints it can have
+    made since (see StoppedProgram.first_paints)."""
+    program = StoppedProgram.of_window(session, window)
+    width, height = size
+
+    def act():
+        # A size a pixel off first, so that every try is a change.
+        session.resize(window, width + 1, height + 1)
+        session.resize(window, width, height)
+    return program.first_paints(act, look_at(session, window), lambda frame: (
+        frame.width, frame.height) == size and frame.paddle.found and near(frame.paddle.centre[1], height - 20, 2),
+        most=most)
+
+
+def check_resize(session, window, size):
+    """A resize lays the scene out again: the ball starts from the new
+    centre, 2 pixels a paint along each axis, and the paddle from the middle."""
+    frame, paints = resized_frame(session, window, size)
+    check(frame is not None, f"the window takes the new size and is painted at {size[0]}x{size[1]}")
+    if frame is None:
+        return
+    ball, paddle = frame.ball, frame.paddle
+    dx, dy = abs(ball.centre[0] - size[0] // 2), abs(ball.centre[1] - size[1] // 2)
+    check(ball.found and near(dx, dy, 4) and dx <= 2 * paints + 4,
+          f"resizing re-centres the ball ({ball.centre} in {size[0]}x{size[1]}, at most {paints} paints later)")
+    check(near(paddle.centre[0], size[0] // 2, 2) and near(paddle.centre[1], size[1] - 20, 2),
+          f"resizing puts the paddle back in the middle ({paddle.centre})")
+
+
 def test_window(session, program, window_timeout):
     started = time.monotonic()
     process = subprocess.Popen(program, env=session.env, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
@@ -122,40 +150,25 @@ def test_window(session, program, window_timeout):
 
     start_x = paddle.centre[0]
     session.keys(*(["Right"] * 10))
-    time.sleep(0.3)
     _, _, paddle, _ = settled_view(session, window)
     check(paddle.centre[0] - start_x == 50, f"ten Right presses move the paddle 50 pixels ({paddle.centre[0] - start_x})")
     session.keys("Up", "Down", "space", "a", "Return", "Escape")
-    time.sleep(0.3)
     _, _, after, _ = settled_view(session, window)
     check(after.centre[0] == paddle.centre[0], "other keys leave the paddle alone")
     start_x = after.centre[0]
     session.keys(*(["alt+Right"] * 5 + ["alt+Left"] * 3))
-    time.sleep(0.3)
     _, _, paddle, _ = settled_view(session, window)
     check(paddle.centre[0] == start_x, f"Alt+Right and Alt+Left leave the paddle where it was ({paddle.centre[0] - start_x})")
     # The keypad's 6 and 4 by keycode: with NumLock off they are Right and Left.
     session.keys(*(["85"] * 4 + ["83"] * 2))
-    time.sleep(0.3)
     _, _, paddle, _ = settled_view(session, window)
     check(paddle.centre[0] - start_x == 10,
           f"the keypad arrows move the paddle with NumLock off ({paddle.centre[0] - start_x})")
     session.keys(*(["Left"] * 200), delay_ms=2)
-    time.sleep(0.5)
     _, _, paddle, _ = settled_view(session, window)
     check(paddle.centre[0] == 60, f"Left stops with the paddle's centre 60 pixels from the side ({paddle.centre[0]})")
 
-    session.resize(window, 600, 400)
-    shot = session.screenshot(window)
-    ball, paddle, _ = view(shot)
-    width, height, _ = shot
-    check((width, height) == (600, 400), f"the window takes the new size ({width}x{height})")
-    bx, by = ball.centre
-    dx, dy = abs(bx - width // 2), abs(by - height // 2)
-    check(near(dx, dy, 4) and dx < 40,
-          f"resizing re-centres the ball ({ball.centre} in {width}x{height})")
-    check(near(paddle.centre[0], width // 2, 2) and near(paddle.centre[1], height - 20, 2),
-          f"resizing puts the paddle back in the middle ({paddle.centre})")
+    check_resize(session, window, (600, 400))
 
     test_clicks(session, window)
 
@@ -186,7 +199,7 @@ def main():
         try:
             if wine:
                 session.fresh_wine_server()
-            test_window(session, args, window_timeout=90 if wine else 10)
+            test_window(session, args, window_timeout=EVENT_TIMEOUT)
         finally:
             session.close()
     passed = "FAILED" if failures else "passed"

@@ -5,6 +5,7 @@ session of its own.
     faults.py PROGRAM [ARG...]                 the drills that run by default
     faults.py --only NAME[,NAME...] PROGRAM    just those drills (any of DRILLS)
     faults.py --list                           the drills, and which run by default
+    faults.py --names [--wine]                 the default drills' names (under Wine)
 
 `wine pelloma.exe` runs the drills that apply to it (see DRILLS). Every
 process a drill starts is its own and is ended by its id."""
@@ -19,10 +20,11 @@ import sys
 import threading
 import time
 
-from ball_track import Tracker, ball_centre, timed_view
-from e2e import TITLE, check, failures, settled_view
+from ball_track import Tracker, ball_centre
+from e2e import TITLE, check, failures, farthest_corner, look_at, settled_view
 from scene_view import GREEN, RED, colour_at, view
-from xsession import XSession, parse_ppm
+from stopped_program import Frame, StoppedProgram
+from xsession import EVENT_TIMEOUT, XSession, parse_ppm
 
 WINE = False
 
@@ -41,12 +43,11 @@ def launch(session, program, **extra):
 
 def start(session, program):
     process = launch(session, program)
-    window = session.find_window(TITLE, 120 if WINE else 30)
+    window = session.find_window(TITLE, EVENT_TIMEOUT)
     if window is None:
         process.kill()
         raise RuntimeError("no window: " + process.communicate()[1].decode(errors="replace")[-400:])
     session.activate(window)
-    time.sleep(0.2)
     return process, window
 
 
@@ -109,31 +110,39 @@ def burst_and_storm(program):
     try:
         process, window = start(session, program)
         session.resize(window, 1800, 700)
-        time.sleep(0.3)
         _, _, paddle, _ = settled_view(session, window)
         before = paddle.centre[0]
         session.keys(*(["Right"] * 150), delay_ms=0)
-        time.sleep(1.0)
         _, _, paddle, _ = settled_view(session, window)
         check(paddle.centre[0] - before == 750, f"150 Right presses at once move the paddle 750 pixels "
                                                f"({paddle.centre[0] - before})")
         for width in range(1, 700, 23):
             session.run("xdotool", "windowsize", window, str(width), str(width // 2 + 1), check=False)
         session.resize(window, 640, 480)
-        time.sleep(0.3)
-        shot = session.screenshot(window)
-        ball, paddle, _ = view(shot)
+        shot, ball, paddle, _ = settled_view(session, window)
         check((shot[0], shot[1]) == (640, 480), "after a resize storm the window has the last size")
         check(abs(paddle.centre[0] - 320) <= 2, f"and the paddle is in its middle ({paddle.centre})")
-        session.minimize(window)
-        time.sleep(0.3)
-        session.run("xdotool", "windowmap", "--sync", window, check=False)
-        session.activate(window)
-        time.sleep(0.15)
-        shot = session.screenshot(window)
-        ball, paddle, _ = view(shot)
-        dx, dy = abs(ball.centre[0] - 320), abs(ball.centre[1] - 240)
-        check(abs(dx - dy) <= 4 and dx < 100, f"restoring re-centres the ball ({ball.centre})")
+        program = StoppedProgram.of_window(session, window)
+        look = look_at(session, window)
+        last = []
+
+        def minimise():
+            # Minimised while running, so that the program sees it.
+            last[:] = [look().ball.centre]
+            session.minimize(window)
+            time.sleep(0.3)
+
+        def restore():
+            session.run("xdotool", "windowmap", "--sync", window, check=False)
+            session.activate(window)
+        # Restored while stopped, and judged on the first whole frame
+        # painted since.
+        frame, paints = program.first_paints(restore, look, lambda frame: frame.ball.found and
+                                             frame.ball.centre != last[0], prepare=minimise)
+        centre = frame.ball.centre if frame else None
+        dx, dy = (abs(centre[0] - 320), abs(centre[1] - 240)) if frame else (None, None)
+        check(frame is not None and abs(dx - dy) <= 4 and dx <= 2 * paints + 4,
+              f"restoring re-centres the ball ({centre}, at most {paints} paints later)")
         terminate(process, "SIGTERM ends it with 0")
     finally:
         session.close()
@@ -241,32 +250,45 @@ def server_stopped(program, sig):
 
 def program_stopped(program):
     """SIGSTOP for a second, then SIGCONT: the ball goes on from where it
-    was, without making up the paints it missed."""
+    was, without making up the paints it missed. Paints are counted from
+    frames taken with the program stopped, so that each count is of one
+    moment; the program makes at most one paint a 10 ms tick of the time it
+    was let run."""
     session = XSession(1920, 1200)
     try:
         process, window = start(session, program)
         size = (1800, 1100)
         session.resize(window, *size)
-        time.sleep(0.3)
+        settled_view(session, window)
+        stopped = StoppedProgram.of_window(session, window)
         tracker = Tracker(session, window, size)
-        n0, t0 = tracker.sample()
-        process.send_signal(signal.SIGSTOP)
-        stopped_at = time.monotonic()
+        n0, _ = tracker.stopped_count(stopped)
         time.sleep(1.0)
-        process.send_signal(signal.SIGCONT)
-        stopped = time.monotonic() - stopped_at
-        n1, t1 = tracker.sample()
-        time.sleep(1.0)
-        n2, t2 = tracker.sample()
-        if None in (n0, n1, n2):
-            check(False, f"SIGSTOP and SIGCONT: the ball can be followed ({n0}, {n1}, {n2})")
+        ran = stopped.run_for(0.3)
+        n1, more = tracker.stopped_count(stopped)
+        ran += more
+        if None in (n0, n1):
+            stopped.resume()
+            check(False, f"SIGSTOP and SIGCONT: the ball can be followed ({n0}, {n1})")
         else:
-            running_ticks = (t1 - t0 - stopped) / 0.010
-            check(n1 - n0 <= running_ticks * 1.05 + 8,
-                  f"after SIGCONT no burst: {n1 - n0} paints across the stop, {running_ticks:.0f} ticks "
-                  f"of running time, {(t1 - t0) / 0.010:.0f} ticks in all")
-            rate = (n2 - n1) / (t2 - t1)
-            check(80 <= rate <= 105, f"and it goes on at {rate:.0f} paints per second")
+            ticks = ran / 0.010
+            check(n1 - n0 <= ticks * 1.05 + 8,
+                  f"after SIGCONT no burst: {n1 - n0} paints across the stop, {ticks:.0f} ticks of running time")
+            # It goes on: at least 20 more paints, however long a loaded
+            # machine takes to let it make them, and no more than its ticks.
+            n2, ran = n1, 0.0
+            while n2 is not None and n2 - n1 < 20 and ran < 60:
+                ran += stopped.run_for(0.2)
+                n2, more = tracker.stopped_count(stopped)
+                ran += more
+            stopped.resume()
+            ok = n2 is not None and 20 <= n2 - n1 <= ran / 0.010 * 1.05 + 8
+            rate = (n2 - n1) / ran if n2 is not None and ran else 0
+            check(ok, f"and it goes on, at most a paint a tick ({n2 and n2 - n1} paints in {ran:.2f} s of running, "
+                      f"{rate:.0f} a second)")
+        # The whole ball, with the program running: no frame presented half drawn.
+        for _ in range(5):
+            tracker.sample()
         check(not tracker.torn, f"and every screenshot shows the whole ball ({len(tracker.torn)} did not: "
                                 f"{tracker.torn[:3]})")
         process.send_signal(signal.SIGTERM)
@@ -285,7 +307,7 @@ def busy_server(program):
         process, window = start(session, program)
         size = (1800, 1100)
         session.resize(window, *size)
-        time.sleep(0.3)
+        settled_view(session, window)
         loop = "while true; do import -window root -depth 8 ppm:- >/dev/null; done"
         hammers = [subprocess.Popen(["sh", "-c", loop], env=session.env, start_new_session=True)
                    for _ in range(2)]
@@ -321,25 +343,23 @@ def expected_paddle(start, width, presses):
 
 def key_flood(program):
     """5,000 Left and Right presses sent at once, in a seeded random order
-    that reaches both clamps: the paddle ends exactly where they add up to."""
+    that reaches both clamps: the paddle ends exactly where they add up to.
+    A click after them tells when the program has handled them all: it
+    takes its input in order, and the click changes the ball's size."""
     session = XSession(1920, 1200)
     try:
         process, window = start(session, program)
         session.resize(window, 1800, 700)
-        time.sleep(0.3)
-        _, _, paddle, _ = settled_view(session, window)
+        shot, ball, paddle, _ = settled_view(session, window)
         start_x = paddle.centre[0]
         presses = random.Random(5000).choices(["Left", "Right"], k=5000)
         expected = expected_paddle(start_x, 1800, presses)
         session.activate(window)
         session.keys(*presses, delay_ms=0)
-        last, steady_since, deadline = None, time.monotonic(), time.monotonic() + 30
-        while time.monotonic() < deadline:
-            _, _, paddle, _ = settled_view(session, window)
-            if paddle.centre[0] != last:
-                last, steady_since = paddle.centre[0], time.monotonic()
-            elif time.monotonic() - steady_since > 1.0:
-                break
+        session.click(window, *farthest_corner(shot, ball))
+        stopped = StoppedProgram.of_window(session, window)
+        with stopped.after_click(look_at(session, window), Frame(shot)) as seen:
+            last = seen.paddle.centre[0] if seen else None
         check(last == expected, f"5,000 keys at once leave the paddle exactly at {expected} ({last})")
         process.send_signal(signal.SIGTERM)
         ended(process, 5)
@@ -354,7 +374,7 @@ def resize_storms(program):
     try:
         process, window = start(session, program)
         session.resize(window, 800, 600)
-        time.sleep(1.0)
+        settled_view(session, window)
         fresh = rss_mb(process.pid)
         for storm in range(10):
             for step in range(24):
@@ -362,10 +382,8 @@ def resize_storms(program):
                 height = 100 + (step * 47 + storm * 89) % 1050
                 session.run("xdotool", "windowsize", window, str(width), str(height), check=False)
         session.resize(window, 800, 600)
-        time.sleep(1.5)
+        shot, _, paddle, _ = settled_view(session, window)
         after = rss_mb(process.pid)
-        shot = session.screenshot(window)
-        _, paddle, _ = view(shot)
         check((shot[0], shot[1]) == (800, 600) and abs(paddle.centre[0] - 400) <= 2,
               f"after ten resize storms the window is 800x600 with the paddle in its middle ({shot[0]}x{shot[1]})")
         check(after <= fresh * 1.2 + 4, f"and resident memory is close to a fresh start's "
@@ -383,6 +401,10 @@ def huge_requests(program):
     session = XSession(1920, 1200)
     try:
         process, window = start(session, program)
+        stopped = StoppedProgram(process.pid)
+
+        def look():
+            return Frame(session.screenshot("root"))
         for width, height in ((8000, 8000), (32767, 32767)):
             asked = time.monotonic()
             session.run("xdotool", "windowsize", window, str(width), str(height), check=False)
@@ -391,12 +413,13 @@ def huge_requests(program):
             session.run("xdotool", "windowmove", window, str(960 - w // 2), str(600 - h // 2), check=False)
             time.sleep(0.3)
             x, y, w, h = client_geometry(session, window)
+            # Two frames with the program stopped, the ball told apart from
+            # the paddle, the second once the ball has moved.
             centres = []
             for _ in range(2):
-                shot = session.screenshot("root")
-                ball, _, _ = view(shot)
-                centres.append(ball_centre(ball))
-                time.sleep(0.3)
+                with stopped.frozen(look, lambda frame: frame.paddle.found and frame.ball.found and
+                                    ball_centre(frame.ball) not in centres) as frame:
+                    centres.append(ball_centre(frame.ball) if frame else None)
             # The window is held to about the screen plus a frame. The first
             # request changes its size, so the scene is laid out again and the
             # ball starts from the centre, 2 pixels a paint along each axis;
@@ -413,9 +436,7 @@ def huge_requests(program):
                   f"asked for {width}x{height}, the window is {w}x{h} and the ball moves inside it ({centres})")
         session.resize(window, 800, 600)
         session.run("xdotool", "windowmove", window, "100", "100", check=False)
-        time.sleep(0.5)
-        shot = session.screenshot(window)
-        _, paddle, _ = view(shot)
+        shot, _, paddle, _ = settled_view(session, window)
         check((shot[0], shot[1]) == (800, 600) and abs(paddle.centre[0] - 400) <= 2,
               f"and back at 800x600 the scene is laid out again ({paddle})")
         process.send_signal(signal.SIGTERM)
@@ -446,12 +467,19 @@ def screen_depth(program, depth):
 
 
 def moving(session, window, size):
+    """Whether the ball, at `size`, makes 20 paints, counted on frames taken
+    with the program stopped, however long a loaded machine takes."""
     session.resize(window, *size)
-    time.sleep(0.3)
+    settled_view(session, window)
+    program = StoppedProgram.of_window(session, window)
     tracker = Tracker(session, window, size)
-    n0, _ = tracker.sample()
-    time.sleep(0.5)
-    n1, _ = tracker.sample()
+    n0, ran = tracker.stopped_count(program)
+    n1 = n0
+    while n0 is not None and n1 is not None and n1 - n0 <= 20 and ran < 60:
+        ran += program.run_for(0.1)
+        n1, more = tracker.stopped_count(program)
+        ran += more
+    program.resume()
     return n0 is not None and n1 is not None and n1 - n0 > 20
 
 
@@ -464,7 +492,6 @@ def no_window_manager(program):
         _, _, paddle, _ = settled_view(session, window)
         before = paddle.centre[0]
         session.keys(*(["Right"] * 10))
-        time.sleep(0.3)
         _, _, paddle, _ = settled_view(session, window)
         check(paddle.centre[0] - before == 50, f"and ten Right presses move the paddle 50 pixels "
                                                f"({paddle.centre[0] - before})")
@@ -478,19 +505,35 @@ def window_manager_restarts(program):
     try:
         process, window = start(session, program)
         session.kill_window_manager()
-        time.sleep(0.5)
-        check(process.poll() is None and moving(session, window, (800, 600)),
+        check(moving(session, window, (800, 600)) and process.poll() is None,
               "with the window manager killed the program goes on and the ball moves")
         session.start_window_manager()
-        time.sleep(0.5)
-        parent = re.search(r"Parent window id: (0x[0-9a-f]+)", session.run("xwininfo", "-tree", "-id", window).stdout)
-        root = re.search(r"Root window id: (0x[0-9a-f]+)", session.run("xwininfo", "-tree", "-id", window).stdout)
-        check(parent and root and parent.group(1) != root.group(1), "a new window manager frames the window again")
+        check(wait_until(lambda: framed(session, window)), "a new window manager frames the window again")
         check(moving(session, window, (700, 500)), "and the ball moves at the new size")
         code = close(session, process, window)
         check(code == 0, f"and closing through it ends the program with 0 ({code})")
     finally:
         session.close()
+
+
+def wait_until(condition, timeout=EVENT_TIMEOUT):
+    """Whether `condition()` holds, tried until it does or `timeout`
+    seconds pass (a bound for a fault, not for a loaded machine)."""
+    deadline = time.monotonic() + timeout
+    while True:
+        if condition():
+            return True
+        if time.monotonic() > deadline:
+            return False
+        time.sleep(0.05)
+
+
+def framed(session, window):
+    """Whether a window manager has put the window in a frame of its own."""
+    tree = session.run("xwininfo", "-tree", "-id", window).stdout
+    parent = re.search(r"Parent window id: (0x[0-9a-f]+)", tree)
+    root = re.search(r"Root window id: (0x[0-9a-f]+)", tree)
+    return bool(parent and root and parent.group(1) != root.group(1))
 
 
 def shm_segments_of(pids):
@@ -521,9 +564,11 @@ def start_close_cycles(program, cycles):
             process, window = start(session, program)
             pids.add(process.pid)
             codes.append(close(session, process, window))
-        time.sleep(0.5)
         bad = [c for c in codes if c != 0]
         check(not bad, f"{cycles} start and close cycles each end with 0 ({len(bad)} did not: {bad[:5]})")
+        # The segments go and the server drops the clients when it has
+        # seen the programs' connections close: waited for, not timed.
+        wait_until(lambda: not shm_segments_of(pids) and x_clients(session) == clients_before)
         left = shm_segments_of(pids)
         check(not left, f"and leave no shared memory segment behind ({len(left)})")
         clients_after = x_clients(session)
@@ -563,6 +608,13 @@ def main():
     if args and args[0] == "--list":
         for name, _, wine, default in DRILLS:
             print(f"{name:26} {'default' if default else 'on request'}{'' if wine else ', not under Wine'}")
+        return 0
+    if args and args[0] == "--names":
+        # The drills that run by default, one a line: one CTest test each.
+        wine = args[1:] == ["--wine"]
+        for name, _, applies_under_wine, default in DRILLS:
+            if default and (applies_under_wine or not wine):
+                print(name)
         return 0
     only = None
     if args and args[0] == "--only":

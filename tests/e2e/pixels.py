@@ -23,7 +23,7 @@ print = functools.partial(print, flush=True)  # noqa: A001
 
 from e2e import TITLE, farthest_corner, look_at
 from stopped_program import StoppedProgram
-from xsession import XSession
+from xsession import EVENT_TIMEOUT, XSession
 
 MARGIN = 3
 SHOTS = 4  # frames per radius; the most frequent cut-out stands for it
@@ -168,9 +168,9 @@ def main():
         return 77
     session = XSession()
     try:
-        ours = record(session, [linux_program], timeout=10)
+        ours = record(session, [linux_program], timeout=EVENT_TIMEOUT)
         session.fresh_wine_server()
-        theirs = record(session, [wine, windows_program], timeout=90)
+        theirs = record(session, [wine, windows_program], timeout=EVENT_TIMEOUT)
     finally:
         session.close()
     failures = 0

@@ -10,9 +10,7 @@ import os
 import signal
 import time
 
-from scene_view import view
-
-BAND = 36  # rows at the bottom that hold the paddle and its outline
+from scene_view import BAND, view
 
 
 class Frame:
@@ -121,6 +119,59 @@ class StoppedProgram:
             yield self.stopped_frame(look, want, running, tries)
         finally:
             self.resume()
+
+    def run_for(self, seconds):
+        """Resumes the program for about `seconds` and stops it again; the
+        seconds from SIGCONT to the stop, which bound the paints it made
+        (one per 10 ms timer tick, however late it ran)."""
+        began = time.monotonic()
+        self.resume()
+        time.sleep(seconds)
+        self.stop()
+        return time.monotonic() - began
+
+    def first_paints(self, act, look, painted, most=40, tries=10, prepare=lambda: None):
+        """Does `prepare()` with the program running and `act()` with it
+        stopped, then lets it run a few paints at a time until a whole frame
+        satisfies `painted` (drawn after the act). Returns (frame, paints),
+        `paints` the most paints the program can have made since the act; a
+        try in which it could have made more than `most` (a loaded machine)
+        is done again. (None, None) if no try shows one. The program runs
+        again on return."""
+        for _ in range(tries):
+            prepare()
+            self.stop()
+            act()
+            ran, frame = 0.0, None
+            while ran / 0.010 * 1.05 + 8 <= most:
+                ran += self.run_for(0.02)
+                frame = look()
+                self.screenshots += 1
+                if frame.whole and painted(frame):
+                    break
+                frame = None
+            self.resume()
+            if frame is not None:
+                return frame, int(ran / 0.010 * 1.05) + 8
+        return None, None
+
+    def settled(self, look, want=lambda frame: True, tries=200):
+        """frozen() on a clear frame that satisfies `want` and shows the
+        paddle where the clear frame before it did, though the ball moved
+        in between: the program painted again, and it handles queued input
+        before it paints, so every key sent before the first of the two has
+        been handled. None if no try shows one."""
+        previous = []
+
+        def steady(frame):
+            if not frame.clear:
+                return False
+            before = previous[0] if previous else None
+            previous[:] = [frame]
+            return before is not None and want(frame) and frame.ball.centre != before.ball.centre and \
+                (frame.paddle.left, frame.paddle.right, frame.paddle.top) == \
+                (before.paddle.left, before.paddle.right, before.paddle.top)
+        return self.frozen(look, steady, tries=tries)
 
     def after_click(self, look, aimed):
         """frozen() on the first frame that judges a click sent while

@@ -11,6 +11,7 @@ decoration's close button.
 """
 
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -19,6 +20,7 @@ import time
 from scene_view import GREEN, RED, colour_at, view
 from stopped_program import Frame, StoppedProgram
 from wayland_session import WaylandSession, client_area
+from xsession import EVENT_TIMEOUT
 from checks import check, check_scene, failures, near
 
 TITLE = "Pelloma Showcase"
@@ -27,8 +29,9 @@ TITLE = "Pelloma Showcase"
 class Client:
     """The program's window inside weston's output."""
 
-    def __init__(self, session):
+    def __init__(self, session, program):
         self.session = session
+        self.program = program
         self.area = None
 
     def find(self, timeout, want=lambda area: True):
@@ -54,20 +57,15 @@ class Client:
     def frame(self):
         return Frame(self.shot())
 
-    def settled_view(self, want=lambda ball: True, tries=60):
-        """A view with the ball clear of the paddle's band and of the edges,
-        and which satisfies `want`."""
-        last = None
-        for _ in range(tries):
-            shot = self.shot()
-            width, height, _ = shot
-            ball, paddle, other = view(shot)
-            last = (shot, ball, paddle, other)
-            if ball.found and ball.bottom < height - 36 and ball.left > 0 and ball.top > 0 and \
-                    ball.right < width - 1 and want(ball):
-                return last
-            time.sleep(0.05)
-        return last
+    def settled_view(self, want=lambda ball: True):
+        """(shot, ball, paddle, other) of a frame taken with the program
+        stopped, with the ball clear of the paddle and of the edges, which
+        satisfies `want`, and after which the program has handled every key
+        sent before the call (see StoppedProgram.settled)."""
+        with self.program.settled(self.frame, lambda frame: want(frame.ball)) as frame:
+            if frame is None:
+                raise RuntimeError("no frame shows the ball clear of the paddle and the edges")
+            return frame.shot, frame.ball, frame.paddle, frame.other
 
     def click(self, x, y):
         left, top, _, _ = self.area
@@ -100,6 +98,12 @@ def farthest_corner(shot, ball):
     return max(corners, key=lambda c: (c[0] - bx) ** 2 + (c[1] - by) ** 2)
 
 
+def log_time(line):
+    """The seconds at which the protocol log wrote a line: `[ms.us]`."""
+    stamp = re.match(r"\[\s*(\d+)\.(\d+)\]", line)
+    return int(stamp.group(1)) / 1000 + int(stamp.group(2)) / 1e6
+
+
 def protocol_requests(log_path, request):
     with open(log_path, errors="replace") as f:
         return [line.strip() for line in f if f".{request}(" in line]
@@ -115,8 +119,8 @@ def test_window(program):
         # app id it asks for, and how it attaches buffers.
         env = dict(session.env, WAYLAND_DEBUG="client")
         process = subprocess.Popen(program, env=env, stdout=subprocess.DEVNULL, stderr=log)
-        client = Client(session)
-        found = client.find(15)
+        client = Client(session, StoppedProgram(process.pid))
+        found = client.find(EVENT_TIMEOUT)
         check(found, "a window appears on weston with DISPLAY unset")
         if not found:
             return
@@ -140,28 +144,33 @@ def test_window(program):
 
         start_x = paddle.centre[0]
         session.keys(*(["Right"] * 10))
-        time.sleep(0.3)
         _, _, paddle, _ = client.settled_view()
         check(paddle.centre[0] - start_x == 50,
               f"ten Right presses move the paddle 50 pixels ({paddle.centre[0] - start_x})")
         session.keys("Up", "Down", "space", "a", "Return", "Escape")
-        time.sleep(0.3)
         _, _, after, _ = client.settled_view()
         check(after.centre[0] == paddle.centre[0], "other keys leave the paddle alone")
 
-        # Weston repeats at 40 a second after 400 ms: a key held for 1.2 s
-        # gives about 32 repeats; the client makes them itself.
+        # Weston repeats at 40 a second after 400 ms; the client makes the
+        # repeats itself. The key is held for 1.2 s (about 32 repeats); the
+        # repeats expected are from how long the client saw it held, from
+        # the times its protocol log gives the press and the release.
         start_x = paddle.centre[0]
         session.hold_key("Left", 1.2)
-        time.sleep(0.2)
         _, _, held, _ = client.settled_view()
         moved = start_x - held.centre[0]
         log.flush()
-        presses = [line for line in protocol_requests(log.name, "key") if "wl_keyboard" in line and
-                   line.endswith(", 105, 1)")]
-        check(100 <= moved <= 250 and len(presses) == 1,
-              f"holding Left repeats it: the paddle moves {moved} pixels on {len(presses)} press from weston")
-        time.sleep(0.3)
+        keys = [line for line in protocol_requests(log.name, "key") if "wl_keyboard" in line]
+        presses = [line for line in keys if line.endswith(", 105, 1)")]
+        releases = [line for line in keys if line.endswith(", 105, 0)")]
+        if len(presses) == 1 and len(releases) == 1:
+            seen_held = log_time(releases[0]) - log_time(presses[0])
+            expected = 5 * (1 + max(0.0, seen_held - 0.4) * 40)
+        else:
+            seen_held, expected = None, 0
+        check(seen_held is not None and 0.6 * expected - 10 <= moved <= expected + 15,
+              f"holding Left repeats it: the paddle moves {moved} pixels on {len(presses)} press from weston "
+              f"held {seen_held and round(seen_held, 3)} s ({expected:.0f} expected)")
         _, _, still, _ = client.settled_view()
         check(still.centre[0] == held.centre[0], "and the repeats stop when it is let go")
 
@@ -190,7 +199,7 @@ def test_window(program):
         # Maximising and restoring through the decoration: the compositor's
         # configure events resize the client area, and the scene starts over.
         client.title_bar_button(1)
-        full = client.find(5, want=lambda a: a[2] == session.width)
+        full = client.find(EVENT_TIMEOUT, want=lambda a: a[2] == session.width)
         left, top, width, height = client.area
         check(full and top + height == session.height,
               f"the maximise button fills the output below the title bar ({width}x{height} at {left},{top})")
@@ -198,7 +207,7 @@ def test_window(program):
         check(near(paddle.centre[0], width // 2, 2) and near(paddle.centre[1], height - 20, 2),
               f"and the paddle is in the middle of the new size ({paddle.centre})")
         client.title_bar_button(1)
-        restored = client.find(5, want=lambda a: a[2] < session.width)
+        restored = client.find(EVENT_TIMEOUT, want=lambda a: a[2] < session.width)
         check(restored and client.area[2:] == normal, f"pressed again, it restores {normal} ({client.area})")
 
         log.flush()
@@ -250,7 +259,7 @@ def test_scaled(program):
     try:
         session.width, session.height = 1280, 960
         boxes = []
-        deadline = time.monotonic() + 15
+        deadline = time.monotonic() + EVENT_TIMEOUT
         while time.monotonic() < deadline and len(boxes) < 2:
             time.sleep(0.1)
             boxes = red_boxes(session.screenshot())

@@ -12,6 +12,8 @@ import subprocess
 import tempfile
 import time
 
+from xsession import EVENT_TIMEOUT
+
 
 WHITE_RUN = re.compile(rb"(?:\xff\xff\xff)+")
 
@@ -70,7 +72,7 @@ class WaylandSession:
 
     def _wait_for_output(self):
         """The X window that shows weston's output, as weston logs it."""
-        deadline = time.monotonic() + 20
+        deadline = time.monotonic() + EVENT_TIMEOUT
         while time.monotonic() < deadline and self.weston.poll() is None:
             found = re.search(r"x11 output .*window id (\d+)", self.weston_log())
             if found and os.path.exists(os.path.join(self.runtime, self.socket)):
@@ -120,7 +122,7 @@ class WaylandSession:
         for more with nothing left unread on any of its sockets (it sends
         its clients what it has before it waits)."""
         self._x().sync()
-        deadline = time.monotonic() + 10
+        deadline = time.monotonic() + EVENT_TIMEOUT
         while time.monotonic() < deadline:
             # Read in this order: weston waiting after it has read all it
             # was sent, not before.

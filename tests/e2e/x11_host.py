@@ -26,10 +26,10 @@ import time
 from e2e import TITLE, check, failures, near, settled_view
 from scene_view import GREEN, RED, colour_at, view
 from stopped_program import Frame, StoppedProgram
-from xsession import XSession
+from xsession import EVENT_TIMEOUT, XSession
 
 
-def start(session, program, env=None, timeout=20):
+def start(session, program, env=None, timeout=EVENT_TIMEOUT):
     process = subprocess.Popen(program, env=dict(session.env, **(env or {})), stdout=subprocess.PIPE,
                                stderr=subprocess.PIPE)
     window = session.find_window(TITLE, timeout)
@@ -92,11 +92,16 @@ def in_program_pixels(shot):
 
 
 def scaled_view(session, window, want=lambda ball: True, tries=60):
-    """Reads a screenshot taken at scale 2: the screen size, the scene in the
-    program's pixels, whether every 2x2 block is one colour, and the ball's
-    width on screen."""
+    """Reads a screenshot taken at scale 2 with the program stopped: the
+    screen size, the scene in the program's pixels, whether every 2x2 block
+    is one colour, and the ball's width on screen."""
+    program = StoppedProgram.of_window(session, window)
     for _ in range(tries):
-        width, height, rows = session.screenshot(window)
+        program.stop()
+        try:
+            width, height, rows = session.screenshot(window)
+        finally:
+            program.resume()
         blocks = all(rows[y] == rows[y + 1] for y in range(0, height - 1, 2)) and \
             all(row[c::6] == row[c + 3::6] for row in rows[::2] for c in range(3))
         ball, paddle, _ = view(in_program_pixels((width, height, rows)))

@@ -10,6 +10,11 @@ import tempfile
 import time
 
 
+# How long a test waits for what comes at once on an idle machine (a
+# server, a window manager, a window): only a fault keeps it from coming,
+# so the bound is generous, for a machine under any load.
+EVENT_TIMEOUT = 120
+
 # An openbox configuration without key bindings, so that every key combination
 # (Alt+F4 and Alt+Space included) reaches the program.
 NO_KEY_BINDINGS = '<openbox_config xmlns="http://openbox.org/3.4/rc"><keyboard></keyboard></openbox_config>\n'
@@ -69,8 +74,8 @@ class XSession:
         self.server_stopped = False
 
     def _wait_for_window_manager(self):
-        deadline = time.monotonic() + 10
-        while time.monotonic() < deadline:
+        deadline = time.monotonic() + EVENT_TIMEOUT
+        while time.monotonic() < deadline and self.wm.poll() is None:
             # openbox names its check window first and publishes the client
             # list later; a window mapped while it is still starting can stay
             # unmapped, so wait for both and a little more.

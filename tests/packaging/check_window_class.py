@@ -13,7 +13,7 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-from xsession import XSession  # noqa: E402
+from xsession import EVENT_TIMEOUT, XSession  # noqa: E402
 
 TITLE = "Pelloma Showcase"
 
@@ -32,7 +32,7 @@ def main():
     try:
         process = subprocess.Popen([program], env=session.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         try:
-            window = session.find_window(TITLE, 20)
+            window = session.find_window(TITLE, EVENT_TIMEOUT)
             found = session.run("xprop", "-id", window, "WM_CLASS").stdout if window else ""
         finally:
             process.terminate()

@@ -11,6 +11,11 @@ build_dir="$(realpath "$1")"
 here="$(dirname "$(realpath "$0")")"
 source "$here/../../scripts/packages.sh"
 
+# The package is installed machine-wide: another run of this script (from
+# another checkout) waits until this one has removed it again.
+exec 9>/tmp/pelloma-deb-round-trip.lock
+flock 9
+
 if dpkg-query -W -f='${Status}' pelloma 2>/dev/null | grep -q "install ok installed"; then
     echo "FAIL a package named pelloma is installed already; not replacing it"
     exit 1

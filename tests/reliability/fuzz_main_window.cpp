@@ -4,7 +4,7 @@
 // (4 bytes each). A window closed by the sequence is created again.
 #include <windows.h>
 #include <winlayer/diagnostics.h>
-#include <winlayer/headless.h>
+#include <winlayer/headless_host.h>
 
 #include <cstddef>
 #include <cstdint>

@@ -5,7 +5,7 @@
 // not have grown. PELLOMA_SOAK_FRAMES sets the number of paints (default 3000).
 #include <windows.h>
 #include <winlayer/diagnostics.h>
-#include <winlayer/headless.h>
+#include <winlayer/headless_host.h>
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include <windows.h>
 #include <winlayer/diagnostics.h>
-#include <winlayer/headless.h>
+#include <winlayer/headless_host.h>
 
 #include <gtest/gtest.h>
 

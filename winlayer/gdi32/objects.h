@@ -32,13 +32,13 @@ struct GdiObject {
     Region clip;
     HGDIOBJ brush = nullptr;
     HGDIOBJ pen = nullptr;
-    COLORREF bkColour = 0x00FFFFFF;  // as given, like colour
-    int bkMode = 2;                  // OPAQUE
-    int rop2 = 13;                   // R2_COPYPEN
-    int penX = 0, penY = 0;          // the current position, for LineTo
+    COLORREF bkColour = RGB(255, 255, 255);  // as given, like colour
+    int bkMode = OPAQUE;
+    int rop2 = R2_COPYPEN;
+    int penX = 0, penY = 0;            // the current position, for LineTo
     int brushOrgX = 0, brushOrgY = 0;  // where hatch patterns start
-    int arcDirection = 1;            // AD_COUNTERCLOCKWISE
-    int polyFillMode = 1;            // ALTERNATE
+    int arcDirection = AD_COUNTERCLOCKWISE;
+    int polyFillMode = ALTERNATE;
 };
 
 // Adds a created object to the table and returns its new handle.

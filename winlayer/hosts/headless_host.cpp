@@ -1,15 +1,35 @@
-#include <winlayer/headless.h>
+#include <winlayer/headless_host.h>
 #include <winlayer/surface.h>
+#ifndef __EMSCRIPTEN__
+#include <winlayer/close_signals.h>
+#endif
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+
+namespace winlayer {
+
+std::unique_ptr<Host> OpenHeadlessHost(std::string&) {
+    return std::make_unique<headless::HeadlessHost>(headless::Options{});
+}
+
+}  // namespace winlayer
 
 namespace winlayer::headless {
 
 namespace {
 int32_t ClampSize(int32_t value) {
     return std::clamp(value, 0, 65535);
+}
+
+// A close signal (a web page has none).
+bool TakeSignal() {
+#ifdef __EMSCRIPTEN__
+    return false;
+#else
+    return TakeCloseSignal();
+#endif
 }
 }  // namespace
 
@@ -241,6 +261,10 @@ void HeadlessHost::CloseAll(std::vector<HostEvent>& events) {
 }
 
 void HeadlessHost::WaitForEvents(std::optional<uint64_t> deadlineMs, std::vector<HostEvent>& events) {
+    if (TakeSignal()) {
+        CloseAll(events);
+        return;
+    }
     if (FireDue(events) || (deadlineMs && *deadlineMs <= now_)) {
         return;
     }

@@ -5,22 +5,23 @@
 // wayland_buffers.cpp (presentation) and wayland_input.cpp (pointer,
 // keyboard, repeat) list; the first output's size as the screen (in
 // surface-local units, all of it work area); window sizes that the layer
-// sets; SIGINT and SIGTERM as close requests; message boxes as a line on
-// stderr (there is no dialog without a toolkit).
+// sets; close signals (close_signals.h) as close requests; message boxes
+// as a line on stderr (there is no dialog without a toolkit).
 // Does not support: window positions (a Wayland client neither sets nor
 // learns them), more than one output.
 // Waiting: one wake-up per tick. Each time the host wakes it reads what the
 // compositor has sent without waiting for more (prepare_read, a poll that
 // does not sleep, read_events, dispatch_pending), then sleeps in poll()
 // until the deadline, the next key repeat (generated here, so it has its own
-// deadline) or the compositor's next message. After a commit that message
-// is the release of the buffer shown before, which needs no wake-up of its
-// own: that sleep leaves the connection out, for one tick at most, and the
-// release is read when the tick wakes the host. Requests are flushed before
-// every sleep. Round trips happen only while connecting and while a window
-// waits for its first configure.
+// deadline), a close signal or the compositor's next message. After a
+// commit that message is the release of the buffer shown before, which
+// needs no wake-up of its own: that sleep leaves the connection out, for one
+// tick at most, and the release is read when the tick wakes the host.
+// Requests are flushed before every sleep. Round trips happen only while
+// connecting and while a window waits for its first configure.
 // A connection that breaks ends the process with a non-zero status, never a
 // hang or a process without its window.
+#include <winlayer/close_signals.h>
 #include <winlayer/wayland_host.h>
 
 #include "wayland_input.h"
@@ -36,7 +37,7 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <csignal>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -59,12 +60,6 @@ constexpr uint32_t kOutputVersion = 2;      // wl_output.scale
 // How long a sleep after a commit may leave the connection out: a tick at
 // 100 a second, so that input waits for at most one.
 constexpr uint64_t kReleaseWaitMs = 10;
-
-volatile std::sig_atomic_t stopSignal = 0;
-
-void OnStopSignal(int signal) {
-    stopSignal = signal;
-}
 
 std::string DisplayName() {
     const char* name = std::getenv("WAYLAND_DISPLAY");
@@ -151,11 +146,6 @@ public:
             connection_.decorator = libdecor_new(display_, &decoratorInterface);
         }
         connection_.appId = program_invocation_short_name;
-        struct sigaction action {};
-        action.sa_handler = &OnStopSignal;
-        sigemptyset(&action.sa_mask);
-        sigaction(SIGINT, &action, nullptr);
-        sigaction(SIGTERM, &action, nullptr);
         return true;
     }
 
@@ -206,7 +196,7 @@ public:
             if (seat_ != nullptr) {
                 seat_->RepeatDue(NowMs());
             }
-            TakeStopSignal();
+            TakeCloseSignals();
             const uint64_t now = NowMs();
             if (!queued_.empty() || (deadlineMs && *deadlineMs <= now)) {
                 break;
@@ -220,10 +210,9 @@ public:
             if (releaseDue) {
                 wake = std::min(wake.value_or(UINT64_MAX), now + kReleaseWaitMs);
             }
-            // A signal that lands just before poll() is seen within 100 ms.
-            int timeout = 100;
+            int timeout = -1;
             if (wake) {
-                timeout = *wake <= now ? 0 : static_cast<int>(std::min<uint64_t>(*wake - now, 100));
+                timeout = *wake <= now ? 0 : static_cast<int>(std::min<uint64_t>(*wake - now, INT_MAX));
             }
             SleepFor(timeout, !releaseDue);
         }
@@ -333,11 +322,11 @@ private:
         }
     }
 
-    void TakeStopSignal() {
-        if (stopSignal == 0) {
+    // A close signal asks every window to close.
+    void TakeCloseSignals() {
+        if (!TakeCloseSignal()) {
             return;
         }
-        stopSignal = 0;
         for (const auto& [id, window] : windows_) {
             queued_.push_back(HostEvent{HostEvent::Kind::CloseRequested, id});
         }
@@ -360,12 +349,14 @@ private:
     }
 
     // Flushes and sleeps up to `timeout` ms, waking early for the compositor
-    // when `watchConnection`, and whenever requests wait for room to be sent.
+    // when `watchConnection`, whenever requests wait for room to be sent, and
+    // for a close signal.
     void SleepFor(int timeout, bool watchConnection) {
         const bool blocked = wl_display_flush(display_) < 0 && errno == EAGAIN;
         const short watched = static_cast<short>((watchConnection ? POLLIN : 0) | (blocked ? POLLOUT : 0));
-        pollfd connection{wl_display_get_fd(display_), watched, 0};
-        poll(&connection, watched != 0 ? 1 : 0, timeout);
+        // poll() leaves out a negative descriptor.
+        pollfd fds[2] = {{watched != 0 ? wl_display_get_fd(display_) : -1, watched, 0}, {CloseSignalFd(), POLLIN, 0}};
+        poll(fds, 2, timeout);
     }
 
     wl_display* display_;

@@ -11,6 +11,8 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -54,5 +56,16 @@ struct Display {
 };
 
 std::unique_ptr<Display> OpenDisplay(std::string& error);
+
+// Each of the program's pixels is scale x scale pixels of the screen.
+// A length in the program's pixels as the screen's, within what X accepts
+// for a window's size.
+inline uint16_t ScreenLength(const Display& display, int32_t programPixels) {
+    return static_cast<uint16_t>(std::clamp<int64_t>(int64_t(programPixels) * display.scale, 1, 32767));
+}
+// A coordinate or length on the screen in the program's pixels.
+inline int32_t ProgramPixels(const Display& display, int32_t screenPixels) {
+    return screenPixels / display.scale;
+}
 
 }  // namespace winlayer::x11

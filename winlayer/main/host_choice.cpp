@@ -1,6 +1,6 @@
 #include "host_choice.h"
 
-#include <winlayer/headless.h>
+#include <winlayer/headless_host.h>
 #ifdef __EMSCRIPTEN__
 #include <winlayer/web_host.h>
 #else
@@ -20,10 +20,6 @@ struct HostOption {
     std::string_view name;
     std::unique_ptr<Host> (*open)(std::string& error);
 };
-
-std::unique_ptr<Host> OpenHeadless(std::string&) {
-    return std::make_unique<headless::HeadlessHost>(headless::Options{});
-}
 
 #ifdef __EMSCRIPTEN__
 std::unique_ptr<Host> OpenDefaultHost(std::string& error) {
@@ -57,7 +53,7 @@ constexpr HostOption kHosts[] = {
     {"sdl2", OpenSdl2Host},
     {"wayland", OpenWaylandHost},
 #endif
-    {"headless", OpenHeadless},
+    {"headless", OpenHeadlessHost},
 };
 
 }  // namespace

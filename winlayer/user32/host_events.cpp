@@ -42,23 +42,23 @@ void ApplyHostEvent(const HostEvent& event) {
         PostMessageA(handle, WM_MOUSEMOVE, 0, Point(event));
         break;
     case HostEvent::Kind::Resized:
-        HostResized(handle, event.size);
+        HostResized(*window, event.size);
         break;
     case HostEvent::Kind::Minimized:
-        ChangePlacement(handle, ShowState::Minimized, false);
+        (void)ChangePlacement(*window, ShowState::Minimized, false);
         break;
     case HostEvent::Kind::Restored:
         if (window->placement == ShowState::Normal) {
-            HostResized(handle, event.size);
+            HostResized(*window, event.size);
         } else {
-            ChangePlacement(handle, ShowState::Normal, false, event.size);
+            (void)ChangePlacement(*window, ShowState::Normal, false, event.size);
         }
         break;
     case HostEvent::Kind::Maximized:
         if (window->placement == ShowState::Maximized) {
-            HostResized(handle, event.size);
+            HostResized(*window, event.size);
         } else {
-            ChangePlacement(handle, ShowState::Maximized, false, event.size);
+            (void)ChangePlacement(*window, ShowState::Maximized, false, event.size);
         }
         break;
     case HostEvent::Kind::Exposed:
@@ -72,7 +72,7 @@ void ApplyHostEvent(const HostEvent& event) {
         PostMessageA(handle, WM_SYSCOMMAND, SC_CLOSE, 0);
         break;
     case HostEvent::Kind::Moved:
-        HostMoved(handle, event.x, event.y);
+        HostMoved(*window, event.x, event.y);
         break;
     }
 }

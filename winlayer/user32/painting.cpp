@@ -28,18 +28,18 @@ RECT AsRect(const PixelRect& rect) {
 
 }  // namespace
 
-void EraseNow(HWND handle) {
-    Window* window = FindWindowRecord(handle);
-    if (window == nullptr || !window->visible || !window->erasePending || window->update.Empty()) {
-        return;
+bool EraseNow(Window& window) {
+    if (!window.visible || !window.erasePending || window.update.Empty()) {
+        return true;
     }
-    window->erasePending = false;
-    const HDC dc = gdi::CreatePaintContext(handle, window->backBuffer, window->update);
-    SendMessageA(handle, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
+    window.erasePending = false;
+    const HDC dc = gdi::CreatePaintContext(window.handle, window.backBuffer, window.update);
+    const bool alive = Send(window, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
     gdi::ReleasePaintContext(dc);
-    if (Window* after = FindWindowRecord(handle)) {
-        PresentChanges(*after);
+    if (alive) {
+        PresentChanges(window);
     }
+    return alive;
 }
 
 void Invalidate(Window& window, const PixelRect& area, bool erase) {
@@ -83,7 +83,9 @@ BOOL WINAPI InvalidateRect(HWND hWnd, const RECT* lpRect, BOOL bErase) {
         }
         if (bErase != FALSE) {
             for (HWND handle : handles) {
-                EraseNow(handle);
+                if (Window* window = FindWindowRecord(handle)) {
+                    (void)EraseNow(*window);
+                }
             }
         }
         return TRUE;
@@ -122,7 +124,7 @@ BOOL WINAPI ValidateRect(HWND hWnd, const RECT* lpRect) {
 
 BOOL WINAPI GetUpdateRect(HWND hWnd, LPRECT lpRect, BOOL bErase) {
     using namespace winlayer;
-    const Window* window = FindWindowRecord(hWnd);
+    Window* window = FindWindowRecord(hWnd);
     if (window == nullptr) {
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return FALSE;
@@ -132,19 +134,19 @@ BOOL WINAPI GetUpdateRect(HWND hWnd, LPRECT lpRect, BOOL bErase) {
         *lpRect = AsRect(window->update.Bounds());
     }
     if (any && bErase != FALSE) {
-        EraseNow(hWnd);
+        (void)EraseNow(*window);
     }
     return any ? TRUE : FALSE;
 }
 
 BOOL WINAPI UpdateWindow(HWND hWnd) {
-    const winlayer::Window* window = winlayer::FindWindowRecord(hWnd);
+    winlayer::Window* window = winlayer::FindWindowRecord(hWnd);
     if (window == nullptr) {
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return FALSE;
     }
     if (!window->update.Empty()) {
-        SendMessageA(hWnd, WM_PAINT, 0, 0);
+        (void)winlayer::Send(*window, WM_PAINT, 0, 0);
     }
     return TRUE;
 }
@@ -170,7 +172,11 @@ HDC WINAPI BeginPaint(HWND hWnd, LPPAINTSTRUCT lpPaint) {
     lpPaint->hdc = dc;
     lpPaint->rcPaint = winlayer::AsRect(area.Bounds());
     if (erase) {
-        lpPaint->fErase = SendMessageA(hWnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0) == 0 ? TRUE : FALSE;
+        // Drawing on the context after the procedure destroyed the window
+        // does nothing: the context no longer has the window's canvas.
+        LRESULT erased = 0;
+        (void)winlayer::Send(*window, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0, &erased);
+        lpPaint->fErase = erased == 0 ? TRUE : FALSE;
     }
     return dc;
 }

@@ -12,8 +12,9 @@ struct Window;
 
 void Invalidate(Window& window, const PixelRect& area, bool erase);
 // Sends WM_ERASEBKGND now, with a device context clipped to the update
-// region, when the window is shown and its erase is pending.
-void EraseNow(HWND handle);
+// region, when the window is shown and its erase is pending; false when the
+// procedure destroyed the window.
+[[nodiscard]] bool EraseNow(Window& window);
 // A window (matching the filter, if any) whose update region is not empty.
 HWND WindowNeedingPaint(HWND filter);
 // Puts what changed in the window's back buffer on screen.

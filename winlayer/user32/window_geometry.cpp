@@ -56,36 +56,37 @@ bool TracksSize(DWORD style) {
     return (style & WS_THICKFRAME) != 0 || (style & WS_POPUP) == 0;
 }
 
-MINMAXINFO QueryMinMax(HWND handle) {
-    MINMAXINFO info{};
-    const Window* window = FindWindowRecord(handle);
-    if (window == nullptr) {
-        return info;
-    }
+std::optional<MINMAXINFO> QueryMinMax(Window& window) {
     // A maximised window covers the work area with its edges (not its
     // caption) just outside it.
+    MINMAXINFO info{};
     const PixelRect work = CurrentScreen().workArea;
-    const FrameInsets frame = FrameFor(window->style, window->exStyle);
+    const FrameInsets frame = FrameFor(window.style, window.exStyle);
     info.ptMaxSize = POINT{work.right - work.left + frame.left + frame.right,
                            work.bottom - work.top + frame.left + frame.bottom};
     info.ptMaxPosition = POINT{work.left - frame.left, work.top - frame.left};
     info.ptMinTrackSize = POINT{GetSystemMetrics(SM_CXMINTRACK), GetSystemMetrics(SM_CYMINTRACK)};
     info.ptMaxTrackSize = POINT{GetSystemMetrics(SM_CXMAXTRACK), GetSystemMetrics(SM_CYMAXTRACK)};
-    SendMessageA(handle, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+    if (!Send(window, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info))) {
+        return std::nullopt;
+    }
     return info;
 }
 
-void LimitOuterSize(HWND handle, int32_t& width, int32_t& height) {
+bool LimitOuterSize(Window& window, int32_t& width, int32_t& height) {
     width = std::max(width, 0);
     height = std::max(height, 0);
-    const Window* window = FindWindowRecord(handle);
-    if (window == nullptr || !TracksSize(window->style)) {
-        return;
+    if (!TracksSize(window.style)) {
+        return true;
     }
-    const MINMAXINFO info = QueryMinMax(handle);
+    const std::optional<MINMAXINFO> info = QueryMinMax(window);
+    if (!info) {
+        return false;
+    }
     // The maximum wins over a minimum above it, as on the platform.
-    width = std::min(std::max(width, info.ptMinTrackSize.x), std::max<int32_t>(info.ptMaxTrackSize.x, 0));
-    height = std::min(std::max(height, info.ptMinTrackSize.y), std::max<int32_t>(info.ptMaxTrackSize.y, 0));
+    width = std::min(std::max(width, info->ptMinTrackSize.x), std::max<int32_t>(info->ptMaxTrackSize.x, 0));
+    height = std::min(std::max(height, info->ptMinTrackSize.y), std::max<int32_t>(info->ptMaxTrackSize.y, 0));
+    return true;
 }
 
 PixelRect ClientOnScreen(const Window& window) {
@@ -95,113 +96,106 @@ PixelRect ClientOnScreen(const Window& window) {
     return ClientOf(window.rect, FrameFor(window.style, window.exStyle));
 }
 
-void Reposition(HWND handle, const PixelRect& outer, const Change& change) {
-    Window* window = FindWindowRecord(handle);
-    if (window == nullptr) {
-        return;
+bool Reposition(Window& window, const PixelRect& outer, const Change& change) {
+    const PixelRect before = ClientOnScreen(window);
+    window.rect = outer;
+    if (window.placement == ShowState::Normal) {
+        window.normalRect = outer;
     }
-    const PixelRect before = ClientOnScreen(*window);
-    window->rect = outer;
-    if (window->placement == ShowState::Normal) {
-        window->normalRect = outer;
-    }
-    const PixelRect after = ClientOnScreen(*window);
-    const ClientSize old = window->client;
+    const PixelRect after = ClientOnScreen(window);
+    const ClientSize old = window.client;
     const ClientSize size{after.right - after.left, after.bottom - after.top};
     const bool moved = before.left != after.left || before.top != after.top;
     const bool resized = old.width != size.width || old.height != size.height;
     if (resized) {
-        window->client = size;
-        window->backBuffer.Resize(size.width, size.height);
-        window->update.IntersectWith(PixelRect{0, 0, size.width, size.height});
+        window.client = size;
+        window.backBuffer.Resize(size.width, size.height);
+        window.update.IntersectWith(PixelRect{0, 0, size.width, size.height});
         if (change.redraw) {
             // What was already invalid is erased again at the new size.
-            window->erasePending = window->erasePending || !window->update.Empty();
-            InvalidateUncovered(*window, old);
+            window.erasePending = window.erasePending || !window.update.Empty();
+            InvalidateUncovered(window, old);
         }
     }
-    if (change.tellHost && HasHost() && window->placement == ShowState::Normal && (moved || resized)) {
-        CurrentHost().PlaceWindow(window->hostWindow, after);
+    if (change.tellHost && HasHost() && window.placement == ShowState::Normal && (moved || resized)) {
+        CurrentHost().PlaceWindow(window.hostWindow, after);
     }
-    const int sizeType = SizeTypeOf(window->placement);
+    const int sizeType = SizeTypeOf(window.placement);
     // What the change uncovered is erased before the procedure hears of it.
-    EraseNow(handle);
-    if (moved) {
-        SendMessageA(handle, WM_MOVE, 0, PointParam(after.left, after.top));
+    if (!EraseNow(window)) {
+        return false;
+    }
+    if (moved && !Send(window, WM_MOVE, 0, PointParam(after.left, after.top))) {
+        return false;
     }
     if (resized || change.placementChanged) {
-        SendMessageA(handle, WM_SIZE, static_cast<WPARAM>(sizeType), PointParam(size.width, size.height));
+        return Send(window, WM_SIZE, static_cast<WPARAM>(sizeType), PointParam(size.width, size.height));
     }
+    return true;
 }
 
-void ChangePlacement(HWND handle, ShowState target, bool tellHost, std::optional<ClientSize> hostClient) {
-    Window* window = FindWindowRecord(handle);
-    if (window == nullptr || window->placement == target) {
-        return;
+bool ChangePlacement(Window& window, ShowState target, bool tellHost, std::optional<ClientSize> hostClient) {
+    if (window.placement == target) {
+        return true;
     }
-    const ShowState from = window->placement;
-    const MINMAXINFO info = QueryMinMax(handle);
-    window = FindWindowRecord(handle);
-    if (window == nullptr) {
-        return;
+    const ShowState from = window.placement;
+    const std::optional<MINMAXINFO> info = QueryMinMax(window);
+    if (!info) {
+        return false;
     }
-    PixelRect outer = window->normalRect;
+    PixelRect outer = window.normalRect;
     switch (target) {
     case ShowState::Minimized:
-        window->restoreToMaximized = from == ShowState::Maximized;
+        window.restoreToMaximized = from == ShowState::Maximized;
         outer = Sized(kMinimizedPosition, kMinimizedPosition, kMinimizedWidth, kMinimizedHeight);
         break;
     case ShowState::Maximized:
-        outer = Sized(info.ptMaxPosition.x, info.ptMaxPosition.y, info.ptMaxSize.x, info.ptMaxSize.y);
+        outer = Sized(info->ptMaxPosition.x, info->ptMaxPosition.y, info->ptMaxSize.x, info->ptMaxSize.y);
         break;
     default:
         break;
     }
     if (hostClient && target != ShowState::Minimized) {
-        const FrameInsets frame = FrameFor(window->style, window->exStyle);
+        const FrameInsets frame = FrameFor(window.style, window.exStyle);
         outer.right = outer.left + hostClient->width + frame.left + frame.right;
         outer.bottom = outer.top + hostClient->height + frame.top + frame.bottom;
     }
-    window->placement = target;
-    if (tellHost && HasHost() && window->visible) {
-        CurrentHost().Show(window->hostWindow, target);
+    window.placement = target;
+    if (tellHost && HasHost() && window.visible) {
+        CurrentHost().Show(window.hostWindow, target);
     }
-    Reposition(handle, outer, Change{true, true, tellHost});
+    return Reposition(window, outer, Change{true, true, tellHost});
 }
 
-void HostResized(HWND handle, ClientSize size) {
-    const Window* window = FindWindowRecord(handle);
-    if (window == nullptr || window->placement == ShowState::Minimized) {
+void HostResized(Window& window, ClientSize size) {
+    if (window.placement == ShowState::Minimized) {
         return;
     }
     // The largest tracking size bounds the window, even when the desktop made
     // the native window bigger: the layer draws that much and asks the host
     // to bring the native window back to it (a desktop that insists keeps
     // its size, and the layer keeps drawing the part it can).
-    const FrameInsets frame = FrameFor(window->style, window->exStyle);
+    const FrameInsets frame = FrameFor(window.style, window.exStyle);
     const int32_t asked = size.width + frame.left + frame.right;
     const int32_t askedHeight = size.height + frame.top + frame.bottom;
     const int32_t width = std::min(asked, GetSystemMetrics(SM_CXMAXTRACK));
     const int32_t height = std::min(askedHeight, GetSystemMetrics(SM_CYMAXTRACK));
     const bool limited = width < asked || height < askedHeight;
-    const PixelRect outer = Sized(window->rect.left, window->rect.top, std::max(width, 0), std::max(height, 0));
-    Reposition(handle, outer, Change{true, false, false});
-    if (limited && HasHost()) {
-        CurrentHost().PlaceWindow(window->hostWindow, ClientOnScreen(*FindWindowRecord(handle)));
+    const PixelRect outer = Sized(window.rect.left, window.rect.top, std::max(width, 0), std::max(height, 0));
+    if (Reposition(window, outer, Change{true, false, false}) && limited && HasHost()) {
+        CurrentHost().PlaceWindow(window.hostWindow, ClientOnScreen(window));
     }
 }
 
-void HostMoved(HWND handle, int32_t x, int32_t y) {
-    const Window* window = FindWindowRecord(handle);
-    if (window == nullptr || window->placement == ShowState::Minimized) {
+void HostMoved(Window& window, int32_t x, int32_t y) {
+    if (window.placement == ShowState::Minimized) {
         return;
     }
-    const PixelRect client = ClientOnScreen(*window);
+    const PixelRect client = ClientOnScreen(window);
     const int32_t dx = x - client.left;
     const int32_t dy = y - client.top;
-    const PixelRect outer{window->rect.left + dx, window->rect.top + dy, window->rect.right + dx,
-                          window->rect.bottom + dy};
-    Reposition(handle, outer, Change{false, false, false});
+    const PixelRect outer{window.rect.left + dx, window.rect.top + dy, window.rect.right + dx, window.rect.bottom + dy};
+    (void)Reposition(window, outer, Change{false, false, false});
 }
 
 }  // namespace winlayer
@@ -245,7 +239,7 @@ BOOL WINAPI GetClientRect(HWND hWnd, LPRECT lpRect) {
 BOOL WINAPI SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int X, int Y, int cx, int cy, UINT uFlags) {
     (void)hWndInsertAfter;  // one level of top-level windows: no Z order to keep
     using namespace winlayer;
-    const Window* window = FindWindowRecord(hWnd);
+    Window* window = FindWindowRecord(hWnd);
     if (window == nullptr) {
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return FALSE;
@@ -260,12 +254,17 @@ BOOL WINAPI SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int X, int Y, int cx, 
             left = X;
             top = Y;
         }
+        bool alive = true;
         if ((uFlags & SWP_NOSIZE) == 0) {
             width = cx;
             height = cy;
-            LimitOuterSize(hWnd, width, height);
+            alive = LimitOuterSize(*window, width, height);
         }
-        Reposition(hWnd, PixelRect{left, top, left + width, top + height}, Change{(uFlags & SWP_NOREDRAW) == 0});
+        if (alive) {
+            // The record is not used after this: showing below looks the handle up.
+            (void)Reposition(*window, PixelRect{left, top, left + width, top + height},
+                             Change{(uFlags & SWP_NOREDRAW) == 0});
+        }
     }
     if ((uFlags & SWP_SHOWWINDOW) != 0) {
         ShowWindow(hWnd, SW_SHOWNA);

@@ -16,10 +16,12 @@ struct Window;
 // sizing frames and every window that is not a pop-up.
 bool TracksSize(DWORD style);
 // Sends WM_GETMINMAXINFO with the defaults for the window's style and the
-// host's screen, and returns what the procedure leaves in it.
-MINMAXINFO QueryMinMax(HWND handle);
-// Limits an outer size to the tracking sizes of a window that has them.
-void LimitOuterSize(HWND handle, int32_t& width, int32_t& height);
+// host's screen, and returns what the procedure leaves in it; nothing when
+// the procedure destroyed the window.
+[[nodiscard]] std::optional<MINMAXINFO> QueryMinMax(Window& window);
+// Limits an outer size to the tracking sizes of a window that has them;
+// false when the window was destroyed meanwhile.
+[[nodiscard]] bool LimitOuterSize(Window& window, int32_t& width, int32_t& height);
 
 // The client area in screen coordinates (empty, at the icon's corner, when
 // minimised).
@@ -31,15 +33,19 @@ struct Change {
     bool tellHost = true;           // false for changes the host reported
 };
 
+// Each of these sends messages, whose procedure may destroy the window:
+// false says it did, and the record is not to be touched again.
+
 // Gives the window a new outer rectangle (screen coordinates): client size,
 // back buffer, update region, the host's native window, then WM_MOVE and
 // WM_SIZE for what changed.
-void Reposition(HWND handle, const PixelRect& outer, const Change& change);
+[[nodiscard]] bool Reposition(Window& window, const PixelRect& outer, const Change& change);
 // Minimises, maximises or restores (target Normal). `hostClient` is the
 // client size the host reports when the change came from it.
-void ChangePlacement(HWND handle, ShowState target, bool tellHost, std::optional<ClientSize> hostClient = {});
+[[nodiscard]] bool ChangePlacement(Window& window, ShowState target, bool tellHost,
+                                   std::optional<ClientSize> hostClient = {});
 // Applies a client size or position that the host reports.
-void HostResized(HWND handle, ClientSize size);
-void HostMoved(HWND handle, int32_t x, int32_t y);
+void HostResized(Window& window, ClientSize size);
+void HostMoved(Window& window, int32_t x, int32_t y);
 
 }  // namespace winlayer

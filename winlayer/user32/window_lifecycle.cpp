@@ -93,21 +93,20 @@ HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindow
         return HasHost() ? CurrentHost().AllocateBackBuffer(hostWindow, width, height) : nullptr;
     });
     const HWND handle = AddWindow(std::move(record));
+    Window& window = *FindWindowRecord(handle);
 
-    LimitOuterSize(handle, placement.width, placement.height);
-    Window* window = FindWindowRecord(handle);
-    if (window == nullptr) {
+    if (!LimitOuterSize(window, placement.width, placement.height)) {
         return nullptr;
     }
     const PixelRect outer{placement.x, placement.y, placement.x + placement.width, placement.y + placement.height};
     const PixelRect client = ClientOf(outer, FrameFor(style, dwExStyle));
     const int32_t width = client.right - client.left;
     const int32_t height = client.bottom - client.top;
-    CurrentHost().PlaceWindow(window->hostWindow, client);
-    window->rect = outer;
-    window->normalRect = outer;
-    window->client = ClientSize{width, height};
-    window->backBuffer.Resize(width, height);
+    CurrentHost().PlaceWindow(window.hostWindow, client);
+    window.rect = outer;
+    window.normalRect = outer;
+    window.client = ClientSize{width, height};
+    window.backBuffer.Resize(width, height);
 
     CREATESTRUCTA create{lpParam,
                          hInstance,
@@ -121,22 +120,25 @@ HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindow
                          lpWindowName,
                          lpClassName,
                          dwExStyle};
-    if (SendMessageA(handle, WM_CREATE, 0, reinterpret_cast<LPARAM>(&create)) == -1) {
+    LRESULT created = 0;
+    bool alive = Send(window, WM_CREATE, 0, reinterpret_cast<LPARAM>(&create), &created);
+    if (created == -1) {
         DestroyWindow(handle);
         return nullptr;
     }
-    if (!IsWindow(handle)) {
+    if (!alive) {
         return nullptr;
     }
     if (popup) {
-        SendMessageA(handle, WM_SIZE, SIZE_RESTORED, PointParam(width, height));
-        SendMessageA(handle, WM_MOVE, 0, PointParam(client.left, client.top));
+        alive = Send(window, WM_SIZE, SIZE_RESTORED, PointParam(width, height)) &&
+                Send(window, WM_MOVE, 0, PointParam(client.left, client.top));
     }
-    if ((dwStyle & WS_MAXIMIZE) != 0) {
-        ChangePlacement(handle, ShowState::Maximized, true);
-    } else if ((dwStyle & WS_MINIMIZE) != 0) {
-        ChangePlacement(handle, ShowState::Minimized, true);
+    if (alive && (dwStyle & WS_MAXIMIZE) != 0) {
+        alive = ChangePlacement(window, ShowState::Maximized, true);
+    } else if (alive && (dwStyle & WS_MINIMIZE) != 0) {
+        alive = ChangePlacement(window, ShowState::Minimized, true);
     }
+    // By handle: a window destroyed on the way fails here as it always did.
     if ((dwStyle & WS_VISIBLE) != 0) {
         ShowWindow(handle, SW_SHOW);
     }
@@ -157,9 +159,12 @@ BOOL WINAPI DestroyWindow(HWND hWnd) {
             DestroyWindow(other);
         }
     }
-    SendMessageA(hWnd, WM_DESTROY, 0, 0);
+    // Their procedures ran: look the window up again.
     window = FindWindowRecord(hWnd);
     if (window == nullptr) {
+        return TRUE;
+    }
+    if (!Send(*window, WM_DESTROY, 0, 0)) {
         return TRUE;
     }
     KillWindowTimers(hWnd);

@@ -44,18 +44,18 @@ LPARAM PointParam(int32_t x, int32_t y) {
     return MAKELPARAM(static_cast<WORD>(x), static_cast<WORD>(y));
 }
 
-void SendOwedSize(HWND hWnd) {
-    winlayer::Window* window = winlayer::FindWindowRecord(hWnd);
-    if (window == nullptr || !window->sizePending) {
+void SendOwedSize(winlayer::Window& window) {
+    if (!window.sizePending) {
         return;
     }
-    window->sizePending = false;
-    const winlayer::PixelRect client = winlayer::ClientOnScreen(*window);
-    const WPARAM type = window->placement == ShowState::Minimized   ? SIZE_MINIMIZED
-                        : window->placement == ShowState::Maximized ? SIZE_MAXIMIZED
-                                                                    : SIZE_RESTORED;
-    SendMessageA(hWnd, WM_SIZE, type, PointParam(window->client.width, window->client.height));
-    SendMessageA(hWnd, WM_MOVE, 0, PointParam(client.left, client.top));
+    window.sizePending = false;
+    const winlayer::PixelRect client = winlayer::ClientOnScreen(window);
+    const WPARAM type = window.placement == ShowState::Minimized   ? SIZE_MINIMIZED
+                        : window.placement == ShowState::Maximized ? SIZE_MAXIMIZED
+                                                                   : SIZE_RESTORED;
+    if (winlayer::Send(window, WM_SIZE, type, PointParam(window.client.width, window.client.height))) {
+        (void)winlayer::Send(window, WM_MOVE, 0, PointParam(client.left, client.top));
+    }
 }
 
 }  // namespace
@@ -84,8 +84,8 @@ BOOL WINAPI ShowWindow(HWND hWnd, int nCmdShow) {
         winlayer::Invalidate(*window, winlayer::PixelRect{0, 0, window->client.width, window->client.height}, true);
         winlayer::CurrentHost().Show(window->hostWindow, window->placement);
     }
-    winlayer::ChangePlacement(hWnd, *target, true);
-    winlayer::EraseNow(hWnd);
-    SendOwedSize(hWnd);
+    if (winlayer::ChangePlacement(*window, *target, true) && winlayer::EraseNow(*window)) {
+        SendOwedSize(*window);
+    }
     return wasVisible ? TRUE : FALSE;
 }

@@ -59,16 +59,29 @@ void ResetWindows() {
     Table() = WindowTable{};
 }
 
-LRESULT CallProcedure(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
-    const Window* window = FindWindowRecord(handle);
-    if (window == nullptr) {
-        return 0;
-    }
-    const WNDPROC procedure = window->procedure;
+namespace {
+LRESULT Call(const Window& window, UINT message, WPARAM wParam, LPARAM lParam) {
+    const HWND handle = window.handle;
+    const WNDPROC procedure = window.procedure;
     if (Table().observer) {
         Table().observer(handle, message, wParam, lParam);
     }
     return procedure(handle, message, wParam, lParam);
+}
+}  // namespace
+
+LRESULT CallProcedure(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
+    const Window* window = FindWindowRecord(handle);
+    return window != nullptr ? Call(*window, message, wParam, lParam) : 0;
+}
+
+bool Send(Window& window, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+    const HWND handle = window.handle;
+    const LRESULT answer = Call(window, message, wParam, lParam);
+    if (result != nullptr) {
+        *result = answer;
+    }
+    return FindWindowRecord(handle) == &window;
 }
 
 void SetProcedureObserver(ProcedureObserver observer) {

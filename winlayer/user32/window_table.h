@@ -1,6 +1,9 @@
 // The windows that exist, by handle, and the one way their procedures are
-// called. Handles are looked up on every use, never reused, and a record is
-// never held across a call into a window procedure (which may destroy it).
+// called. An API function looks its handle up once and passes the record
+// on. Handles are never reused and a record never moves while its window
+// exists, so after a call into a window procedure (which may destroy any
+// window) a record is good again once its handle is still found: Send says
+// so, and a caller that gets false touches the record no more.
 #pragma once
 
 #include <windows.h>
@@ -56,5 +59,8 @@ void ResetWindows();
 
 // Calls the window's procedure (after the observer); 0 for a dead handle.
 LRESULT CallProcedure(HWND handle, UINT message, WPARAM wParam, LPARAM lParam);
+// Calls the window's procedure with the message (its answer in `result`);
+// false when the window no longer exists afterwards.
+[[nodiscard]] bool Send(Window& window, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result = nullptr);
 
 }  // namespace winlayer

@@ -4,8 +4,6 @@ namespace winlayer {
 
 namespace {
 
-constexpr int kCopyPen = 13;  // R2_COPYPEN
-
 // Pattern column or row of device pixel `v`; unsigned, so that any origin
 // wraps as the 32-bit coordinates do.
 uint32_t PatternIndex(int32_t v, int32_t origin) {

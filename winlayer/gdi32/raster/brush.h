@@ -18,6 +18,11 @@
 
 namespace winlayer {
 
+// The binary raster operation that copies (R2_COPYPEN): the one FillRect
+// and its kin use, and every figure's default. The rasteriser takes the
+// operations by their R2_* numbers, 1 to 16.
+inline constexpr int kCopyPen = 13;
+
 struct Hatch {
     // Bit x of rows[y] is set where a line covers pattern pixel (x, y).
     std::array<uint8_t, 8> rows{};

@@ -25,8 +25,6 @@ BoxCorners Ordered(BoxCorners box) {
     return box;
 }
 
-constexpr int kCopyPen = 13;  // R2_COPYPEN
-
 // Paints the parts of `outer` outside `inner` with the pen and `inner` with
 // the fill.
 void PaintRow(SpanPainter& painter, int32_t y, Span outer, Span inner, const ShapeStyle& style) {

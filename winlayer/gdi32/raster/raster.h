@@ -63,7 +63,7 @@ struct Outline {
 struct ShapeStyle {
     std::optional<Outline> pen;
     std::optional<Brush> fill;
-    int rop2 = 13;  // how pen and brush mix with the pixels: an R2_* code, R2_COPYPEN by default
+    int rop2 = kCopyPen;  // how pen and brush mix with the pixels: an R2_* code
 };
 
 void RasterRectangle(Canvas& surface, ClipRects clip, BoxCorners box, const ShapeStyle& style);

@@ -1,6 +1,8 @@
 // The seam between winlayer's USER32/GDI32 and the thing that really shows
 // windows: a host opens native windows, shows what the layer drew, tells the
-// time and reports input. One host is installed per process.
+// time and reports input. One host is installed per process. Each host's
+// header lists, for each method and event kind here, what it supports;
+// hosts/template_host.cpp says what each method must do.
 #pragma once
 
 #include <winlayer/physical_keys.h>

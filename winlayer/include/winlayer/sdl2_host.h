@@ -1,4 +1,33 @@
 // The SDL2 host: real windows on the desktop. See hosts/sdl2_host.cpp.
+//
+// Checklist (the Host methods and HostEvent kinds of winlayer/host.h):
+//   NowMs               SDL_GetTicks64
+//   OpenWindow          titled, resizable or fixed, 800 x 600 by default, up
+//                       to 16384 x 16384
+//   Show                every state
+//   CloseWindow         yes
+//   AllocateBackBuffer  no: frames are copied into SDL's window surface
+//   Present             the changed rectangles, pushed to the screen alone
+//   WaitForEvents       on X11 poll() on the connection and the close-signal
+//                       pipe; on other video drivers SDL's wait, which sees a
+//                       close signal within 100 ms
+//   ShowMessageBox      SDL's message box, with the icon's kind
+//   Screen              the first display's bounds and usable area, and the
+//                       bounding box of all displays
+//   PlaceWindow         position and size
+//   Sleep               SDL_Delay
+//   KeyDown, KeyUp      SDL scancodes: physical key, repeat, NumLock, and the
+//                       character from the text event after the press
+//   ButtonDown, ButtonUp  the left button
+//   MouseMove           yes
+//   Resized             yes
+//   Minimized, Maximized, Restored  yes
+//   Exposed             yes
+//   CloseRequested      the window manager's close button, close signals
+//   Moved               yes
+//   FocusLost           yes
+// Not supported: composed input (only a text event's first character
+// counts), other mouse buttons, the wheel, display scaling.
 #pragma once
 
 #include <winlayer/host.h>

@@ -1,5 +1,33 @@
 // The web host: the program's window as a <canvas> in a page (emscripten
 // builds only). See hosts/web_host.cpp.
+//
+// Checklist (the Host methods and HostEvent kinds of winlayer/host.h):
+//   NowMs               the page's clock (emscripten_get_now)
+//   OpenWindow          one window, the canvas; a second fails
+//   Show                the canvas's size; states are not shown
+//   CloseWindow         yes (the canvas stays on the page)
+//   AllocateBackBuffer  no: frames are converted into a scratch buffer
+//   Present             the changed rectangles, with putImageData
+//   WaitForEvents       yields to the browser until input or the deadline;
+//                       a page has no close signals
+//   ShowMessageBox      alert()
+//   Screen              the device's screen in CSS pixels, never smaller
+//                       than the canvas with a frame around it
+//   PlaceWindow         the size only; the page's layout decides, and a
+//                       size other than the one placed comes as Resized
+//   Sleep               yields to the browser
+//   KeyDown, KeyUp      KeyboardEvent.code: physical key, repeat, NumLock,
+//                       character
+//   ButtonDown, ButtonUp  the left button
+//   MouseMove           yes
+//   Resized             the canvas's CSS size changes
+//   Minimized, Maximized, Restored  no
+//   Exposed             no
+//   CloseRequested      no: the page lives until it is left
+//   Moved               no
+//   FocusLost           the page loses focus
+// Not supported: a second window, moving, hiding, minimising, maximising,
+// other mouse buttons, the wheel, touch.
 #pragma once
 
 #include <winlayer/host.h>

@@ -1,16 +1,33 @@
-// The headless host: windows without a screen, for tests and benchmarks.
+// The headless host: windows without a screen, for tests, benchmarks and
+// the conformance probe. Input comes from a script run on a virtual clock.
 //
-// Supports: any number of windows with client sizes up to 65535 x 65535, on
-// a screen of the options' size; a virtual clock that starts at 0 and jumps
-// straight to the next thing due (waiting costs no real time, and Sleep
-// moves it on); scripted input at given virtual times (keys, clicks,
-// resizes, moves, minimise, maximise, restore, exposure, focus loss, close)
-// and scripted actions; recorded message boxes, presentations and where the
-// layer placed each window. Pixels are read from
-// the windows' back buffers.
-// Does not support: real displays or real time. When the script has run out
-// and nothing else is due, or the virtual clock passes `closeAfterMs`, it asks
-// every window to close, so a program under it always comes to an end.
+// Checklist (the Host methods and HostEvent kinds of winlayer/host.h):
+//   NowMs               a virtual clock from 0 that jumps straight to the
+//                       next thing due: waiting costs no real time
+//   OpenWindow          any number, client sizes up to 65535 x 65535, the
+//                       options' default size; fails when refuseWindows is set
+//   Show                every state; maximised is the options' size
+//   CloseWindow         yes
+//   AllocateBackBuffer  no: the surface maps its own; tests read its pixels
+//   Present             counts presentations and pixels; shows nothing
+//   WaitForEvents       fires what the script has due; close signals (where
+//                       there are signals) ask every window to close; with
+//                       the script run out, or past closeAfterMs, it asks
+//                       every window to close, so a program always ends
+//   ShowMessageBox      recorded (MessageBoxes())
+//   Screen              the options' screen and work area
+//   PlaceWindow         recorded (Placed()) and taken as the normal size
+//   Sleep               moves the virtual clock on
+//   KeyDown, KeyUp      scripted, by virtual key or by physical key
+//   ButtonDown, ButtonUp  scripted clicks (left button, down and up at once)
+//   MouseMove           no
+//   Resized             scripted, while the window is shown normal
+//   Minimized, Maximized, Restored  scripted
+//   Exposed             scripted
+//   CloseRequested      scripted, close signals, and the end of the script
+//   Moved               scripted
+//   FocusLost           scripted
+// Not supported: real displays, real time.
 #pragma once
 
 #include <winlayer/host.h>
@@ -18,8 +35,16 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
+
+namespace winlayer {
+
+// A headless host with the default options; never fails.
+std::unique_ptr<Host> OpenHeadlessHost(std::string& error);
+
+}  // namespace winlayer
 
 namespace winlayer::headless {
 

@@ -1,0 +1,92 @@
+#!/usr/bin/env python3
+"""Close signals on native Wayland: SIGHUP, SIGTERM and SIGINT each close
+the program's window and end it with exit code 0, both while weston runs and
+while it is stopped (SIGSTOP), when nothing the program sends is read.
+
+    wayland_signals.py PROGRAM
+"""
+
+import os
+import signal
+import subprocess
+import sys
+import time
+
+from checks import check, failures
+from stopped_program import StoppedProgram
+from wayland_e2e import Client
+from wayland_session import WaylandSession
+
+SIGNALS = (signal.SIGHUP, signal.SIGTERM, signal.SIGINT)
+
+
+def default_signals():
+    # A shell that starts this script in the background ignores SIGINT, and
+    # the program would inherit that.
+    signal.signal(signal.SIGINT, signal.SIG_DFL)
+
+
+def process_state(pid):
+    with open(f"/proc/{pid}/stat") as f:
+        return f.read().rsplit(")", 1)[1].split()[0]
+
+
+def wait_until_stopped(pid, timeout=10):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        if process_state(pid) == "T":
+            return True
+        time.sleep(0.01)
+    return False
+
+
+def drill(session, program, sig, compositor_stopped):
+    """Starts the program, waits for its window, stops weston if asked,
+    sends the signal and judges how the program ends."""
+    name = signal.Signals(sig).name
+    state = "stopped" if compositor_stopped else "running"
+    process = subprocess.Popen(program, env=session.env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
+                               preexec_fn=default_signals)
+    stopped = False
+    try:
+        if not Client(session, StoppedProgram(process.pid)).find(15):
+            check(False, f"{name}, weston {state}: the window appears")
+            return
+        if compositor_stopped:
+            session.weston.send_signal(signal.SIGSTOP)
+            stopped = wait_until_stopped(session.weston.pid)
+            check(stopped, f"{name}: weston stops")
+        process.send_signal(sig)
+        try:
+            code = process.wait(timeout=15)
+        except subprocess.TimeoutExpired:
+            code = None
+        err = process.stderr.read().decode(errors="replace").strip() if code is not None else ""
+        check(code == 0 and err == "",
+              f"{name}, weston {state}: the window closes and the program exits 0 ({code}, '{err[:120]}')")
+    finally:
+        if stopped:
+            session.weston.send_signal(signal.SIGCONT)
+        if process.poll() is None:
+            process.kill()
+            process.wait()
+        process.stderr.close()
+
+
+def main():
+    program = sys.argv[1:]
+    session = WaylandSession()
+    try:
+        for compositor_stopped in (False, True):
+            for sig in SIGNALS:
+                drill(session, program, sig, compositor_stopped)
+    finally:
+        if failures:
+            print("weston's log:\n" + session.weston_log())
+        session.close()
+    print(f"wayland signals {'FAILED' if failures else 'passed'}: {len(failures)} failure(s)")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
