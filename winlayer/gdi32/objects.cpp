@@ -122,6 +122,7 @@ HDC CreatePaintContext(HWND window, Canvas& canvas, const Region& clip) {
     GdiObject dc{ObjectKind::DeviceContext};
     dc.window = window;
     dc.canvas = &canvas;
+    dc.visible = clip;
     dc.clip = clip;
     dc.brush = Table().stock[WHITE_BRUSH];
     dc.pen = Table().stock[BLACK_PEN];
@@ -199,7 +200,7 @@ HPEN WINAPI CreatePen(int iStyle, int cWidth, COLORREF color) {
 
 int WINAPI GetObjectA(HANDLE h, int c, LPVOID pv) {
     const GdiObject* object = Find(h);
-    if (object == nullptr || object->kind == ObjectKind::DeviceContext) {
+    if (object == nullptr || object->kind == ObjectKind::DeviceContext || object->kind == ObjectKind::Region) {
         return 0;
     }
     if (object->kind == ObjectKind::Pen) {
@@ -231,12 +232,35 @@ HGDIOBJ WINAPI SelectObject(HDC hdc, HGDIOBJ h) {
     if (dc == nullptr || object == nullptr || object->kind == ObjectKind::DeviceContext || object->deletePending) {
         return nullptr;
     }
+    if (object->kind == ObjectKind::Region) {
+        // A region becomes the clip; the kind of region it leaves is returned.
+        return reinterpret_cast<HGDIOBJ>(static_cast<intptr_t>(winlayer::gdi::SelectClipRegion(*dc, object)));
+    }
     HGDIOBJ& slot = object->kind == ObjectKind::Brush ? dc->brush : dc->pen;
     const HGDIOBJ previous = slot;
     slot = h;
     winlayer::gdi::Select(h);
     winlayer::gdi::Deselect(previous);
     return previous;
+}
+
+DWORD WINAPI GetObjectType(HGDIOBJ h) {
+    const GdiObject* object = Find(h);
+    if (object == nullptr) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return 0;
+    }
+    switch (object->kind) {
+    case ObjectKind::Pen:
+        return OBJ_PEN;
+    case ObjectKind::Brush:
+        return OBJ_BRUSH;
+    case ObjectKind::DeviceContext:
+        return OBJ_DC;
+    case ObjectKind::Region:
+        return OBJ_REGION;
+    }
+    return 0;
 }
 
 BOOL WINAPI DeleteObject(HGDIOBJ ho) {

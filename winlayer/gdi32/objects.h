@@ -14,7 +14,7 @@
 
 namespace winlayer::gdi {
 
-enum class ObjectKind { Brush, Pen, DeviceContext };
+enum class ObjectKind { Brush, Pen, DeviceContext, Region };
 
 struct GdiObject {
     ObjectKind kind;
@@ -26,10 +26,13 @@ struct GdiObject {
     UINT style = 0;          // PS_* for pens, BS_* for brushes
     int width = 0;           // pens: as GetObjectA reports it; 0 draws one pixel wide
     int hatch = 0;           // BS_HATCHED brushes: the HS_* style
+    Region shape;            // regions: the pixels, in banded form
     // Device contexts:
     HWND window = nullptr;     // the window it was made for
     Canvas* canvas = nullptr;  // the window's back buffer; null once the window is gone
-    Region clip;
+    Region visible;            // what the window lets it draw on (the paint's update region)
+    std::optional<Region> clipRegion;  // SelectClipRgn's, in client coordinates
+    Region clip;               // where it draws: `visible`, within clipRegion if there is one
     HGDIOBJ brush = nullptr;
     HGDIOBJ pen = nullptr;
     COLORREF bkColour = RGB(255, 255, 255);  // as given, like colour
@@ -53,6 +56,10 @@ GdiObject* FindContext(HDC hdc);
 // What FillRect paints for a brush handle that is a system colour index plus
 // one (COLOR_WINDOW + 1 and the like); nothing for other handles.
 std::optional<COLORREF> SystemColourBrush(HBRUSH handle);
+
+// SelectClipRgn's work: the context's clip becomes what it can draw within
+// `region` (none: all it can draw); the kind of region that leaves.
+int SelectClipRegion(GdiObject& dc, const GdiObject* region);
 
 size_t LiveObjectCount();
 void ResetObjects();

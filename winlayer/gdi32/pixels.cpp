@@ -1,4 +1,6 @@
-// SetPixel and GetPixel: one pixel of a device context, inside its clip.
+// SetPixel and GetPixel: one pixel of a device context. SetPixel draws
+// inside the clip; GetPixel reads what the window shows of the context,
+// whatever clip region is selected, as Wine does.
 #include "raster/raster.h"
 #include "target.h"
 
@@ -17,7 +19,8 @@ COLORREF WINAPI SetPixel(HDC hdc, int x, int y, COLORREF color) {
 
 COLORREF WINAPI GetPixel(HDC hdc, int x, int y) {
     Target target{};
-    if (!Resolve(hdc, target) || !target.clip.Contains(x, y)) {
+    winlayer::gdi::GdiObject* dc = nullptr;
+    if (!Resolve(hdc, target, &dc) || !dc->visible.Contains(x, y)) {
         return CLR_INVALID;
     }
     const auto pixel = target.surface->Pixel(x, y);

@@ -21,6 +21,11 @@ bool IsContextOf(HDC dc, HWND window);
 // nothing from now on.
 void DetachCanvas(const Canvas& canvas);
 
+// The pixels of a region handle (client coordinates), or nullptr for a
+// handle that is no region; SetRegion replaces them, false for no region.
+const Region* RegionOf(HRGN region);
+bool SetRegion(HRGN region, const Region& shape);
+
 // Fills the bounding box of the context's clip with `brush`, as FillRect
 // does; false for a handle that is no device context.
 bool FillClipBox(HDC dc, HBRUSH brush);
