@@ -15,8 +15,9 @@ import sys
 from collections import defaultdict
 from pathlib import Path
 
-# Lowest first. A folder may include the folders before it (hosts excepted).
-LAYERS = ["include", "geometry", "gdi32/raster", "gdi32", "user32", "core", "main"]
+# Lowest first. A folder may include the folders before it (hosts excepted);
+# kernel32 holds the runtime functions that need nothing but the headers.
+LAYERS = ["include", "kernel32", "geometry", "gdi32/raster", "gdi32", "user32", "core", "main"]
 HOSTS = "hosts"
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.MULTILINE)
 

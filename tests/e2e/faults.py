@@ -344,8 +344,9 @@ def expected_paddle(start, width, presses):
 def key_flood(program):
     """5,000 Left and Right presses sent at once, in a seeded random order
     that reaches both clamps: the paddle ends exactly where they add up to.
-    A click after them tells when the program has handled them all: it
-    takes its input in order, and the click changes the ball's size."""
+    A click on the ball after them tells when the program has handled them
+    all: it takes its input in order, and the click changes the ball's
+    size."""
     session = XSession(1920, 1200)
     try:
         process, window = start(session, program)
@@ -356,9 +357,15 @@ def key_flood(program):
         expected = expected_paddle(start_x, 1800, presses)
         session.activate(window)
         session.keys(*presses, delay_ms=0)
-        session.click(window, *farthest_corner(shot, ball))
+        # The click is aimed at the ball with the program stopped, so that
+        # it grows the ball (or, had the ball moved away, shrinks it): the
+        # ball's size changes either way.
         stopped = StoppedProgram.of_window(session, window)
-        with stopped.after_click(look_at(session, window), Frame(shot)) as seen:
+        look = look_at(session, window)
+        with stopped.frozen(look, lambda frame: frame.clear and frame.has_room(100, 8)) as aimed:
+            if aimed is not None:
+                session.click(window, *aimed.ball.centre)
+        with stopped.after_click(look, aimed if aimed else Frame(shot)) as seen:
             last = seen.paddle.centre[0] if seen else None
         check(last == expected, f"5,000 keys at once leave the paddle exactly at {expected} ({last})")
         process.send_signal(signal.SIGTERM)

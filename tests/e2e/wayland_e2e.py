@@ -259,18 +259,39 @@ def test_scaled(program):
     try:
         session.width, session.height = 1280, 960
         boxes = []
+        program = StoppedProgram(process.pid)
+
+        def stopped_shot():
+            """The output with the program stopped, and its red boxes."""
+            program.stop()
+            try:
+                shot = session.screenshot()
+            finally:
+                program.resume()
+            return shot, red_boxes(shot)
+
+        # The ball is measured clear of the paddle's rows (the paddle's box
+        # no taller than its fill, 40 rows at scale 2).
+        apart = lambda boxes: len(boxes) == 2 and boxes[1][3] - boxes[1][1] + 1 <= 44  # noqa: E731
         deadline = time.monotonic() + EVENT_TIMEOUT
-        while time.monotonic() < deadline and len(boxes) < 2:
+        while time.monotonic() < deadline and not apart(boxes):
             time.sleep(0.1)
-            boxes = red_boxes(session.screenshot())
-        check(len(boxes) == 2, "a window with the ball and the paddle appears on a scale-2 output")
-        if len(boxes) < 2:
+            _, boxes = stopped_shot()
+        check(apart(boxes), "a window with the ball and the paddle appears on a scale-2 output")
+        if not apart(boxes):
             return
         ball = boxes[0]
         check(near(ball[2] - ball[0] + 1, 2 * 75, 8), f"weston draws the ball twice as big ({ball})")
-        time.sleep(1.5)  # long enough for the ball to cross its own width several times
-        shot = session.screenshot()
-        boxes = red_boxes(shot)
+        # The ball travels several times its own width, however long a
+        # loaded machine takes; then the output is read for a trail.
+        travelled, last = 0, ball
+        while time.monotonic() < deadline and travelled < 3 * (ball[2] - ball[0] + 1):
+            time.sleep(0.1)
+            shot, boxes = stopped_shot()
+            if boxes:
+                travelled += abs(boxes[0][0] - last[0]) + abs(boxes[0][1] - last[1])
+                last = boxes[0]
+        shot, boxes = stopped_shot()
         width, height, rows = shot
         trail = 0
         for y in range(height):

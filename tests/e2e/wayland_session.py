@@ -101,11 +101,17 @@ class WaylandSession:
         return self.x
 
     def keys(self, *names, delay_ms=12):
-        subprocess.run(["xdotool", "key", "--delay", str(delay_ms), *names], env=self.x_env, check=True)
+        """Key presses, back once weston has passed them on to its clients
+        (the X server has handled them all: a reply on the same connection)."""
+        subprocess.run(["xdotool", "key", "--delay", str(delay_ms), *names, "getmouselocation"], env=self.x_env,
+                       check=True, stdout=subprocess.DEVNULL)
+        self.pass_on_input()
 
     def hold_key(self, name, seconds):
-        subprocess.run(["xdotool", "keydown", name, "sleep", str(seconds), "keyup", name], env=self.x_env,
-                       check=True)
+        """A key held for `seconds`, back once weston has passed it on."""
+        subprocess.run(["xdotool", "keydown", name, "sleep", str(seconds), "keyup", name, "getmouselocation"],
+                       env=self.x_env, check=True, stdout=subprocess.DEVNULL)
+        self.pass_on_input()
 
     def move_pointer(self, x, y):
         """To output coordinates: the output window sits at the root's origin

@@ -13,9 +13,8 @@ import sys
 import time
 
 from checks import check, failures
-from stopped_program import StoppedProgram
-from wayland_e2e import Client
-from wayland_session import WaylandSession
+from wayland_session import WaylandSession, client_area
+from xsession import EVENT_TIMEOUT
 
 SIGNALS = (signal.SIGHUP, signal.SIGTERM, signal.SIGINT)
 
@@ -26,12 +25,24 @@ def default_signals():
     signal.signal(signal.SIGINT, signal.SIG_DFL)
 
 
+def window_shown(session, shown, timeout=EVENT_TIMEOUT):
+    """Whether weston's output comes to show (or no longer to show) a client
+    area of the program's size."""
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        area = client_area(session.screenshot())
+        if bool(area and area[2] >= 400 and area[3] >= 300) == shown:
+            return True
+        time.sleep(0.05)
+    return False
+
+
 def process_state(pid):
     with open(f"/proc/{pid}/stat") as f:
         return f.read().rsplit(")", 1)[1].split()[0]
 
 
-def wait_until_stopped(pid, timeout=10):
+def wait_until_stopped(pid, timeout=EVENT_TIMEOUT):
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
         if process_state(pid) == "T":
@@ -45,11 +56,15 @@ def drill(session, program, sig, compositor_stopped):
     sends the signal and judges how the program ends."""
     name = signal.Signals(sig).name
     state = "stopped" if compositor_stopped else "running"
+    # The last drill's window gone first, so that the one found is this one's.
+    if not window_shown(session, False):
+        check(False, f"{name}, weston {state}: the last drill's window goes away")
+        return
     process = subprocess.Popen(program, env=session.env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
                                preexec_fn=default_signals)
     stopped = False
     try:
-        if not Client(session, StoppedProgram(process.pid)).find(15):
+        if not window_shown(session, True):
             check(False, f"{name}, weston {state}: the window appears")
             return
         if compositor_stopped:
@@ -58,7 +73,7 @@ def drill(session, program, sig, compositor_stopped):
             check(stopped, f"{name}: weston stops")
         process.send_signal(sig)
         try:
-            code = process.wait(timeout=15)
+            code = process.wait(timeout=EVENT_TIMEOUT)
         except subprocess.TimeoutExpired:
             code = None
         err = process.stderr.read().decode(errors="replace").strip() if code is not None else ""

@@ -108,8 +108,10 @@ class XSession:
         self.run("xdotool", "windowfocus", "--sync", window, check=False)
 
     def keys(self, *names, delay_ms=12):
-        """Key presses to the focused window, as a keyboard sends them."""
-        self.run("xdotool", "key", "--delay", str(delay_ms), *names)
+        """Key presses to the focused window, as a keyboard sends them. Back
+        once the server has handled them all (a reply on the same
+        connection), so that their events precede any input sent later."""
+        self.run("xdotool", "key", "--delay", str(delay_ms), *names, "getmouselocation")
 
     def click(self, window, x, y):
         self.run("xdotool", "mousemove", "--window", window, str(x), str(y), "click", "1")

@@ -40,7 +40,8 @@ class Server:
 
 
 class Page:
-    def __init__(self, url, width=1000, height=760, scale=1):
+    def __init__(self, url, width=1000, height=760, scale=1, before_load=None):
+        """`before_load`: a script run in the page before any of its own."""
         self.profile = tempfile.mkdtemp(prefix="pelloma-web-")
         options = webdriver.ChromeOptions()
         options.binary_location = CHROMIUM
@@ -54,6 +55,8 @@ class Page:
             options.add_argument("--no-sandbox")
         options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
         self.driver = webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
+        if before_load:
+            self.cdp("Page.addScriptToEvaluateOnNewDocument", {"source": before_load})
         self.driver.get(url)
         self.console = []
 

@@ -2,10 +2,13 @@
 """End-to-end test of the web build in headless Chromium, at device pixel
 ratios 1 and 2: the page loads, the canvas shows the scene, real key
 presses, auto-repeats and clicks reach the program, resizing the browser
-window re-centres the scene, a frozen (hidden) page carries on without a
-burst of steps, and no error reaches the console. Judged from screenshots.
+window re-centres the scene, a frozen page carries on without a burst of
+steps, a hidden one waits, and no error reaches the console. Judged from screenshots.
+The program runs in a worker; with --fallback the browser is made to lack
+OffscreenCanvas, and the same checks run with the program on the page's
+thread (device pixel ratio 1).
 
-    web_e2e.py BUILD_DIR      (the web build's directory, with index.html)
+    web_e2e.py BUILD_DIR [--fallback]  (BUILD_DIR: the web build, with index.html)
 """
 
 import os
@@ -21,6 +24,8 @@ from scene_view import GREEN, RED, colour_at  # noqa: E402
 from checks import check, failures  # noqa: E402
 
 TITLE = "Pelloma Showcase"
+# A browser without OffscreenCanvas, as older ones are.
+NO_OFFSCREEN_CANVAS = "delete self.OffscreenCanvas; delete HTMLCanvasElement.prototype.transferControlToOffscreen;"
 
 
 def near(value, expected, tolerance):
@@ -107,6 +112,32 @@ def test_resize_and_freeze(page, scale):
           "the frozen second's ticks are skipped, not made up in a burst")
 
 
+def set_hidden(page, hidden):
+    """Tells the page it is hidden (or shown again), as a background tab is."""
+    page.script(f"Object.defineProperty(document, 'hidden', {{value: {'true' if hidden else 'false'}, "
+                "configurable: true}); document.dispatchEvent(new Event('visibilitychange'));")
+
+
+def test_hidden(page, scale):
+    set_hidden(page, True)
+    # The paint on its way when the page hid may still land: the ball has
+    # stopped once two screenshots agree.
+    last = CanvasScene(page, scale)
+    for _ in range(40):
+        scene = CanvasScene(page, scale)
+        if scene.ball.centre == last.ball.centre:
+            break
+        last = scene
+    time.sleep(0.3)
+    later = CanvasScene(page, scale)
+    check(scene.ball.centre == last.ball.centre == later.ball.centre,
+          f"while the page is hidden the program waits (ball at {last.ball.centre}, {scene.ball.centre}, "
+          f"{later.ball.centre})")
+    set_hidden(page, False)
+    moved = settle(page, scale, lambda s: s.ball.centre != later.ball.centre, tries=20)
+    check(moved.ball.centre != later.ball.centre, "shown again, the ball moves on")
+
+
 def click_ball(page, scale):
     """Clicks where the ball will be: it moves 2 pixels a paint, 100 paints
     a second, on each axis, while a screenshot is taken and read; two
@@ -149,13 +180,22 @@ def test_clicks(page, scale):
     check(near(shrunk.ball.width, 104, 6), f"a click far from the ball makes its radius 50 ({shrunk.ball})")
 
 
-def run(server, scale):
-    print(f"== device pixel ratio {scale}", flush=True)
-    page = Page(server.url, scale=scale)
+def test_thread(page, thread):
+    check(page.script("return self.pellomaThread") == thread, f"the program runs in the {thread}'s thread")
+    if thread == "worker":
+        check(page.script("return typeof WinlayerWeb") == "undefined", "the page itself loads no program")
+
+
+def run(server, scale, fallback):
+    thread = "page" if fallback else "worker"
+    print(f"== device pixel ratio {scale}, the program in the {thread}", flush=True)
+    page = Page(server.url, scale=scale, before_load=NO_OFFSCREEN_CANVAS if fallback else None)
     try:
         test_loads(page, scale)
+        test_thread(page, thread)
         test_keys(page, scale)
         test_resize_and_freeze(page, scale)
+        test_hidden(page, scale)
         test_clicks(page, scale)
         errors = page.errors()
         check(errors == [], f"no error reaches the console {errors}")
@@ -165,13 +205,14 @@ def run(server, scale):
 
 def main():
     root = sys.argv[1]
+    fallback = "--fallback" in sys.argv[2:]
     if not os.path.exists(os.path.join(root, "index.html")):
         print(f"no web build in {root}")
         return 2
     server = Server(root)
     try:
-        for scale in (1, 2):
-            run(server, scale)
+        for scale in (1,) if fallback else (1, 2):
+            run(server, scale, fallback)
     finally:
         server.close()
     print("FAILED: " + "; ".join(failures) if failures else "all passed")

@@ -101,4 +101,49 @@ TEST_F(WindowTest, InputArrivesInOrderWithClientCoordinatesAndKeyData) {
     EXPECT_EQ(input[4].message, static_cast<UINT>(WM_KEYUP));
 }
 
+// Every mouse message carries the left button and the modifier keys held as
+// the input arrived.
+TEST_F(WindowTest, MouseMessagesCarryTheButtonAndModifiersHeld) {
+    const HWND hwnd = CreateTestWindow();
+    ShowWindow(hwnd, SW_SHOW);
+    host->PointerMove(10, 1, 1);
+    host->KeyDown(10, VK_SHIFT);
+    host->ButtonDown(10, 2, 2);
+    host->PointerMove(10, 3, 3);
+    host->KeyDown(10, VK_CONTROL);
+    host->PointerMove(10, 4, 4);
+    host->ButtonUp(10, 5, 5);
+    host->PointerMove(10, 6, 6);
+    host->KeyUp(10, VK_SHIFT);
+    host->KeyUp(10, VK_CONTROL);
+    host->PointerMove(10, 7, 7);
+    host->Close(20);
+    RunLoop();
+    struct Expected {
+        UINT message;
+        WPARAM keys;
+    };
+    const std::vector<Expected> expected = {
+        {WM_MOUSEMOVE, 0},
+        {WM_LBUTTONDOWN, MK_LBUTTON | MK_SHIFT},
+        {WM_MOUSEMOVE, MK_LBUTTON | MK_SHIFT},
+        {WM_MOUSEMOVE, MK_LBUTTON | MK_SHIFT | MK_CONTROL},
+        {WM_LBUTTONUP, MK_SHIFT | MK_CONTROL},
+        {WM_MOUSEMOVE, MK_SHIFT | MK_CONTROL},
+        {WM_MOUSEMOVE, 0},
+    };
+    std::vector<Recorded> mouse;
+    for (const Recorded& r : log) {
+        if (r.message == WM_MOUSEMOVE || r.message == WM_LBUTTONDOWN || r.message == WM_LBUTTONUP) {
+            mouse.push_back(r);
+        }
+    }
+    ASSERT_EQ(mouse.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(mouse[i].message, expected[i].message) << "message " << i;
+        EXPECT_EQ(mouse[i].wParam, expected[i].keys) << "message " << i;
+        EXPECT_EQ(LOWORD(mouse[i].lParam), i + 1) << "message " << i;
+    }
+}
+
 }  // namespace

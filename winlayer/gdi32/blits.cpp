@@ -15,8 +15,8 @@
 
 using winlayer::PixelRect;
 using winlayer::gdi::BrushOnContext;
+using winlayer::gdi::DeviceContext;
 using winlayer::gdi::GdiObject;
-using winlayer::gdi::ObjectKind;
 using winlayer::gdi::Resolve;
 using winlayer::gdi::Target;
 
@@ -61,7 +61,7 @@ void Invert(const Target& target, const PixelRect& area) {
 // selected brush, as on the platform.
 int WINAPI FillRect(HDC hDC, const RECT* lprc, HBRUSH hbr) {
     Target target{};
-    GdiObject* dc = nullptr;
+    DeviceContext* dc = nullptr;
     if (lprc == nullptr || !Resolve(hDC, target, &dc)) {
         return 0;
     }
@@ -75,7 +75,7 @@ int WINAPI FillRect(HDC hDC, const RECT* lprc, HBRUSH hbr) {
 
 BOOL WINAPI PatBlt(HDC hdc, int x, int y, int w, int h, DWORD rop) {
     Target target{};
-    GdiObject* dc = nullptr;
+    DeviceContext* dc = nullptr;
     if (!Resolve(hdc, target, &dc)) {
         return FALSE;
     }
@@ -105,16 +105,17 @@ BOOL WINAPI PatBlt(HDC hdc, int x, int y, int w, int h, DWORD rop) {
 // platform.
 int WINAPI FrameRect(HDC hDC, const RECT* lprc, HBRUSH hbr) {
     Target target{};
-    GdiObject* dc = nullptr;
+    DeviceContext* dc = nullptr;
     if (lprc == nullptr || !Resolve(hDC, target, &dc)) {
         return 0;
     }
     const GdiObject* object = winlayer::gdi::Find(hbr);
     const PixelRect r{lprc->left, lprc->top, lprc->right, lprc->bottom};
-    if (r.Empty() || object == nullptr || object->kind == ObjectKind::DeviceContext) {
+    if (r.Empty() || object == nullptr || std::holds_alternative<DeviceContext>(object->object)) {
         return 0;
     }
-    const HBRUSH handle = object->kind == ObjectKind::Brush ? hbr : static_cast<HBRUSH>(dc->brush);
+    const HBRUSH handle =
+        std::holds_alternative<winlayer::gdi::Brush>(object->object) ? hbr : static_cast<HBRUSH>(dc->brush);
     const std::optional<winlayer::Brush> brush = BrushOnContext(handle, *dc);
     if (!brush) {
         return 1;
@@ -130,7 +131,7 @@ int WINAPI FrameRect(HDC hDC, const RECT* lprc, HBRUSH hbr) {
 
 // The class background DefWindowProcA erases with: the context's clip box.
 bool winlayer::gdi::FillClipBox(HDC dc, HBRUSH brush) {
-    const GdiObject* context = winlayer::gdi::FindOfKind(dc, ObjectKind::DeviceContext);
+    const DeviceContext* context = winlayer::gdi::FindContext(dc);
     if (context == nullptr) {
         return false;
     }

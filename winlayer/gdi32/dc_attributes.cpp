@@ -13,17 +13,17 @@
 #include "objects.h"
 
 using winlayer::gdi::FindContext;
-using winlayer::gdi::GdiObject;
+using winlayer::gdi::DeviceContext;
 
 namespace {
 
 // Replaces `field` with `value` when `value` lies in [low, high].
-int Exchange(HDC hdc, int GdiObject::* field, int value, int low, int high) {
+int Exchange(HDC hdc, int DeviceContext::* field, int value, int low, int high) {
     if (value < low || value > high) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return 0;
     }
-    GdiObject* dc = FindContext(hdc);
+    DeviceContext* dc = FindContext(hdc);
     if (dc == nullptr) {
         return 0;
     }
@@ -35,7 +35,7 @@ int Exchange(HDC hdc, int GdiObject::* field, int value, int low, int high) {
 }  // namespace
 
 COLORREF WINAPI SetBkColor(HDC hdc, COLORREF color) {
-    GdiObject* dc = FindContext(hdc);
+    DeviceContext* dc = FindContext(hdc);
     if (dc == nullptr) {
         return CLR_INVALID;
     }
@@ -45,48 +45,48 @@ COLORREF WINAPI SetBkColor(HDC hdc, COLORREF color) {
 }
 
 COLORREF WINAPI GetBkColor(HDC hdc) {
-    const GdiObject* dc = FindContext(hdc);
+    const DeviceContext* dc = FindContext(hdc);
     return dc != nullptr ? dc->bkColour : CLR_INVALID;
 }
 
 int WINAPI SetBkMode(HDC hdc, int mode) {
-    return Exchange(hdc, &GdiObject::bkMode, mode, TRANSPARENT, OPAQUE);
+    return Exchange(hdc, &DeviceContext::bkMode, mode, TRANSPARENT, OPAQUE);
 }
 
 int WINAPI GetBkMode(HDC hdc) {
-    const GdiObject* dc = FindContext(hdc);
+    const DeviceContext* dc = FindContext(hdc);
     return dc != nullptr ? dc->bkMode : 0;
 }
 
 int WINAPI SetROP2(HDC hdc, int rop2) {
-    return Exchange(hdc, &GdiObject::rop2, rop2, R2_BLACK, R2_WHITE);
+    return Exchange(hdc, &DeviceContext::rop2, rop2, R2_BLACK, R2_WHITE);
 }
 
 int WINAPI GetROP2(HDC hdc) {
-    const GdiObject* dc = FindContext(hdc);
+    const DeviceContext* dc = FindContext(hdc);
     return dc != nullptr ? dc->rop2 : 0;
 }
 
 int WINAPI SetArcDirection(HDC hdc, int dir) {
-    return Exchange(hdc, &GdiObject::arcDirection, dir, AD_COUNTERCLOCKWISE, AD_CLOCKWISE);
+    return Exchange(hdc, &DeviceContext::arcDirection, dir, AD_COUNTERCLOCKWISE, AD_CLOCKWISE);
 }
 
 int WINAPI GetArcDirection(HDC hdc) {
-    const GdiObject* dc = FindContext(hdc);
+    const DeviceContext* dc = FindContext(hdc);
     return dc != nullptr ? dc->arcDirection : 0;
 }
 
 int WINAPI SetPolyFillMode(HDC hdc, int mode) {
-    return Exchange(hdc, &GdiObject::polyFillMode, mode, ALTERNATE, WINDING);
+    return Exchange(hdc, &DeviceContext::polyFillMode, mode, ALTERNATE, WINDING);
 }
 
 int WINAPI GetPolyFillMode(HDC hdc) {
-    const GdiObject* dc = FindContext(hdc);
+    const DeviceContext* dc = FindContext(hdc);
     return dc != nullptr ? dc->polyFillMode : 0;
 }
 
 BOOL WINAPI SetBrushOrgEx(HDC hdc, int x, int y, LPPOINT lppt) {
-    GdiObject* dc = FindContext(hdc);
+    DeviceContext* dc = FindContext(hdc);
     if (dc == nullptr) {
         return FALSE;
     }
@@ -99,7 +99,7 @@ BOOL WINAPI SetBrushOrgEx(HDC hdc, int x, int y, LPPOINT lppt) {
 }
 
 BOOL WINAPI GetBrushOrgEx(HDC hdc, LPPOINT lppt) {
-    const GdiObject* dc = FindContext(hdc);
+    const DeviceContext* dc = FindContext(hdc);
     if (dc == nullptr || lppt == nullptr) {
         return FALSE;
     }

@@ -16,6 +16,6 @@ bool IsBrushHandle(HBRUSH handle);
 
 // What `handle` paints on `dc`; nothing for NULL_BRUSH and for handles
 // that are no brush.
-std::optional<Brush> BrushOnContext(HBRUSH handle, const GdiObject& dc);
+std::optional<winlayer::Brush> BrushOnContext(HBRUSH handle, const DeviceContext& dc);
 
 }  // namespace winlayer::gdi

@@ -7,9 +7,9 @@
 
 namespace winlayer::gdi {
 
-ShapeStyle SelectedStyle(const GdiObject& dc) {
+ShapeStyle SelectedStyle(const DeviceContext& dc) {
     ShapeStyle style;
-    if (const GdiObject* pen = FindOfKind(dc.pen, ObjectKind::Pen); pen != nullptr && !pen->invisible) {
+    if (const Pen* pen = FindPen(dc.pen); pen != nullptr && !pen->invisible) {
         style.pen = Outline{pen->width < 1 ? 1 : pen->width, PixelFromColorref(pen->colour)};
         // Only one-pixel pens keep their dashes; wider ones draw solid.
         if (pen->width <= 1) {
@@ -28,10 +28,10 @@ ShapeStyle SelectedStyle(const GdiObject& dc) {
 // are half the pen in from the left and top and the rest less one in from
 // the right and bottom. In a box narrower than the pen these cross over, and
 // the figure is drawn between them the other way round.
-Figure FigureBox(const GdiObject& dc, int left, int top, int right, int bottom) {
+Figure FigureBox(const DeviceContext& dc, int left, int top, int right, int bottom) {
     Figure figure{{std::min(left, right), std::min(top, bottom), std::max(left, right), std::max(top, bottom)}};
     BoxCorners& box = figure.box;
-    const GdiObject* pen = FindOfKind(dc.pen, ObjectKind::Pen);
+    const Pen* pen = FindPen(dc.pen);
     const bool empty = box.left == box.right || box.top == box.bottom;
     if (pen != nullptr && pen->style == PS_INSIDEFRAME && pen->width > 1 && !empty) {
         const auto inset = [&](int64_t& low, int64_t& high) {

@@ -16,7 +16,7 @@ namespace winlayer::gdi {
 // across and down together: it draws nothing and fails.
 inline constexpr int64_t kLargestEllipseSpan = 36732925;
 
-ShapeStyle SelectedStyle(const GdiObject& dc);
+ShapeStyle SelectedStyle(const DeviceContext& dc);
 
 // The box a figure is drawn in, and whether a PS_INSIDEFRAME pen is wider
 // than the box it keeps inside.
@@ -25,7 +25,7 @@ struct Figure {
     bool crossed = false;
 };
 
-Figure FigureBox(const GdiObject& dc, int left, int top, int right, int bottom);
+Figure FigureBox(const DeviceContext& dc, int left, int top, int right, int bottom);
 
 // The points of a Polyline or Polygon call, widened so that no arithmetic on
 // them overflows.
@@ -36,7 +36,7 @@ std::vector<Vertex> Vertices(const POINT* points, int count);
 template <typename Raster>
 BOOL DrawShape(HDC hdc, int left, int top, int right, int bottom, Raster raster) {
     Target target{};
-    GdiObject* dc = nullptr;
+    DeviceContext* dc = nullptr;
     if (!Resolve(hdc, target, &dc)) {
         return FALSE;
     }

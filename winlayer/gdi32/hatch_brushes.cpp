@@ -6,7 +6,6 @@
 #include "objects.h"
 
 using winlayer::gdi::GdiObject;
-using winlayer::gdi::ObjectKind;
 
 namespace {
 
@@ -20,11 +19,8 @@ HBRUSH HatchBrush(ULONG_PTR style, COLORREF colour) {
     if (style > kLastHatchStyle) {
         return CreateSolidBrush(colour);
     }
-    GdiObject brush{ObjectKind::Brush};
-    brush.colour = colour;
-    brush.style = BS_HATCHED;
-    brush.hatch = static_cast<int>(style);
-    return static_cast<HBRUSH>(winlayer::gdi::Insert(brush));
+    const winlayer::gdi::Brush brush{colour, BS_HATCHED, static_cast<int>(style)};
+    return static_cast<HBRUSH>(winlayer::gdi::Insert(GdiObject{brush}));
 }
 
 }  // namespace

@@ -12,16 +12,15 @@
 #include <span>
 #include <vector>
 
-using winlayer::gdi::FindOfKind;
-using winlayer::gdi::GdiObject;
-using winlayer::gdi::ObjectKind;
+using winlayer::gdi::DeviceContext;
+using winlayer::gdi::FindContext;
 using winlayer::gdi::Resolve;
 using winlayer::gdi::SelectedStyle;
 using winlayer::gdi::Target;
 using winlayer::gdi::Vertices;
 
 BOOL WINAPI MoveToEx(HDC hdc, int x, int y, LPPOINT lppt) {
-    GdiObject* dc = FindOfKind(hdc, ObjectKind::DeviceContext);
+    DeviceContext* dc = FindContext(hdc);
     if (dc == nullptr) {
         return FALSE;
     }
@@ -39,7 +38,7 @@ BOOL WINAPI MoveToEx(HDC hdc, int x, int y, LPPOINT lppt) {
 // ends.
 BOOL WINAPI LineTo(HDC hdc, int x, int y) {
     Target target{};
-    GdiObject* dc = nullptr;
+    DeviceContext* dc = nullptr;
     if (!Resolve(hdc, target, &dc)) {
         return FALSE;
     }
@@ -65,7 +64,7 @@ namespace {
 // each segment as LineTo draws it, except that a styled pen's pattern carries
 // on from one segment to the next and a wide pen's stroke covers each pixel
 // once, joins included.
-void StrokePath(const Target& target, const GdiObject& dc, std::span<const winlayer::Vertex> path) {
+void StrokePath(const Target& target, const DeviceContext& dc, std::span<const winlayer::Vertex> path) {
     const winlayer::ShapeStyle style = SelectedStyle(dc);
     const winlayer::ClipRects clip(target.clip.Rects());
     if (style.pen && style.pen->width > 1) {
@@ -82,10 +81,10 @@ void StrokePath(const Target& target, const GdiObject& dc, std::span<const winla
 
 // The curves from `start` through each three points of `points`, flattened
 // where the drawing can reach: the clip, grown by the pen's width.
-std::vector<winlayer::Vertex> BezierPath(const Target& target, const GdiObject& dc, winlayer::Vertex start,
+std::vector<winlayer::Vertex> BezierPath(const Target& target, const DeviceContext& dc, winlayer::Vertex start,
                                          const POINT* points, DWORD count) {
     winlayer::PixelRect reach = target.clip.Bounds();
-    const GdiObject* pen = FindOfKind(dc.pen, ObjectKind::Pen);
+    const winlayer::gdi::Pen* pen = winlayer::gdi::FindPen(dc.pen);
     const int32_t margin = pen == nullptr ? 1 : std::clamp(pen->width, 1, 1 << 20);
     reach = {reach.left - margin, reach.top - margin, reach.right + margin, reach.bottom + margin};
     std::vector<winlayer::Vertex> path{start};
@@ -102,9 +101,8 @@ std::vector<winlayer::Vertex> BezierPath(const Target& target, const GdiObject& 
 // draw nothing and fail.
 BOOL WINAPI Polyline(HDC hdc, const POINT* apt, int cpt) {
     Target target{};
-    GdiObject* dc = nullptr;
+    DeviceContext* dc = nullptr;
     if (!Resolve(hdc, target, &dc)) {
-        SetLastError(ERROR_INVALID_HANDLE);
         return FALSE;
     }
     if (apt == nullptr || cpt < 2) {
@@ -120,9 +118,8 @@ BOOL WINAPI Polyline(HDC hdc, const POINT* apt, int cpt) {
 // three fails without an error.
 BOOL WINAPI PolyBezier(HDC hdc, const POINT* apt, DWORD cpt) {
     Target target{};
-    GdiObject* dc = nullptr;
+    DeviceContext* dc = nullptr;
     if (!Resolve(hdc, target, &dc)) {
-        SetLastError(ERROR_INVALID_HANDLE);
         return FALSE;
     }
     if (apt == nullptr || cpt < 4 || cpt % 3 != 1) {
@@ -139,9 +136,8 @@ BOOL WINAPI PolyBezier(HDC hdc, const POINT* apt, DWORD cpt) {
 // multiple of three fails without an error.
 BOOL WINAPI PolyBezierTo(HDC hdc, const POINT* apt, DWORD cpt) {
     Target target{};
-    GdiObject* dc = nullptr;
+    DeviceContext* dc = nullptr;
     if (!Resolve(hdc, target, &dc)) {
-        SetLastError(ERROR_INVALID_HANDLE);
         return FALSE;
     }
     if (apt == nullptr || cpt == 0 || cpt % 3 != 0) {

@@ -23,17 +23,16 @@ ObjectTable& Table() {
     return table;
 }
 
-HGDIOBJ MakeStock(ObjectKind kind, COLORREF colour, bool invisible) {
-    GdiObject object{kind};
-    object.stock = true;
-    object.colour = colour;
-    object.invisible = invisible;
-    if (invisible) {
-        // NULL_PEN reports width 1, NULL_BRUSH the style BS_NULL.
-        object.style = kind == ObjectKind::Pen ? PS_NULL : BS_NULL;
-        object.width = kind == ObjectKind::Pen ? 1 : 0;
-    }
-    return Insert(object);
+HGDIOBJ MakeStock(decltype(GdiObject::object) object) {
+    return Insert(GdiObject{std::move(object), true});
+}
+
+// NULL_PEN reports width 1, NULL_BRUSH the style BS_NULL.
+constexpr Pen kNullPen{0, PS_NULL, 1, true};
+constexpr Brush kNullBrush{0, BS_NULL, 0, true};
+
+DeviceContext* ContextOf(GdiObject* object) {
+    return object != nullptr ? std::get_if<DeviceContext>(&object->object) : nullptr;
 }
 
 // The platform's default system colours, by COLOR_* index.
@@ -78,17 +77,17 @@ void ResetObjects() {
     ObjectTable& table = Table();
     table = ObjectTable{};
     table.nextHandle = 0x1000;
-    table.stock[WHITE_BRUSH] = MakeStock(ObjectKind::Brush, RGB(255, 255, 255), false);
-    table.stock[LTGRAY_BRUSH] = MakeStock(ObjectKind::Brush, RGB(192, 192, 192), false);
-    table.stock[GRAY_BRUSH] = MakeStock(ObjectKind::Brush, RGB(128, 128, 128), false);
-    table.stock[DKGRAY_BRUSH] = MakeStock(ObjectKind::Brush, RGB(64, 64, 64), false);
-    table.stock[BLACK_BRUSH] = MakeStock(ObjectKind::Brush, RGB(0, 0, 0), false);
-    table.stock[NULL_BRUSH] = MakeStock(ObjectKind::Brush, 0, true);
-    table.stock[WHITE_PEN] = MakeStock(ObjectKind::Pen, RGB(255, 255, 255), false);
-    table.stock[BLACK_PEN] = MakeStock(ObjectKind::Pen, RGB(0, 0, 0), false);
-    table.stock[NULL_PEN] = MakeStock(ObjectKind::Pen, 0, true);
-    table.stock[DC_BRUSH] = MakeStock(ObjectKind::Brush, RGB(255, 255, 255), false);
-    table.stock[DC_PEN] = MakeStock(ObjectKind::Pen, RGB(0, 0, 0), false);
+    table.stock[WHITE_BRUSH] = MakeStock(Brush{RGB(255, 255, 255)});
+    table.stock[LTGRAY_BRUSH] = MakeStock(Brush{RGB(192, 192, 192)});
+    table.stock[GRAY_BRUSH] = MakeStock(Brush{RGB(128, 128, 128)});
+    table.stock[DKGRAY_BRUSH] = MakeStock(Brush{RGB(64, 64, 64)});
+    table.stock[BLACK_BRUSH] = MakeStock(Brush{RGB(0, 0, 0)});
+    table.stock[NULL_BRUSH] = MakeStock(kNullBrush);
+    table.stock[WHITE_PEN] = MakeStock(Pen{RGB(255, 255, 255)});
+    table.stock[BLACK_PEN] = MakeStock(Pen{RGB(0, 0, 0)});
+    table.stock[NULL_PEN] = MakeStock(kNullPen);
+    table.stock[DC_BRUSH] = MakeStock(Brush{RGB(255, 255, 255)});
+    table.stock[DC_PEN] = MakeStock(Pen{RGB(0, 0, 0)});
 }
 
 std::optional<COLORREF> SystemColourBrush(HBRUSH handle) {
@@ -105,13 +104,23 @@ GdiObject* Find(HGDIOBJ handle) {
     return found == objects.end() ? nullptr : &found->second;
 }
 
-GdiObject* FindOfKind(HGDIOBJ handle, ObjectKind kind) {
+Pen* FindPen(HGDIOBJ handle) {
     GdiObject* object = Find(handle);
-    return object != nullptr && object->kind == kind ? object : nullptr;
+    return object != nullptr ? std::get_if<Pen>(&object->object) : nullptr;
 }
 
-GdiObject* FindContext(HDC hdc) {
-    GdiObject* dc = FindOfKind(hdc, ObjectKind::DeviceContext);
+Brush* FindBrush(HGDIOBJ handle) {
+    GdiObject* object = Find(handle);
+    return object != nullptr ? std::get_if<Brush>(&object->object) : nullptr;
+}
+
+RegionObject* FindRegion(HGDIOBJ handle) {
+    GdiObject* object = Find(handle);
+    return object != nullptr ? std::get_if<RegionObject>(&object->object) : nullptr;
+}
+
+DeviceContext* FindContext(HDC hdc) {
+    DeviceContext* dc = ContextOf(Find(hdc));
     if (dc == nullptr) {
         SetLastError(ERROR_INVALID_HANDLE);
     }
@@ -119,7 +128,7 @@ GdiObject* FindContext(HDC hdc) {
 }
 
 HDC CreatePaintContext(HWND window, Canvas& canvas, const Region& clip) {
-    GdiObject dc{ObjectKind::DeviceContext};
+    DeviceContext dc;
     dc.window = window;
     dc.canvas = &canvas;
     dc.visible = clip;
@@ -128,11 +137,11 @@ HDC CreatePaintContext(HWND window, Canvas& canvas, const Region& clip) {
     dc.pen = Table().stock[BLACK_PEN];
     Select(dc.brush);
     Select(dc.pen);
-    return static_cast<HDC>(Insert(dc));
+    return static_cast<HDC>(Insert(GdiObject{std::move(dc)}));
 }
 
 void ReleasePaintContext(HDC handle) {
-    GdiObject* dc = FindOfKind(handle, ObjectKind::DeviceContext);
+    const DeviceContext* dc = ContextOf(Find(handle));
     if (dc == nullptr) {
         return;
     }
@@ -144,14 +153,14 @@ void ReleasePaintContext(HDC handle) {
 }
 
 bool IsContextOf(HDC handle, HWND window) {
-    const GdiObject* dc = FindOfKind(handle, ObjectKind::DeviceContext);
+    const DeviceContext* dc = ContextOf(Find(handle));
     return dc != nullptr && dc->window == window;
 }
 
 void DetachCanvas(const Canvas& canvas) {
     for (auto& [handle, object] : Table().objects) {
-        if (object.canvas == &canvas) {
-            object.canvas = nullptr;
+        if (DeviceContext* dc = ContextOf(&object); dc != nullptr && dc->canvas == &canvas) {
+            dc->canvas = nullptr;
         }
     }
 }
@@ -166,10 +175,11 @@ size_t LiveObjectCount() {
 
 }  // namespace winlayer::gdi
 
+using winlayer::gdi::Brush;
+using winlayer::gdi::DeviceContext;
 using winlayer::gdi::Find;
-using winlayer::gdi::FindOfKind;
 using winlayer::gdi::GdiObject;
-using winlayer::gdi::ObjectKind;
+using winlayer::gdi::Pen;
 
 HGDIOBJ WINAPI GetStockObject(int i) {
     if (i < 0 || i > DC_PEN) {
@@ -179,10 +189,7 @@ HGDIOBJ WINAPI GetStockObject(int i) {
 }
 
 HBRUSH WINAPI CreateSolidBrush(COLORREF color) {
-    GdiObject brush{ObjectKind::Brush};
-    brush.colour = color;
-    brush.style = BS_SOLID;
-    return static_cast<HBRUSH>(winlayer::gdi::Insert(brush));
+    return static_cast<HBRUSH>(winlayer::gdi::Insert(GdiObject{Brush{color, BS_SOLID}}));
 }
 
 // PS_NULL gives the stock NULL_PEN; a negative width counts as its size; a
@@ -191,52 +198,57 @@ HPEN WINAPI CreatePen(int iStyle, int cWidth, COLORREF color) {
     if (iStyle == PS_NULL) {
         return static_cast<HPEN>(GetStockObject(NULL_PEN));
     }
-    GdiObject pen{ObjectKind::Pen};
+    Pen pen;
     pen.colour = color;
     pen.style = iStyle >= PS_SOLID && iStyle <= PS_INSIDEFRAME ? static_cast<UINT>(iStyle) : PS_SOLID;
     pen.width = cWidth < 0 ? -cWidth : cWidth;
-    return static_cast<HPEN>(winlayer::gdi::Insert(pen));
+    return static_cast<HPEN>(winlayer::gdi::Insert(GdiObject{pen}));
 }
 
 int WINAPI GetObjectA(HANDLE h, int c, LPVOID pv) {
-    const GdiObject* object = Find(h);
-    if (object == nullptr || object->kind == ObjectKind::DeviceContext || object->kind == ObjectKind::Region) {
+    GdiObject* object = Find(h);
+    if (object == nullptr) {
         return 0;
     }
-    if (object->kind == ObjectKind::Pen) {
-        const LOGPEN pen{object->style, POINT{object->width, 0}, object->colour};
+    if (const Pen* pen = std::get_if<Pen>(&object->object)) {
+        const LOGPEN logical{pen->style, POINT{pen->width, 0}, pen->colour};
         if (pv == nullptr) {
-            return sizeof pen;
+            return sizeof logical;
         }
-        if (c < static_cast<int>(sizeof pen)) {
+        if (c < static_cast<int>(sizeof logical)) {
             return 0;
         }
-        std::memcpy(pv, &pen, sizeof pen);
-        return sizeof pen;
+        std::memcpy(pv, &logical, sizeof logical);
+        return sizeof logical;
+    }
+    const Brush* brush = std::get_if<Brush>(&object->object);
+    if (brush == nullptr) {
+        return 0;
     }
     // A brush fills as much of the buffer as it has room for (a negative
     // size counts as a huge one); a pen, above, only a whole LOGPEN.
-    const LOGBRUSH brush{object->style, object->invisible ? 0 : object->colour,
-                         object->style == BS_HATCHED ? static_cast<ULONG_PTR>(object->hatch) : 0};
+    const LOGBRUSH logical{brush->style, brush->invisible ? 0 : brush->colour,
+                           brush->style == BS_HATCHED ? static_cast<ULONG_PTR>(brush->hatch) : 0};
     if (pv == nullptr) {
-        return sizeof brush;
+        return sizeof logical;
     }
-    const size_t copied = std::min(static_cast<size_t>(static_cast<unsigned>(c)), sizeof brush);
-    std::memcpy(pv, &brush, copied);
+    const size_t copied = std::min(static_cast<size_t>(static_cast<unsigned>(c)), sizeof logical);
+    std::memcpy(pv, &logical, copied);
     return static_cast<int>(copied);
 }
 
 HGDIOBJ WINAPI SelectObject(HDC hdc, HGDIOBJ h) {
-    GdiObject* dc = FindOfKind(hdc, ObjectKind::DeviceContext);
+    DeviceContext* dc = winlayer::gdi::FindContext(hdc);
     GdiObject* object = Find(h);
-    if (dc == nullptr || object == nullptr || object->kind == ObjectKind::DeviceContext || object->deletePending) {
+    if (dc == nullptr || object == nullptr || std::holds_alternative<DeviceContext>(object->object) ||
+        object->deletePending) {
         return nullptr;
     }
-    if (object->kind == ObjectKind::Region) {
+    if (const auto* region = std::get_if<winlayer::gdi::RegionObject>(&object->object)) {
         // A region becomes the clip; the kind of region it leaves is returned.
-        return reinterpret_cast<HGDIOBJ>(static_cast<intptr_t>(winlayer::gdi::SelectClipRegion(*dc, object)));
+        return reinterpret_cast<HGDIOBJ>(static_cast<intptr_t>(winlayer::gdi::SelectClipRegion(*dc, region)));
     }
-    HGDIOBJ& slot = object->kind == ObjectKind::Brush ? dc->brush : dc->pen;
+    HGDIOBJ& slot = std::holds_alternative<Brush>(object->object) ? dc->brush : dc->pen;
     const HGDIOBJ previous = slot;
     slot = h;
     winlayer::gdi::Select(h);
@@ -250,22 +262,13 @@ DWORD WINAPI GetObjectType(HGDIOBJ h) {
         SetLastError(ERROR_INVALID_HANDLE);
         return 0;
     }
-    switch (object->kind) {
-    case ObjectKind::Pen:
-        return OBJ_PEN;
-    case ObjectKind::Brush:
-        return OBJ_BRUSH;
-    case ObjectKind::DeviceContext:
-        return OBJ_DC;
-    case ObjectKind::Region:
-        return OBJ_REGION;
-    }
-    return 0;
+    static constexpr DWORD kTypes[] = {OBJ_PEN, OBJ_BRUSH, OBJ_DC, OBJ_REGION};  // in the variant's order
+    return kTypes[object->object.index()];
 }
 
 BOOL WINAPI DeleteObject(HGDIOBJ ho) {
     GdiObject* object = Find(ho);
-    if (object == nullptr || object->kind == ObjectKind::DeviceContext) {
+    if (object == nullptr || std::holds_alternative<DeviceContext>(object->object)) {
         return FALSE;
     }
     if (object->stock) {

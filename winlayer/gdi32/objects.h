@@ -1,7 +1,8 @@
-// The table of GDI objects: stock and created brushes and pens, and the
-// device contexts that BeginPaint hands out. Handles are small integers that
+// The table of GDI objects: stock and created pens and brushes, and the
+// device contexts that USER32 hands out. Handles are small integers that
 // are looked up on every use, so a stale or made-up handle is refused rather
-// than followed.
+// than followed. Each API function looks its handles up once and passes the
+// records on.
 #pragma once
 
 #include <windows.h>
@@ -11,23 +12,30 @@
 
 #include <cstddef>
 #include <optional>
+#include <variant>
 
 namespace winlayer::gdi {
 
-enum class ObjectKind { Brush, Pen, DeviceContext, Region };
-
-struct GdiObject {
-    ObjectKind kind;
-    bool stock = false;
-    bool deletePending = false;  // DeleteObject came while it was selected
-    int selections = 0;          // device contexts it is selected into
+struct Pen {
     COLORREF colour = 0;     // as given, top byte included; drawing uses the low 24 bits
-    bool invisible = false;  // NULL_BRUSH, NULL_PEN
-    UINT style = 0;          // PS_* for pens, BS_* for brushes
-    int width = 0;           // pens: as GetObjectA reports it; 0 draws one pixel wide
-    int hatch = 0;           // BS_HATCHED brushes: the HS_* style
-    Region shape;            // regions: the pixels, in banded form
-    // Device contexts:
+    UINT style = PS_SOLID;   // PS_*
+    int width = 0;           // as GetObjectA reports it; 0 draws one pixel wide
+    bool invisible = false;  // NULL_PEN
+};
+
+struct Brush {
+    COLORREF colour = 0;     // as given, like a pen's
+    UINT style = BS_SOLID;   // BS_*
+    int hatch = 0;           // BS_HATCHED: the HS_* style
+    bool invisible = false;  // NULL_BRUSH
+};
+
+// A region's pixels, in banded form (Region::Combine).
+struct RegionObject {
+    Region shape;
+};
+
+struct DeviceContext {
     HWND window = nullptr;     // the window it was made for
     Canvas* canvas = nullptr;  // the window's back buffer; null once the window is gone
     Region visible;            // what the window lets it draw on (the paint's update region)
@@ -35,7 +43,7 @@ struct GdiObject {
     Region clip;               // where it draws: `visible`, within clipRegion if there is one
     HGDIOBJ brush = nullptr;
     HGDIOBJ pen = nullptr;
-    COLORREF bkColour = RGB(255, 255, 255);  // as given, like colour
+    COLORREF bkColour = RGB(255, 255, 255);  // as given, like a pen's colour
     int bkMode = OPAQUE;
     int rop2 = R2_COPYPEN;
     int penX = 0, penY = 0;            // the current position, for LineTo
@@ -44,14 +52,23 @@ struct GdiObject {
     int polyFillMode = ALTERNATE;
 };
 
+struct GdiObject {
+    std::variant<Pen, Brush, DeviceContext, RegionObject> object;
+    bool stock = false;
+    bool deletePending = false;  // DeleteObject came while it was selected
+    int selections = 0;          // device contexts it is selected into
+};
+
 // Adds a created object to the table and returns its new handle.
 HGDIOBJ Insert(GdiObject object);
 
 GdiObject* Find(HGDIOBJ handle);
-GdiObject* FindOfKind(HGDIOBJ handle, ObjectKind kind);
+Pen* FindPen(HGDIOBJ handle);
+Brush* FindBrush(HGDIOBJ handle);
+RegionObject* FindRegion(HGDIOBJ handle);
 // The device context of `hdc`, or nullptr with ERROR_INVALID_HANDLE as the
-// last error.
-GdiObject* FindContext(HDC hdc);
+// last error, as every call on a handle that is none fails on the platform.
+DeviceContext* FindContext(HDC hdc);
 
 // What FillRect paints for a brush handle that is a system colour index plus
 // one (COLOR_WINDOW + 1 and the like); nothing for other handles.
@@ -59,7 +76,7 @@ std::optional<COLORREF> SystemColourBrush(HBRUSH handle);
 
 // SelectClipRgn's work: the context's clip becomes what it can draw within
 // `region` (none: all it can draw); the kind of region that leaves.
-int SelectClipRegion(GdiObject& dc, const GdiObject* region);
+int SelectClipRegion(DeviceContext& dc, const RegionObject* region);
 
 size_t LiveObjectCount();
 void ResetObjects();

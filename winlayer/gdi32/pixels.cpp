@@ -17,10 +17,12 @@ COLORREF WINAPI SetPixel(HDC hdc, int x, int y, COLORREF color) {
     return color & 0x00FFFFFF;
 }
 
+// A handle that names no object at all leaves the last error alone, as on
+// the platform; any other that is no device context sets it.
 COLORREF WINAPI GetPixel(HDC hdc, int x, int y) {
     Target target{};
-    winlayer::gdi::GdiObject* dc = nullptr;
-    if (!Resolve(hdc, target, &dc) || !dc->visible.Contains(x, y)) {
+    winlayer::gdi::DeviceContext* dc = nullptr;
+    if (winlayer::gdi::Find(hdc) == nullptr || !Resolve(hdc, target, &dc) || !dc->visible.Contains(x, y)) {
         return CLR_INVALID;
     }
     const auto pixel = target.surface->Pixel(x, y);

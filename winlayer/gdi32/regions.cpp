@@ -17,9 +17,8 @@
 using winlayer::PixelRect;
 using winlayer::Region;
 using winlayer::RegionOp;
-using winlayer::gdi::FindOfKind;
-using winlayer::gdi::GdiObject;
-using winlayer::gdi::ObjectKind;
+using winlayer::gdi::DeviceContext;
+using winlayer::gdi::RegionObject;
 
 namespace {
 
@@ -27,8 +26,8 @@ namespace {
 // origin, so that no caller's figure makes one too large to hold.
 constexpr int64_t kShapeReach = int64_t{1} << 16;
 
-GdiObject* FindRegion(HRGN handle) {
-    return FindOfKind(handle, ObjectKind::Region);
+RegionObject* FindRegion(HRGN handle) {
+    return winlayer::gdi::FindRegion(handle);
 }
 
 int Complexity(const Region& region) {
@@ -44,9 +43,7 @@ PixelRect Ordered(int x1, int y1, int x2, int y2) {
 }
 
 HRGN InsertRegion(Region shape) {
-    GdiObject region{ObjectKind::Region};
-    region.shape = std::move(shape);
-    return static_cast<HRGN>(winlayer::gdi::Insert(region));
+    return static_cast<HRGN>(winlayer::gdi::Insert(winlayer::gdi::GdiObject{RegionObject{std::move(shape)}}));
 }
 
 int32_t Reached(int64_t v) {
@@ -81,14 +78,14 @@ Region EllipseRegion(PixelRect box) {
 
 // The pen's clip: what the window shows of the context, within the
 // selected clip region.
-void UpdateClip(GdiObject& dc) {
+void UpdateClip(DeviceContext& dc) {
     dc.clip = dc.clipRegion ? Region::Combine(dc.visible, *dc.clipRegion, RegionOp::And) : dc.visible;
 }
 
 // Paints the region's pixels inside the context's clip with `brush`.
 bool Paint(HDC hdc, const Region& shape, HBRUSH brushHandle) {
     winlayer::gdi::Target target{};
-    GdiObject* dc = nullptr;
+    DeviceContext* dc = nullptr;
     if (!winlayer::gdi::Resolve(hdc, target, &dc)) {
         return false;
     }
@@ -106,12 +103,12 @@ bool Paint(HDC hdc, const Region& shape, HBRUSH brushHandle) {
 namespace winlayer::gdi {
 
 const Region* RegionOf(HRGN handle) {
-    const GdiObject* region = FindRegion(handle);
+    const RegionObject* region = FindRegion(handle);
     return region == nullptr ? nullptr : &region->shape;
 }
 
 bool SetRegion(HRGN handle, const Region& shape) {
-    GdiObject* region = FindRegion(handle);
+    RegionObject* region = FindRegion(handle);
     if (region == nullptr) {
         return false;
     }
@@ -119,7 +116,7 @@ bool SetRegion(HRGN handle, const Region& shape) {
     return true;
 }
 
-int SelectClipRegion(GdiObject& dc, const GdiObject* region) {
+int SelectClipRegion(DeviceContext& dc, const RegionObject* region) {
     if (region == nullptr) {
         dc.clipRegion.reset();
     } else {
@@ -190,8 +187,8 @@ HRGN WINAPI CreatePolygonRgn(const POINT* pptl, int cPoint, int iMode) {
 // the result is the kind of region it now holds, ERROR for a handle that is
 // no region or an unknown mode, which leave the destination alone.
 int WINAPI CombineRgn(HRGN hrgnDst, HRGN hrgnSrc1, HRGN hrgnSrc2, int iMode) {
-    GdiObject* destination = FindRegion(hrgnDst);
-    const GdiObject* first = FindRegion(hrgnSrc1);
+    RegionObject* destination = FindRegion(hrgnDst);
+    const RegionObject* first = FindRegion(hrgnSrc1);
     if (destination == nullptr || first == nullptr || iMode < RGN_AND || iMode > RGN_COPY) {
         return ERROR;
     }
@@ -199,7 +196,7 @@ int WINAPI CombineRgn(HRGN hrgnDst, HRGN hrgnSrc1, HRGN hrgnSrc2, int iMode) {
         destination->shape = first->shape;
         return Complexity(destination->shape);
     }
-    const GdiObject* second = FindRegion(hrgnSrc2);
+    const RegionObject* second = FindRegion(hrgnSrc2);
     if (second == nullptr) {
         return ERROR;
     }
@@ -209,7 +206,7 @@ int WINAPI CombineRgn(HRGN hrgnDst, HRGN hrgnSrc1, HRGN hrgnSrc2, int iMode) {
 }
 
 BOOL WINAPI SetRectRgn(HRGN hrgn, int left, int top, int right, int bottom) {
-    GdiObject* region = FindRegion(hrgn);
+    RegionObject* region = FindRegion(hrgn);
     if (region == nullptr) {
         return FALSE;
     }
@@ -218,7 +215,7 @@ BOOL WINAPI SetRectRgn(HRGN hrgn, int left, int top, int right, int bottom) {
 }
 
 int WINAPI OffsetRgn(HRGN hrgn, int x, int y) {
-    GdiObject* region = FindRegion(hrgn);
+    RegionObject* region = FindRegion(hrgn);
     if (region == nullptr) {
         return ERROR;
     }
@@ -228,13 +225,13 @@ int WINAPI OffsetRgn(HRGN hrgn, int x, int y) {
 }
 
 BOOL WINAPI PtInRegion(HRGN hrgn, int x, int y) {
-    const GdiObject* region = FindRegion(hrgn);
+    const RegionObject* region = FindRegion(hrgn);
     return region != nullptr && region->shape.Contains(x, y) ? TRUE : FALSE;
 }
 
 // The bounding box, all zero for an empty region.
 int WINAPI GetRgnBox(HRGN hrgn, LPRECT lprc) {
-    const GdiObject* region = FindRegion(hrgn);
+    const RegionObject* region = FindRegion(hrgn);
     if (region == nullptr || lprc == nullptr) {
         return ERROR;
     }
@@ -244,8 +241,8 @@ int WINAPI GetRgnBox(HRGN hrgn, LPRECT lprc) {
 }
 
 BOOL WINAPI EqualRgn(HRGN hrgn1, HRGN hrgn2) {
-    const GdiObject* a = FindRegion(hrgn1);
-    const GdiObject* b = FindRegion(hrgn2);
+    const RegionObject* a = FindRegion(hrgn1);
+    const RegionObject* b = FindRegion(hrgn2);
     if (a == nullptr || b == nullptr) {
         return ERROR;
     }
@@ -256,11 +253,11 @@ BOOL WINAPI EqualRgn(HRGN hrgn1, HRGN hrgn2) {
 // coordinates) from now on; a null region lifts the clip. The result is the
 // kind of region the context now draws in.
 int WINAPI SelectClipRgn(HDC hdc, HRGN hrgn) {
-    GdiObject* dc = winlayer::gdi::FindContext(hdc);
+    DeviceContext* dc = winlayer::gdi::FindContext(hdc);
     if (dc == nullptr) {
         return ERROR;
     }
-    const GdiObject* region = nullptr;
+    const RegionObject* region = nullptr;
     if (hrgn != nullptr && (region = FindRegion(hrgn)) == nullptr) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return ERROR;
@@ -269,7 +266,7 @@ int WINAPI SelectClipRgn(HDC hdc, HRGN hrgn) {
 }
 
 BOOL WINAPI FillRgn(HDC hdc, HRGN hrgn, HBRUSH hbr) {
-    const GdiObject* region = FindRegion(hrgn);
+    const RegionObject* region = FindRegion(hrgn);
     if (region == nullptr || !winlayer::gdi::IsBrushHandle(hbr)) {
         return FALSE;
     }
@@ -278,8 +275,8 @@ BOOL WINAPI FillRgn(HDC hdc, HRGN hrgn, HBRUSH hbr) {
 
 // FillRgn with the selected brush.
 BOOL WINAPI PaintRgn(HDC hdc, HRGN hrgn) {
-    const GdiObject* dc = FindOfKind(hdc, ObjectKind::DeviceContext);
-    const GdiObject* region = FindRegion(hrgn);
+    const DeviceContext* dc = winlayer::gdi::FindContext(hdc);
+    const RegionObject* region = FindRegion(hrgn);
     if (dc == nullptr || region == nullptr) {
         return FALSE;
     }
@@ -289,7 +286,7 @@ BOOL WINAPI PaintRgn(HDC hdc, HRGN hrgn) {
 // The region less itself moved w pixels in from either side and h from
 // above and below: a border w wide and h tall wherever it has an edge.
 BOOL WINAPI FrameRgn(HDC hdc, HRGN hrgn, HBRUSH hbr, int w, int h) {
-    const GdiObject* region = FindRegion(hrgn);
+    const RegionObject* region = FindRegion(hrgn);
     if (region == nullptr || !winlayer::gdi::IsBrushHandle(hbr) || w < 0 || h < 0) {
         return FALSE;
     }

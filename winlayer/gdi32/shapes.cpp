@@ -16,7 +16,7 @@
 using winlayer::Canvas;
 using winlayer::gdi::DrawShape;
 using winlayer::gdi::Figure;
-using winlayer::gdi::GdiObject;
+using winlayer::gdi::DeviceContext;
 using winlayer::gdi::kLargestEllipseSpan;
 using winlayer::gdi::Resolve;
 using winlayer::gdi::SelectedStyle;
@@ -97,9 +97,8 @@ namespace {
 BOOL DrawArc(HDC hdc, int left, int top, int right, int bottom, int xStart, int yStart, int xEnd, int yEnd,
              winlayer::ArcKind kind) {
     Target target{};
-    GdiObject* dc = nullptr;
+    DeviceContext* dc = nullptr;
     if (!Resolve(hdc, target, &dc)) {
-        SetLastError(ERROR_INVALID_HANDLE);
         return FALSE;
     }
     const winlayer::ArcFigure figure{kind, xStart, yStart, xEnd, yEnd, dc->arcDirection == AD_CLOCKWISE};
@@ -127,9 +126,8 @@ BOOL WINAPI Chord(HDC hdc, int x1, int y1, int x2, int y2, int x3, int y3, int x
 // with ERROR_INVALID_HANDLE; fewer than two points draw nothing and fail.
 BOOL WINAPI Polygon(HDC hdc, const POINT* apt, int cpt) {
     Target target{};
-    GdiObject* dc = nullptr;
+    DeviceContext* dc = nullptr;
     if (!Resolve(hdc, target, &dc)) {
-        SetLastError(ERROR_INVALID_HANDLE);
         return FALSE;
     }
     if (apt == nullptr || cpt < 2) {

@@ -1,4 +1,5 @@
-// Where a device context draws: its window's canvas and its clip.
+// Where a drawing call's device context draws: its window's canvas and its
+// clip. The one lookup of a drawing call's context.
 #pragma once
 
 #include "objects.h"
@@ -10,10 +11,15 @@ struct Target {
     Region clip;  // inside the canvas
 };
 
-// False for a handle that is no device context, or one whose window is gone.
-inline bool Resolve(HDC hdc, Target& target, GdiObject** dcOut = nullptr) {
-    GdiObject* dc = FindOfKind(hdc, ObjectKind::DeviceContext);
-    if (dc == nullptr || dc->canvas == nullptr) {
+// False, with ERROR_INVALID_HANDLE as the last error, for a handle that is
+// no device context or one whose window is gone.
+inline bool Resolve(HDC hdc, Target& target, DeviceContext** dcOut = nullptr) {
+    DeviceContext* dc = FindContext(hdc);
+    if (dc == nullptr) {
+        return false;
+    }
+    if (dc->canvas == nullptr) {
+        SetLastError(ERROR_INVALID_HANDLE);
         return false;
     }
     target = {dc->canvas, dc->clip};

@@ -93,13 +93,29 @@ void HeadlessHost::LoseFocus(uint64_t at) {
 }
 
 void HeadlessHost::Click(uint64_t at, int32_t x, int32_t y) {
-    HostEvent down{HostEvent::Kind::ButtonDown};
-    down.x = x;
-    down.y = y;
-    Input(at, down);
-    HostEvent up = down;
-    up.kind = HostEvent::Kind::ButtonUp;
-    Input(at, up);
+    ButtonDown(at, x, y);
+    ButtonUp(at, x, y);
+}
+
+void HeadlessHost::ButtonDown(uint64_t at, int32_t x, int32_t y) {
+    HostEvent event{HostEvent::Kind::ButtonDown};
+    event.x = x;
+    event.y = y;
+    Input(at, event);
+}
+
+void HeadlessHost::ButtonUp(uint64_t at, int32_t x, int32_t y) {
+    HostEvent event{HostEvent::Kind::ButtonUp};
+    event.x = x;
+    event.y = y;
+    Input(at, event);
+}
+
+void HeadlessHost::PointerMove(uint64_t at, int32_t x, int32_t y) {
+    HostEvent event{HostEvent::Kind::MouseMove};
+    event.x = x;
+    event.y = y;
+    Input(at, event);
 }
 
 void HeadlessHost::Resize(uint64_t at, int32_t width, int32_t height) {

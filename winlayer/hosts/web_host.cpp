@@ -1,5 +1,9 @@
 // Web host: the layer's window as the page's <canvas id="window">, for the
-// emscripten build. The page-side half is web_host.js (linked as --pre-js).
+// emscripten build. The program's side in JavaScript is web_host.js (linked
+// as --pre-js); the page's own script is web/page.js. The program runs in a
+// dedicated worker drawing into the canvas through an OffscreenCanvas, or on
+// the page's thread where the browser has neither; this file is the same in
+// both.
 //
 // Supports: one window, the canvas, which fills the page and follows its
 // size (a Resized event for every change of its CSS size, and when the
@@ -7,15 +11,16 @@
 // window caption as the page title; key presses, auto-repeats and releases
 // with the physical key (KeyboardEvent.code as a USB HID usage), NumLock and
 // the typed character; the page losing focus; the left button and mouse
-// motion in canvas pixels; message boxes as alert(); Sleep as a yield to the
-// browser.
+// motion in canvas pixels; message boxes, which the page shows (alert())
+// while the program waits for them to close; Sleep as a yield to the
+// browser; a hidden or frozen page, during which the program waits.
 // Presentation converts only the changed rectangles of the back buffer
-// (0x00RRGGBB words) to RGBA bytes with alpha 255 in a scratch buffer in
-// wasm memory and puts each into the canvas with putImageData; the canvas's
-// backing store is the back buffer's size, so a size change redraws the
-// whole canvas once. WaitForEvents hands control back to the browser
-// (ASYNCIFY) until input arrives or the deadline, with one setTimeout,
-// never spinning.
+// (0x00RRGGBB words) to RGBA bytes with alpha 255 in one canvas-sized copy
+// in wasm memory, and puts each rectangle of that copy into the canvas with
+// putImageData through one ImageData over it; the canvas's backing store
+// is the back buffer's size, so a size change redraws the whole canvas
+// once. WaitForEvents hands control back to the browser (ASYNCIFY) until
+// input arrives or the deadline, with one setTimeout, never spinning.
 // devicePixelRatio above 1 is handled as a desktop scales a program that is
 // not DPI-aware: the program sees CSS pixels, and the browser shows each of
 // them as a block of device pixels (image-rendering: pixelated).
@@ -59,20 +64,21 @@ enum PageEventKind : int32_t {
 
 // The page side; each forwards to the object that web_host.js sets up.
 EM_JS(int, winlayer_web_start, (), { return WinlayerWeb.start(); });
-EM_JS(void, winlayer_web_set_title, (const char* title), { document.title = UTF8ToString(title); });
+EM_JS(void, winlayer_web_set_title, (const char* title), { WinlayerWeb.post({title : UTF8ToString(title)}); });
 EM_JS(int, winlayer_web_width, (), { return WinlayerWeb.size()[0]; });
 EM_JS(int, winlayer_web_height, (), { return WinlayerWeb.size()[1]; });
-EM_JS(int, winlayer_web_screen_width, (), { return screen.width; });
-EM_JS(int, winlayer_web_screen_height, (), { return screen.height; });
+EM_JS(int, winlayer_web_screen_width, (), { return WinlayerWeb.screen[0]; });
+EM_JS(int, winlayer_web_screen_height, (), { return WinlayerWeb.screen[1]; });
 EM_JS(void, winlayer_web_placed, (int width, int height), { WinlayerWeb.placed(width, height); });
 EM_JS(void, winlayer_web_set_backing_size, (int width, int height), { WinlayerWeb.setBackingSize(width, height); });
-EM_JS(void, winlayer_web_put, (const uint32_t* rgba, int left, int top, int width, int height),
-      { WinlayerWeb.put(rgba, left, top, width, height); });
+EM_JS(void, winlayer_web_put,
+      (const uint32_t* pixels, int canvasWidth, int canvasHeight, int left, int top, int width, int height),
+      { WinlayerWeb.put(pixels, canvasWidth, canvasHeight, left, top, width, height); });
 EM_JS(int, winlayer_web_next_event, (PageEvent* out), { return WinlayerWeb.next(out); });
 EM_JS(int, winlayer_web_pending, (), { return WinlayerWeb.pending(); });
 EM_ASYNC_JS(void, winlayer_web_wait, (double timeoutMs), { await WinlayerWeb.wait(timeoutMs); });
-EM_JS(void, winlayer_web_alert, (const char* caption, const char* text),
-      { alert(UTF8ToString(caption) + "\n\n" + UTF8ToString(text)); });
+EM_ASYNC_JS(void, winlayer_web_message_box, (const char* caption, const char* text),
+            { await WinlayerWeb.messageBox(UTF8ToString(caption), UTF8ToString(text)); });
 
 namespace winlayer {
 
@@ -143,6 +149,7 @@ public:
             backingWidth_ = backBuffer.Width();
             backingHeight_ = backBuffer.Height();
             winlayer_web_set_backing_size(backingWidth_, backingHeight_);
+            canvasPixels_.assign(static_cast<size_t>(backBuffer.Bounds().Area()), 0);
             Put(backBuffer, backBuffer.Bounds());
             return;
         }
@@ -167,22 +174,23 @@ public:
     }
 
     void ShowMessageBox(const char* caption, const char* text, unsigned) override {
-        winlayer_web_alert(caption, text);
+        winlayer_web_message_box(caption, text);
     }
 
 private:
+    // Converts `rect` into the canvas-ordered copy and puts it.
     void Put(const Surface& backBuffer, const PixelRect& rect) {
         if (rect.Empty()) {
             return;
         }
         const int32_t width = rect.right - rect.left;
-        scratch_.resize(static_cast<size_t>(rect.Area()));
-        uint32_t* out = scratch_.data();
         for (int32_t y = rect.top; y < rect.bottom; ++y) {
             const uint32_t* row = backBuffer.Row(y) + rect.left;
-            out = std::transform(row, row + width, out, CanvasPixel);
+            std::transform(row, row + width, canvasPixels_.data() + static_cast<size_t>(y) * backingWidth_ + rect.left,
+                           CanvasPixel);
         }
-        winlayer_web_put(scratch_.data(), rect.left, rect.top, width, rect.bottom - rect.top);
+        winlayer_web_put(canvasPixels_.data(), backingWidth_, backingHeight_, rect.left, rect.top, width,
+                         rect.bottom - rect.top);
     }
 
     static void Translate(const PageEvent& page, std::vector<HostEvent>& events) {
@@ -224,7 +232,9 @@ private:
     bool open_ = false;
     int32_t backingWidth_ = -1;
     int32_t backingHeight_ = -1;
-    std::vector<uint32_t> scratch_;
+    // The back buffer in the canvas's byte order (R, G, B, A), as far as it
+    // has been presented.
+    std::vector<uint32_t> canvasPixels_;
 };
 
 }  // namespace

@@ -1,86 +1,70 @@
-// The page side of the web host (web_host.cpp), linked with --pre-js: it
-// listens to the page, queues what happens as events for WaitForEvents,
-// wakes the waiting program, and draws into the canvas.
+// The program's side of the web host (web_host.cpp), linked with --pre-js.
+// It runs where the program runs: in a dedicated worker, talking to the page
+// (web/page.js) by messages, or on the page's thread, where the page hands
+// it a function instead. It queues what the page sends as events for
+// WaitForEvents, wakes the waiting program, and draws into the canvas (an
+// OffscreenCanvas in a worker).
 var WinlayerWeb = {
   canvas: null,
   context: null,
+  // Sends a message to the page.
+  post: null,
+  started: false,
+  whenStarted: null,
   queue: [],
   wake: null,
+  answered: null,
+  // Whether the page can be seen; while it cannot, the program waits.
+  visible: true,
+  screen: [0, 0],
+  // The canvas's CSS size as the page last reported it.
+  pageWidth: 0,
+  pageHeight: 0,
   // The client size the program was last told about.
   reportedWidth: -1,
   reportedHeight: -1,
+  // One ImageData over the back buffer's canvas-ordered copy in wasm memory.
+  image: null,
+  imageAt: 0,
 
-  // KeyboardEvent.code to the USB HID usage of that key (keyboard page).
-  usages: (function () {
-    var table = {
-      Enter: 0x28, Escape: 0x29, Backspace: 0x2A, Tab: 0x2B, Space: 0x2C, Minus: 0x2D, Equal: 0x2E,
-      BracketLeft: 0x2F, BracketRight: 0x30, Backslash: 0x31, IntlHash: 0x32, Semicolon: 0x33, Quote: 0x34,
-      Backquote: 0x35, Comma: 0x36, Period: 0x37, Slash: 0x38, CapsLock: 0x39, PrintScreen: 0x46,
-      ScrollLock: 0x47, Pause: 0x48, Insert: 0x49, Home: 0x4A, PageUp: 0x4B, Delete: 0x4C, End: 0x4D,
-      PageDown: 0x4E, ArrowRight: 0x4F, ArrowLeft: 0x50, ArrowDown: 0x51, ArrowUp: 0x52, NumLock: 0x53,
-      NumpadDivide: 0x54, NumpadMultiply: 0x55, NumpadSubtract: 0x56, NumpadAdd: 0x57, NumpadEnter: 0x58,
-      Numpad0: 0x62, NumpadDecimal: 0x63, IntlBackslash: 0x64, ContextMenu: 0x65, Power: 0x66,
-      NumpadEqual: 0x67, AudioVolumeMute: 0x7F, AudioVolumeUp: 0x80, AudioVolumeDown: 0x81,
-      NumpadComma: 0x85, IntlRo: 0x87, KanaMode: 0x88, IntlYen: 0x89, Convert: 0x8A, NonConvert: 0x8B,
-      Lang1: 0x90, Lang2: 0x91, ControlLeft: 0xE0, ShiftLeft: 0xE1, AltLeft: 0xE2, MetaLeft: 0xE3,
-      ControlRight: 0xE4, ShiftRight: 0xE5, AltRight: 0xE6, MetaRight: 0xE7
-    };
-    for (var i = 0; i < 26; i++) table["Key" + String.fromCharCode(65 + i)] = 0x04 + i;
-    for (var i = 0; i < 10; i++) table["Digit" + ((i + 1) % 10)] = 0x1E + i;
-    for (var i = 0; i < 9; i++) table["Numpad" + (i + 1)] = 0x59 + i;
-    for (var i = 0; i < 12; i++) table["F" + (i + 1)] = 0x3A + i;
-    for (var i = 0; i < 12; i++) table["F" + (i + 13)] = 0x68 + i;
-    return table;
-  })(),
-
-  // The program's keys; left to the browser they would scroll the page.
-  ownKeys: { ArrowLeft: true, ArrowRight: true, ArrowUp: true, ArrowDown: true },
-
-  start: function () {
-    var self = this;
-    var canvas = document.getElementById("window");
-    if (!canvas || !canvas.getContext) return 0;
-    this.canvas = canvas;
-    this.context = canvas.getContext("2d", { alpha: false });
-    var key = function (kind) {
-      return function (event) {
-        var usage = self.usages[event.code] || 0;
-        if (self.ownKeys[event.code]) event.preventDefault();
-        if (usage === 0) return;
-        var typed = Array.from(event.key);
-        var character = typed.length === 1 ? typed[0].codePointAt(0) : 0;
-        var numLock = event.getModifierState("NumLock") ? 1 : 0;
-        self.push([kind, usage, event.repeat ? 1 : 0, numLock, character, 0, 0]);
-      };
-    };
-    window.addEventListener("keydown", key(1));
-    window.addEventListener("keyup", key(2));
-    var button = function (kind) {
-      return function (event) {
-        if (event.button !== 0) return;
-        var point = self.point(event);
-        self.push([kind, 0, 0, 0, 0, point[0], point[1]]);
-      };
-    };
-    canvas.addEventListener("mousedown", button(3));
-    canvas.addEventListener("mouseup", button(4));
-    canvas.addEventListener("mousemove", function (event) {
-      var point = self.point(event);
-      self.push([5, 0, 0, 0, 0, point[0], point[1]]);
-    });
-    window.addEventListener("blur", function () {
-      self.push([7, 0, 0, 0, 0, 0, 0]);
-    });
-    new ResizeObserver(function () {
-      self.sync();
-    }).observe(canvas);
-    return 1;
+  receive: function (message) {
+    if (message.start !== undefined) {
+      this.canvas = message.start;
+      this.screen = message.screen;
+      this.pageWidth = message.size[0];
+      this.pageHeight = message.size[1];
+      this.started = true;
+      if (this.whenStarted) this.whenStarted();
+    } else if (message.event) {
+      var event = message.event;
+      if (event.length > 7) {
+        // A mouse position in the program's pixels, whatever the canvas is
+        // stretched to while a size change is on its way.
+        event = [event[0], 0, 0, 0, 0, Math.floor(event[5] * this.reportedWidth / Math.max(event[7], 1)),
+                 Math.floor(event[6] * this.reportedHeight / Math.max(event[8], 1))];
+      }
+      this.push(event);
+    } else if (message.size) {
+      this.pageWidth = message.size[0];
+      this.pageHeight = message.size[1];
+      this.sync();
+    } else if (message.visible !== undefined) {
+      this.visible = message.visible;
+      if (this.visible && this.wake) this.wake();
+    } else if (message.answer !== undefined && this.answered) {
+      this.answered();
+    }
   },
 
-  // The canvas's size in CSS pixels: the program's client size.
+  // Called by OpenWebHost: 1 when the page gave a canvas.
+  start: function () {
+    if (!this.canvas) return 0;
+    this.context = this.canvas.getContext("2d", { alpha: false });
+    return this.context ? 1 : 0;
+  },
+
   size: function () {
-    var box = this.canvas.getBoundingClientRect();
-    return [Math.floor(box.width), Math.floor(box.height)];
+    return [this.pageWidth, this.pageHeight];
   },
 
   // The layer put its window at this client size.
@@ -92,20 +76,12 @@ var WinlayerWeb = {
 
   // Tells the program the canvas's size when it has not been told yet.
   sync: function () {
-    var size = this.size();
-    if (this.reportedWidth < 0 || (size[0] === this.reportedWidth && size[1] === this.reportedHeight)) return;
-    this.reportedWidth = size[0];
-    this.reportedHeight = size[1];
-    this.push([6, 0, 0, 0, 0, size[0], size[1]]);
-  },
-
-  // A mouse position in the program's pixels, whatever the canvas is
-  // stretched to while a size change is on its way.
-  point: function (event) {
-    var box = this.canvas.getBoundingClientRect();
-    var x = (event.clientX - box.left) * this.reportedWidth / Math.max(box.width, 1);
-    var y = (event.clientY - box.top) * this.reportedHeight / Math.max(box.height, 1);
-    return [Math.floor(x), Math.floor(y)];
+    if (this.reportedWidth < 0 || (this.pageWidth === this.reportedWidth && this.pageHeight === this.reportedHeight)) {
+      return;
+    }
+    this.reportedWidth = this.pageWidth;
+    this.reportedHeight = this.pageHeight;
+    this.push([6, 0, 0, 0, 0, this.pageWidth, this.pageHeight]);
   },
 
   push: function (event) {
@@ -125,7 +101,8 @@ var WinlayerWeb = {
     return 1;
   },
 
-  // Resolves at the first event or after timeoutMs (never, when negative).
+  // Resolves at the first event or after timeoutMs (never, when negative,
+  // nor while the page cannot be seen).
   wait: function (timeoutMs) {
     var self = this;
     return new Promise(function (resolve) {
@@ -135,7 +112,23 @@ var WinlayerWeb = {
         clearTimeout(timer);
         resolve();
       };
-      if (timeoutMs >= 0) timer = setTimeout(self.wake, timeoutMs);
+      if (timeoutMs >= 0) {
+        timer = setTimeout(function () {
+          if (self.visible) self.wake();
+        }, timeoutMs);
+      }
+    });
+  },
+
+  // Resolves when the page has shown the message box and it was closed.
+  messageBox: function (caption, text) {
+    var self = this;
+    return new Promise(function (resolve) {
+      self.answered = function () {
+        self.answered = null;
+        resolve();
+      };
+      self.post({ messageBox: [caption, text] });
     });
   },
 
@@ -144,9 +137,38 @@ var WinlayerWeb = {
     this.canvas.height = height;
   },
 
-  // RGBA bytes at `rgba` (width x height, in wasm memory) to the canvas.
-  put: function (rgba, left, top, width, height) {
-    var bytes = new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4);
-    this.context.putImageData(new ImageData(bytes, width, height), left, top);
+  // Puts the rectangle (left, top, width, height) of the RGBA pixels at
+  // `pixels` (the whole canvas, in wasm memory) into the canvas.
+  put: function (pixels, canvasWidth, canvasHeight, left, top, width, height) {
+    var image = this.image;
+    if (!image || this.imageAt !== pixels || image.width !== canvasWidth || image.height !== canvasHeight ||
+        image.data.buffer !== HEAPU8.buffer) {
+      image = this.image = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixels, canvasWidth * canvasHeight * 4),
+                                         canvasWidth, canvasHeight);
+      this.imageAt = pixels;
+    }
+    this.context.putImageData(image, 0, 0, left, top, width, height);
   }
 };
+
+// The page's messages reach WinlayerWeb.receive; the program starts once the
+// page has given it the canvas.
+if (typeof WorkerGlobalScope !== "undefined" && self instanceof WorkerGlobalScope) {
+  self.onmessage = function (event) {
+    WinlayerWeb.receive(event.data);
+  };
+  WinlayerWeb.post = function (message) {
+    postMessage(message);
+  };
+} else {
+  WinlayerWeb.post = WinlayerPage.connect(function (message) {
+    WinlayerWeb.receive(message);
+  });
+}
+Module["preRun"] = [function () {
+  if (WinlayerWeb.started) return;
+  addRunDependency("winlayer-canvas");
+  WinlayerWeb.whenStarted = function () {
+    removeRunDependency("winlayer-canvas");
+  };
+}];

@@ -74,15 +74,17 @@ bool OnButton(const Layout& layout, int x, int y) {
            y < layout.buttonY + kButtonHeight;
 }
 
-}  // namespace
+// The box's window, titled, with the window manager's close button, and the
+// font and graphics context its text is drawn with.
+struct Box {
+    xcb_window_t window;
+    xcb_font_t font;
+    xcb_gcontext_t gc;
+};
 
-void RunMessageBox(Display& display, const char* caption, const char* text,
-                   const std::function<void(xcb_generic_event_t*)>& keep) {
+Box OpenBox(Display& display, const char* caption, const Layout& layout) {
     xcb_connection_t* c = display.connection;
     const xcb_screen_t* screen = display.screen;
-    const std::vector<std::string> lines = Lines(text);
-    const Layout layout = LayOut(lines);
-
     const xcb_window_t window = xcb_generate_id(c);
     const uint32_t values[] = {screen->white_pixel, XCB_EVENT_MASK_EXPOSURE | XCB_EVENT_MASK_KEY_PRESS |
                                                         XCB_EVENT_MASK_BUTTON_PRESS, display.colormap};
@@ -102,7 +104,48 @@ void RunMessageBox(Display& display, const char* caption, const char* text,
     xcb_create_gc(c, gc, window, XCB_GC_FOREGROUND | XCB_GC_BACKGROUND | XCB_GC_FONT, gcValues);
     xcb_map_window(c, window);
     xcb_flush(c);
+    return Box{window, font, gc};
+}
 
+void CloseBox(Display& display, const Box& box) {
+    xcb_free_gc(display.connection, box.gc);
+    xcb_close_font(display.connection, box.font);
+    xcb_destroy_window(display.connection, box.window);
+    xcb_flush(display.connection);
+}
+
+// One event for the box: it is drawn on exposure, and a key, a click on OK
+// or the close button answer it (`open` becomes false). False for another
+// window's event.
+bool OnBoxEvent(Display& display, const Box& box, const std::vector<std::string>& lines, const Layout& layout,
+                const xcb_generic_event_t* event, bool& open) {
+    const uint8_t type = event->response_type & 0x7F;
+    if (type == XCB_EXPOSE && reinterpret_cast<const xcb_expose_event_t*>(event)->window == box.window) {
+        Draw(display, box.window, box.gc, lines, layout);
+    } else if (type == XCB_KEY_PRESS && reinterpret_cast<const xcb_key_press_event_t*>(event)->event == box.window) {
+        open = false;
+    } else if (type == XCB_BUTTON_PRESS &&
+               reinterpret_cast<const xcb_button_press_event_t*>(event)->event == box.window) {
+        const auto* press = reinterpret_cast<const xcb_button_press_event_t*>(event);
+        open = !OnButton(layout, press->event_x, press->event_y);
+    } else if (type == XCB_CLIENT_MESSAGE &&
+               reinterpret_cast<const xcb_client_message_event_t*>(event)->window == box.window) {
+        open = reinterpret_cast<const xcb_client_message_event_t*>(event)->data.data32[0] !=
+               display.atoms.wmDeleteWindow;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void RunMessageBox(Display& display, const char* caption, const char* text,
+                   const std::function<void(xcb_generic_event_t*)>& keep) {
+    xcb_connection_t* c = display.connection;
+    const std::vector<std::string> lines = Lines(text);
+    const Layout layout = LayOut(lines);
+    const Box box = OpenBox(display, caption, layout);
     for (bool open = true; open && !xcb_connection_has_error(c);) {
         pollfd fds[2] = {{xcb_get_file_descriptor(c), POLLIN, 0}, {CloseSignalFd(), POLLIN, 0}};
         if (poll(fds, fds[1].fd >= 0 ? 2 : 1, -1) < 0) {
@@ -114,34 +157,14 @@ void RunMessageBox(Display& display, const char* caption, const char* text,
         }
         xcb_generic_event_t* event = xcb_poll_for_event(c);
         for (; event != nullptr; event = open ? xcb_poll_for_queued_event(c) : nullptr) {
-            const uint8_t type = event->response_type & 0x7F;
-            bool ours = true;
-            if (type == XCB_EXPOSE && reinterpret_cast<xcb_expose_event_t*>(event)->window == window) {
-                Draw(display, window, gc, lines, layout);
-            } else if (type == XCB_KEY_PRESS && reinterpret_cast<xcb_key_press_event_t*>(event)->event == window) {
-                open = false;
-            } else if (type == XCB_BUTTON_PRESS &&
-                       reinterpret_cast<xcb_button_press_event_t*>(event)->event == window) {
-                const auto* press = reinterpret_cast<xcb_button_press_event_t*>(event);
-                open = !OnButton(layout, press->event_x, press->event_y);
-            } else if (type == XCB_CLIENT_MESSAGE &&
-                       reinterpret_cast<xcb_client_message_event_t*>(event)->window == window) {
-                open = reinterpret_cast<xcb_client_message_event_t*>(event)->data.data32[0] !=
-                       display.atoms.wmDeleteWindow;
-            } else {
-                ours = false;
-            }
-            if (ours) {
+            if (OnBoxEvent(display, box, lines, layout, event, open)) {
                 std::free(event);
             } else {
                 keep(event);
             }
         }
     }
-    xcb_free_gc(c, gc);
-    xcb_close_font(c, font);
-    xcb_destroy_window(c, window);
-    xcb_flush(c);
+    CloseBox(display, box);
 }
 
 }  // namespace winlayer::x11

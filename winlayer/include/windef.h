@@ -7,6 +7,15 @@
 #include <stdint.h>
 #include <string.h>
 
+#include <sal.h>
+
+// winlayer has the ANSI entry points only. With UNICODE the generic names
+// (CreateWindow, MessageBox, TEXT) would have to take 16-bit strings; mapping
+// them to the ANSI functions instead would compile and then misbehave.
+#if defined(UNICODE) || defined(_UNICODE)
+#error "winlayer implements the ANSI (...A) entry points only: build without UNICODE and _UNICODE (remove -DUNICODE/-D_UNICODE, or set the project's character set to multi-byte), and use char strings with TEXT()/_T()"
+#endif
+
 #define WINAPI
 #define CALLBACK
 #define APIENTRY
@@ -73,6 +82,15 @@ typedef const char* PCSTR;
 typedef const char* LPCSTR;
 typedef CHAR* PCHAR;
 
+/* Generic characters and strings: the ANSI ones (there is no UNICODE build) */
+typedef char TCHAR;
+typedef char* PTSTR;
+typedef char* LPTSTR;
+typedef const char* PCTSTR;
+typedef const char* LPCTSTR;
+#define __TEXT(quote) quote
+#define TEXT(quote) __TEXT(quote)
+
 /* Handles: distinct pointer types, so that one cannot be passed for another */
 #define DECLARE_HANDLE(name) \
     struct name##__ {        \
@@ -108,6 +126,37 @@ typedef void* HGDIOBJ;
 #define MAKELPARAM(low, high) ((LPARAM)(DWORD)MAKELONG(low, high))
 #define MAKEWPARAM(low, high) ((WPARAM)(DWORD)MAKELONG(low, high))
 #define MAKELRESULT(low, high) ((LRESULT)(DWORD)MAKELONG(low, high))
+
+/* Silences the warning for a parameter a function does not use. */
+#define UNREFERENCED_PARAMETER(P) ((void)(P))
+#define DBG_UNREFERENCED_PARAMETER(P) ((void)(P))
+#define DBG_UNREFERENCED_LOCAL_VARIABLE(V) ((void)(V))
+
+// min and max, unless NOMINMAX. In C they are the platform's macros; in C++
+// function templates, so that standard headers included after this one
+// (whose own max() calls a macro would break) still compile, while
+// std::min and std::max stay the better match for arguments of one type.
+#ifndef NOMINMAX
+#ifdef __cplusplus
+#if !defined(min) && !defined(max)
+template <typename A, typename B>
+constexpr auto max(A a, B b) -> decltype(a > b ? a : b) {
+    return a > b ? a : b;
+}
+template <typename A, typename B>
+constexpr auto min(A a, B b) -> decltype(a < b ? a : b) {
+    return a < b ? a : b;
+}
+#endif
+#else
+#ifndef max
+#define max(a, b) (((a) > (b)) ? (a) : (b))
+#endif
+#ifndef min
+#define min(a, b) (((a) < (b)) ? (a) : (b))
+#endif
+#endif
+#endif
 
 /* Points, sizes and rectangles */
 typedef struct tagRECT {

@@ -3,6 +3,8 @@
 #ifndef WINLAYER_WINUSER_H
 #define WINLAYER_WINUSER_H
 
+#include <stdarg.h>
+
 #include <windef.h>
 
 /* Procedures */
@@ -163,6 +165,7 @@ typedef struct tagMSG {
 #define WM_MOUSEMOVE 0x0200
 #define WM_LBUTTONDOWN 0x0201
 #define WM_LBUTTONUP 0x0202
+#define WM_LBUTTONDBLCLK 0x0203
 #define WM_USER 0x0400
 
 /* WM_SIZE types */
@@ -276,6 +279,8 @@ typedef struct tagCREATESTRUCTA {
     LPCSTR lpszClass;
     DWORD dwExStyle;
 } CREATESTRUCTA, *LPCREATESTRUCTA;
+typedef CREATESTRUCTA CREATESTRUCT;
+typedef LPCREATESTRUCTA LPCREATESTRUCT;
 
 typedef struct tagWNDCLASSA {
     UINT style;
@@ -290,6 +295,7 @@ typedef struct tagWNDCLASSA {
     LPCSTR lpszClassName;
 } WNDCLASSA, *PWNDCLASSA, *LPWNDCLASSA;
 typedef WNDCLASSA WNDCLASS;
+typedef LPWNDCLASSA LPWNDCLASS;
 
 typedef struct tagMINMAXINFO {
     POINT ptReserved;
@@ -446,7 +452,23 @@ int WINAPI ReleaseDC(HWND hWnd, HDC hDC);
 int WINAPI FillRect(HDC hDC, const RECT* lprc, HBRUSH hbr);
 int WINAPI FrameRect(HDC hDC, const RECT* lprc, HBRUSH hbr);
 
+/* Rectangles */
+BOOL WINAPI SetRect(LPRECT lprc, int xLeft, int yTop, int xRight, int yBottom);
+BOOL WINAPI SetRectEmpty(LPRECT lprc);
+BOOL WINAPI CopyRect(LPRECT lprcDst, const RECT* lprcSrc);
+BOOL WINAPI InflateRect(LPRECT lprc, int dx, int dy);
+BOOL WINAPI OffsetRect(LPRECT lprc, int dx, int dy);
+BOOL WINAPI IntersectRect(LPRECT lprcDst, const RECT* lprcSrc1, const RECT* lprcSrc2);
+BOOL WINAPI UnionRect(LPRECT lprcDst, const RECT* lprcSrc1, const RECT* lprcSrc2);
+BOOL WINAPI IsRectEmpty(const RECT* lprc);
+BOOL WINAPI EqualRect(const RECT* lprc1, const RECT* lprc2);
+BOOL WINAPI PtInRect(const RECT* lprc, POINT pt);
+
 /* Text: functions */
+
+/* Formatted strings: at most 1024 characters, the terminating zero included */
+int WINAPIV wsprintfA(LPSTR lpOut, LPCSTR lpFmt, ...);
+int WINAPI wvsprintfA(LPSTR lpOut, LPCSTR lpFmt, va_list arglist);
 
 /* Message boxes, icons and cursors */
 int WINAPI MessageBoxA(HWND hWnd, LPCSTR lpText, LPCSTR lpCaption, UINT uType);
@@ -475,6 +497,8 @@ HCURSOR WINAPI LoadCursorA(HINSTANCE hInstance, LPCSTR lpCursorName);
 #define PostMessage PostMessageA
 #define SendMessage SendMessageA
 #define MessageBox MessageBoxA
+#define wsprintf wsprintfA
+#define wvsprintf wvsprintfA
 #define LoadIcon LoadIconA
 #define LoadCursor LoadCursorA
 

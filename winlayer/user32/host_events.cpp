@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "key_input.h"
+#include "key_state.h"
 #include "message_queue.h"
 #include "painting.h"
 #include "window_geometry.h"
@@ -14,6 +15,14 @@ namespace {
 
 LPARAM Point(const HostEvent& event) {
     return MAKELPARAM(static_cast<WORD>(event.x), static_cast<WORD>(event.y));
+}
+
+// A mouse message's wParam: the left button and the modifier keys held as
+// the input arrives (the hosts report no other button).
+WPARAM MouseKeys() {
+    const KeyStates& keys = TheKeyboard().async;
+    return (keys.IsDown(VK_LBUTTON) ? MK_LBUTTON : 0) | (keys.IsDown(VK_SHIFT) ? MK_SHIFT : 0) |
+           (keys.IsDown(VK_CONTROL) ? MK_CONTROL : 0);
 }
 
 }  // namespace
@@ -33,13 +42,15 @@ void ApplyHostEvent(const HostEvent& event) {
         ApplyFocusLost();
         break;
     case HostEvent::Kind::ButtonDown:
-        PostMessageA(handle, WM_LBUTTONDOWN, MK_LBUTTON, Point(event));
+        TheKeyboard().async.Press(VK_LBUTTON);
+        PostMessageA(handle, WM_LBUTTONDOWN, MouseKeys(), Point(event));
         break;
     case HostEvent::Kind::ButtonUp:
-        PostMessageA(handle, WM_LBUTTONUP, 0, Point(event));
+        TheKeyboard().async.Release(VK_LBUTTON);
+        PostMessageA(handle, WM_LBUTTONUP, MouseKeys(), Point(event));
         break;
     case HostEvent::Kind::MouseMove:
-        PostMessageA(handle, WM_MOUSEMOVE, 0, Point(event));
+        PostMessageA(handle, WM_MOUSEMOVE, MouseKeys(), Point(event));
         break;
     case HostEvent::Kind::Resized:
         HostResized(*window, event.size);

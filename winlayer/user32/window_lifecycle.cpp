@@ -40,6 +40,42 @@ LPARAM PointParam(int32_t x, int32_t y) {
     return MAKELPARAM(static_cast<WORD>(x), static_cast<WORD>(y));
 }
 
+// The record of a new window of the class, before it has a native window.
+winlayer::Window NewRecord(const winlayer::WindowClass& windowClass, DWORD style, DWORD exStyle, HWND owner,
+                           HMENU menu, HINSTANCE instance) {
+    winlayer::Window record;
+    record.procedure = windowClass.procedure;
+    record.classAtom = windowClass.atom;
+    record.classStyle = windowClass.style;
+    record.background = windowClass.background;
+    record.style = style;
+    record.exStyle = exStyle;
+    record.owner = owner;
+    record.instance = instance;
+    record.id = reinterpret_cast<LONG_PTR>(menu);
+    record.extraBytes.assign(static_cast<size_t>(windowClass.windowExtra), 0);
+    record.sizePending = (style & WS_POPUP) == 0;
+    return record;
+}
+
+// Opens the native window, no larger than the largest tracking size (placing
+// it later gives it its final size), and points the back buffer at the
+// host's memory for it; false when the host has no window to give.
+bool OpenNative(winlayer::Window& record, const char* title, const Placement& placement) {
+    using namespace winlayer;
+    record.hostWindow = CurrentHost().OpenWindow(title, std::clamp(placement.width, 0, GetSystemMetrics(SM_CXMAXTRACK)),
+                                                 std::clamp(placement.height, 0, GetSystemMetrics(SM_CYMAXTRACK)),
+                                                 (record.style & WS_THICKFRAME) != 0);
+    if (record.hostWindow == 0) {
+        return false;
+    }
+    const HostWindow hostWindow = record.hostWindow;
+    record.backBuffer.SetAllocator([hostWindow](int32_t width, int32_t height) {
+        return HasHost() ? CurrentHost().AllocateBackBuffer(hostWindow, width, height) : nullptr;
+    });
+    return true;
+}
+
 }  // namespace
 
 HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindowName, DWORD dwStyle, int X, int Y,
@@ -67,31 +103,10 @@ HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindow
     }
     Placement placement = Requested(popup, X, Y, nWidth, nHeight);
 
-    Window record;
-    record.procedure = windowClass->procedure;
-    record.classAtom = windowClass->atom;
-    record.classStyle = windowClass->style;
-    record.background = windowClass->background;
-    record.style = style;
-    record.exStyle = dwExStyle;
-    record.owner = hWndParent;
-    record.instance = hInstance;
-    record.id = reinterpret_cast<LONG_PTR>(hMenu);
-    record.extraBytes.assign(static_cast<size_t>(windowClass->windowExtra), 0);
-    record.sizePending = !popup;
-    const char* title = lpWindowName != nullptr ? lpWindowName : "";
-    // The native window opens no larger than the largest tracking size;
-    // placing it below gives it its final size.
-    record.hostWindow = CurrentHost().OpenWindow(title, std::clamp(placement.width, 0, GetSystemMetrics(SM_CXMAXTRACK)),
-                                                 std::clamp(placement.height, 0, GetSystemMetrics(SM_CYMAXTRACK)),
-                                                 (style & WS_THICKFRAME) != 0);
-    if (record.hostWindow == 0) {
+    Window record = NewRecord(*windowClass, style, dwExStyle, hWndParent, hMenu, hInstance);
+    if (!OpenNative(record, lpWindowName != nullptr ? lpWindowName : "", placement)) {
         return nullptr;
     }
-    const HostWindow hostWindow = record.hostWindow;
-    record.backBuffer.SetAllocator([hostWindow](int32_t width, int32_t height) {
-        return HasHost() ? CurrentHost().AllocateBackBuffer(hostWindow, width, height) : nullptr;
-    });
     const HWND handle = AddWindow(std::move(record));
     Window& window = *FindWindowRecord(handle);
 

@@ -86,7 +86,11 @@ public:
     void PressKey(uint64_t at, PhysicalKey key, KeyPress press = {});
     void ReleaseKey(uint64_t at, PhysicalKey key, bool numLock = false);
     void LoseFocus(uint64_t at);
+    // The left button and the pointer, at client coordinates x, y.
     void Click(uint64_t at, int32_t x, int32_t y);
+    void ButtonDown(uint64_t at, int32_t x, int32_t y);
+    void ButtonUp(uint64_t at, int32_t x, int32_t y);
+    void PointerMove(uint64_t at, int32_t x, int32_t y);
     void Resize(uint64_t at, int32_t width, int32_t height);
     // The desktop moves the client area's corner to x, y.
     void Move(uint64_t at, int32_t x, int32_t y);

@@ -1,0 +1,234 @@
+// wsprintfA and wvsprintfA: the formats %c %d %i %u %x %X %s and the wide
+// %C %S, with the flags '-', '#' and '0', a width, a precision and the sizes
+// h, l, w and I64. At most 1023 characters and the terminating zero are
+// written; a longer result returns 1024. As on the platform, other
+// characters after '%' print as themselves, 'h' and 'l' leave numbers at 32
+// bits, and the precision of a number counts its sign.
+#include <windows.h>
+
+#include <cstdint>
+
+namespace {
+
+constexpr int kLimit = 1024;
+
+class Output {
+public:
+    explicit Output(char* buffer) : buffer_(buffer) {}
+    void Put(char c) {
+        if (length_ < kLimit - 1) {
+            buffer_[length_++] = c;
+        } else {
+            truncated_ = true;
+        }
+    }
+    void Repeat(char c, int count) {
+        for (int i = 0; i < count; ++i) {
+            Put(c);
+        }
+    }
+    int Finish() {
+        buffer_[length_] = '\0';
+        return truncated_ ? kLimit : length_;
+    }
+
+private:
+    char* buffer_;
+    int length_ = 0;
+    bool truncated_ = false;
+};
+
+struct Spec {
+    bool left = false;
+    bool prefix = false;
+    bool zero = false;
+    int width = 0;
+    int precision = -1;
+    bool wide = false;
+    bool narrow = false;
+    bool sixtyFour = false;
+    char type = 0;
+};
+
+int Number(const char*& p) {
+    int value = 0;
+    while (*p >= '0' && *p <= '9') {
+        value = value < kLimit ? value * 10 + (*p - '0') : kLimit;  // wider than the output is as wide
+        ++p;
+    }
+    return value;
+}
+
+// Reads the flags, width, precision and size after a '%'; p ends on the type.
+Spec Parse(const char*& p) {
+    Spec spec;
+    for (;; ++p) {
+        if (*p == '-') {
+            spec.left = true;
+        } else if (*p == '#') {
+            spec.prefix = true;
+        } else if (*p == '0') {
+            spec.zero = true;
+        } else {
+            break;
+        }
+    }
+    spec.width = Number(p);
+    if (*p == '.') {
+        ++p;
+        spec.precision = Number(p);
+    }
+    if (*p == 'l' || *p == 'w') {
+        spec.wide = true;  // wide for %s and %c; numbers stay 32-bit
+        ++p;
+    } else if (*p == 'h') {
+        spec.narrow = true;
+        ++p;
+    } else if (p[0] == 'I' && p[1] == '6' && p[2] == '4') {
+        spec.sixtyFour = true;
+        p += 3;
+    }
+    spec.type = *p;
+    return spec;
+}
+
+// Writes text padded to the width, on the side the flags say.
+void Padded(Output& out, const Spec& spec, const char* sign, const char* digits, int digitCount, int zeros) {
+    int length = digitCount + zeros;
+    for (const char* s = sign; *s; ++s) {
+        ++length;
+    }
+    const int fill = spec.width > length ? spec.width - length : 0;
+    if (!spec.left && !spec.zero) {
+        out.Repeat(' ', fill);
+    }
+    for (const char* s = sign; *s; ++s) {
+        out.Put(*s);
+    }
+    if (!spec.left && spec.zero) {
+        out.Repeat('0', fill);
+    }
+    out.Repeat('0', zeros);
+    for (int i = 0; i < digitCount; ++i) {
+        out.Put(digits[i]);
+    }
+    if (spec.left) {
+        out.Repeat(' ', fill);
+    }
+}
+
+void Integer(Output& out, const Spec& spec, va_list& args) {
+    const bool isSigned = spec.type == 'd' || spec.type == 'i';
+    uint64_t magnitude = 0;
+    bool negative = false;
+    if (spec.sixtyFour) {
+        const uint64_t value = va_arg(args, unsigned long long);
+        negative = isSigned && static_cast<int64_t>(value) < 0;
+        magnitude = negative ? 0 - value : value;
+    } else {
+        const uint32_t value = va_arg(args, unsigned int);
+        negative = isSigned && static_cast<int32_t>(value) < 0;
+        magnitude = negative ? 0u - value : value;
+    }
+    const int base = spec.type == 'x' || spec.type == 'X' ? 16 : 10;
+    const char* digitsOf = spec.type == 'X' ? "0123456789ABCDEF" : "0123456789abcdef";
+    char reversed[24];
+    int count = 0;
+    do {
+        reversed[count++] = digitsOf[magnitude % base];
+        magnitude /= base;
+    } while (magnitude != 0);
+    char digits[24];
+    for (int i = 0; i < count; ++i) {
+        digits[i] = reversed[count - 1 - i];
+    }
+    const char* sign = negative ? "-" : (spec.prefix && base == 16 ? (spec.type == 'X' ? "0X" : "0x") : "");
+    const int signLength = negative ? 1 : (sign[0] != '\0' ? 2 : 0);
+    const int zeros = spec.precision > count + signLength ? spec.precision - count - signLength : 0;
+    Padded(out, spec, sign, digits, count, zeros);
+}
+
+// Wide text narrows to the code page's first 256 characters ('?' beyond).
+char Narrowed(uint16_t unit) {
+    return unit < 256 ? static_cast<char>(unit) : '?';
+}
+
+void String(Output& out, const Spec& spec, bool wide, va_list& args) {
+    static constexpr char kNull[] = "(null)";
+    const void* pointer = va_arg(args, const void*);
+    const char* narrow = pointer != nullptr ? static_cast<const char*>(pointer) : kNull;
+    const uint16_t* units = wide ? static_cast<const uint16_t*>(pointer) : nullptr;
+    char text[kLimit];
+    int length = 0;
+    const int most = spec.precision >= 0 && spec.precision < kLimit ? spec.precision : kLimit;
+    while (length < most) {
+        const char c = units != nullptr ? Narrowed(units[length]) : narrow[length];
+        if (c == '\0' && (units == nullptr || units[length] == 0)) {
+            break;
+        }
+        text[length++] = c;
+    }
+    Padded(out, spec, "", text, length, 0);
+}
+
+void Character(Output& out, const Spec& spec, bool wide, va_list& args) {
+    const unsigned int value = va_arg(args, unsigned int);
+    const char c = wide ? Narrowed(static_cast<uint16_t>(value)) : static_cast<char>(value);
+    Padded(out, spec, "", &c, 1, 0);
+}
+
+}  // namespace
+
+int WINAPI wvsprintfA(LPSTR lpOut, LPCSTR lpFmt, va_list arglist) {
+    if (lpOut == nullptr) {
+        return 0;
+    }
+    Output out(lpOut);
+    va_list args;
+    va_copy(args, arglist);
+    for (const char* p = lpFmt != nullptr ? lpFmt : ""; *p != '\0'; ++p) {
+        if (*p != '%') {
+            out.Put(*p);
+            continue;
+        }
+        ++p;
+        if (*p == '%') {
+            out.Put('%');
+            continue;
+        }
+        const Spec spec = Parse(p);
+        switch (spec.type) {
+        case 'd':
+        case 'i':
+        case 'u':
+        case 'x':
+        case 'X':
+            Integer(out, spec, args);
+            break;
+        case 's':
+        case 'S':
+            String(out, spec, spec.type == 'S' ? !spec.narrow : spec.wide, args);
+            break;
+        case 'c':
+        case 'C':
+            Character(out, spec, spec.type == 'C' ? !spec.narrow : spec.wide, args);
+            break;
+        case '\0':
+            --p;  // a '%' that ends the format prints nothing
+            break;
+        default:
+            out.Put(spec.type);
+            break;
+        }
+    }
+    va_end(args);
+    return out.Finish();
+}
+
+int WINAPIV wsprintfA(LPSTR lpOut, LPCSTR lpFmt, ...) {
+    va_list args;
+    va_start(args, lpFmt);
+    const int length = wvsprintfA(lpOut, lpFmt, args);
+    va_end(args);
+    return length;
+}
