@@ -140,6 +140,15 @@ HDC CreatePaintContext(HWND window, Canvas& canvas, const Region& clip) {
     return static_cast<HDC>(Insert(GdiObject{std::move(dc)}));
 }
 
+HDC CreateDisplayContext() {
+    DeviceContext dc;
+    dc.brush = Table().stock[WHITE_BRUSH];
+    dc.pen = Table().stock[BLACK_PEN];
+    Select(dc.brush);
+    Select(dc.pen);
+    return static_cast<HDC>(Insert(GdiObject{std::move(dc)}));
+}
+
 void ReleasePaintContext(HDC handle) {
     const DeviceContext* dc = ContextOf(Find(handle));
     if (dc == nullptr) {

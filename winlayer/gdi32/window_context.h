@@ -13,6 +13,9 @@ namespace winlayer::gdi {
 // A device context drawing on `canvas` (the window's back buffer), clipped
 // to `clip`, with WHITE_BRUSH and BLACK_PEN selected.
 HDC CreatePaintContext(HWND window, Canvas& canvas, const Region& clip);
+// A context on no window and no pixels (CreateDCA's "DISPLAY"), with
+// WHITE_BRUSH and BLACK_PEN selected.
+HDC CreateDisplayContext();
 // Deselects its objects (freeing those whose deletion waited) and frees it.
 void ReleasePaintContext(HDC dc);
 // Whether `dc` is a device context made for `window`.
@@ -25,6 +28,10 @@ void DetachCanvas(const Canvas& canvas);
 // handle that is no region; SetRegion replaces them, false for no region.
 const Region* RegionOf(HRGN region);
 bool SetRegion(HRGN region, const Region& shape);
+
+// Where GetDeviceCaps learns the screen's size: USER32's host, once one is
+// installed.
+void SetScreenSource(PixelRect (*screen)());
 
 // Fills the bounding box of the context's clip with `brush`, as FillRect
 // does; false for a handle that is no device context.
