@@ -43,7 +43,8 @@ TEST_PACKAGES=(libgtest-dev googletest libbenchmark-dev python3
     xvfb openbox xdotool imagemagick x11-utils weston
     clang libclang-rt-14-dev valgrind
     dpkg-dev file desktop-file-utils appstream librsvg2-bin
-    libxext-dev xrestop x11-apps xauth)
+    libxext-dev xrestop x11-apps xauth
+    fonts-liberation2 fonts-dejavu-core)
 # The web build (emscripten with its prebuilt system libraries) and its
 # browser test (headless Chromium driven by Selenium; ImageMagick reads the
 # screenshots).

@@ -1,5 +1,7 @@
 #include "objects.h"
 
+#include "../geometry/int32_arithmetic.h"
+
 #include "window_context.h"
 
 #include <algorithm>
@@ -11,6 +13,8 @@
 namespace winlayer::gdi {
 
 namespace {
+
+constexpr size_t kMaxObjects = 65536;
 
 struct ObjectTable {
     std::map<uintptr_t, GdiObject> objects;
@@ -68,6 +72,11 @@ void Select(HGDIOBJ handle) {
 
 HGDIOBJ Insert(GdiObject object) {
     ObjectTable& table = Table();
+    // The platform's table holds 65,536 objects; past that creation fails.
+    if (table.objects.size() >= kMaxObjects) {
+        SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+        return nullptr;
+    }
     table.nextHandle += 4;
     table.objects.emplace(table.nextHandle, object);
     return reinterpret_cast<HGDIOBJ>(table.nextHandle);
@@ -210,7 +219,7 @@ HPEN WINAPI CreatePen(int iStyle, int cWidth, COLORREF color) {
     Pen pen;
     pen.colour = color;
     pen.style = iStyle >= PS_SOLID && iStyle <= PS_INSIDEFRAME ? static_cast<UINT>(iStyle) : PS_SOLID;
-    pen.width = cWidth < 0 ? -cWidth : cWidth;
+    pen.width = cWidth < 0 ? winlayer::WrapNeg(cWidth) : cWidth;  // INT_MIN stays INT_MIN, as on the platform
     return static_cast<HPEN>(winlayer::gdi::Insert(GdiObject{pen}));
 }
 

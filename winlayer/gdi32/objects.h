@@ -59,7 +59,8 @@ struct GdiObject {
     int selections = 0;          // device contexts it is selected into
 };
 
-// Adds a created object to the table and returns its new handle.
+// Adds a created object to the table and returns its new handle; null,
+// with ERROR_NOT_ENOUGH_MEMORY, when the table is full.
 HGDIOBJ Insert(GdiObject object);
 
 GdiObject* Find(HGDIOBJ handle);
