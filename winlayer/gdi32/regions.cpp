@@ -24,7 +24,7 @@ namespace {
 
 // Regions made from shapes keep to rows and columns this far from the
 // origin, so that no caller's figure makes one too large to hold.
-constexpr int64_t kShapeReach = int64_t{1} << 16;
+constexpr int64_t kShapeReach = int64_t{1} << 15;
 
 RegionObject* FindRegion(HRGN handle) {
     return winlayer::gdi::FindRegion(handle);
