@@ -112,6 +112,10 @@ BOOL WINAPI Polyline(HDC hdc, const POINT* apt, int cpt) {
     return TRUE;
 }
 
+// A count above this is a negative int passed as a count, never an array:
+// refused rather than read past.
+constexpr DWORD kMostPoints = 0x7FFFFFFF;
+
 // Cubic curves from the first point through each three more, drawn as
 // Polyline draws their flattened path. As under Wine, the last point becomes
 // the current position. A count that is not one more than a multiple of
@@ -122,7 +126,7 @@ BOOL WINAPI PolyBezier(HDC hdc, const POINT* apt, DWORD cpt) {
     if (!Resolve(hdc, target, &dc)) {
         return FALSE;
     }
-    if (apt == nullptr || cpt < 4 || cpt % 3 != 1) {
+    if (apt == nullptr || cpt < 4 || cpt > kMostPoints || cpt % 3 != 1) {
         return FALSE;
     }
     StrokePath(target, *dc, BezierPath(target, *dc, {apt[0].x, apt[0].y}, apt + 1, cpt - 1));
@@ -140,7 +144,7 @@ BOOL WINAPI PolyBezierTo(HDC hdc, const POINT* apt, DWORD cpt) {
     if (!Resolve(hdc, target, &dc)) {
         return FALSE;
     }
-    if (apt == nullptr || cpt == 0 || cpt % 3 != 0) {
+    if (apt == nullptr || cpt == 0 || cpt > kMostPoints || cpt % 3 != 0) {
         return FALSE;
     }
     StrokePath(target, *dc, BezierPath(target, *dc, {dc->penX, dc->penY}, apt, cpt));
