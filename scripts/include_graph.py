@@ -18,7 +18,7 @@ from pathlib import Path
 
 # Lowest first. A folder may include the folders before it (hosts excepted);
 # kernel32 holds the runtime functions that need nothing but the headers.
-LAYERS = ["include", "kernel32", "geometry", "gdi32/raster", "gdi32", "user32", "core", "main"]
+LAYERS = ["include", "kernel32", "geometry", "fonts", "gdi32/raster", "gdi32", "user32", "core", "main"]
 HOSTS = "hosts"
 # Folders that know nothing of Win32: they may not include the platform's headers.
 NO_WIN32 = {"geometry", "gdi32/raster"}

@@ -56,7 +56,11 @@ class XSession:
     def _start_server(self, width, height, depth, server_args):
         read_end, write_end = os.pipe()
         self.xvfb = subprocess.Popen(
+            # -noreset: with no window manager, the server would reset each
+            # time its last client (xprop, xdotool) leaves, and a program
+            # connecting during a reset is dropped mid set-up.
             ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x{depth}", "-nolisten", "tcp",
+             "-noreset",
              *server_args],
             pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_end)

@@ -35,6 +35,21 @@ HGDIOBJ MakeStock(decltype(GdiObject::object) object) {
 constexpr Pen kNullPen{0, PS_NULL, 1, true};
 constexpr Brush kNullBrush{0, BS_NULL, 0, true};
 
+// The stock fonts as the platform defines them (GetObjectA reports these).
+struct StockFont {
+    int index;
+    LOGFONTA logFont;
+};
+constexpr StockFont kStockFonts[] = {
+    {SYSTEM_FONT, {16, 7, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, VARIABLE_PITCH | FF_SWISS, "System"}},
+    {DEVICE_DEFAULT_FONT, {16, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, VARIABLE_PITCH | FF_SWISS, "System"}},
+    {SYSTEM_FIXED_FONT, {16, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, FIXED_PITCH | FF_MODERN, "Courier"}},
+    {ANSI_VAR_FONT, {12, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, VARIABLE_PITCH | FF_SWISS, "MS Sans Serif"}},
+    {ANSI_FIXED_FONT, {12, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, FIXED_PITCH | FF_MODERN, "Courier"}},
+    {OEM_FIXED_FONT, {12, 0, 0, 0, FW_NORMAL, 0, 0, 0, OEM_CHARSET, 0, 0, 0, FIXED_PITCH | FF_MODERN, ""}},
+    {DEFAULT_GUI_FONT, {-11, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, VARIABLE_PITCH | FF_SWISS, "MS Shell Dlg"}},
+};
+
 DeviceContext* ContextOf(GdiObject* object) {
     return object != nullptr ? std::get_if<DeviceContext>(&object->object) : nullptr;
 }
@@ -97,6 +112,9 @@ void ResetObjects() {
     table.stock[NULL_PEN] = MakeStock(kNullPen);
     table.stock[DC_BRUSH] = MakeStock(Brush{RGB(255, 255, 255)});
     table.stock[DC_PEN] = MakeStock(Pen{RGB(0, 0, 0)});
+    for (const StockFont& font : kStockFonts) {
+        table.stock[font.index] = MakeStock(Font{font.logFont});
+    }
 }
 
 std::optional<COLORREF> SystemColourBrush(HBRUSH handle) {
@@ -128,6 +146,11 @@ RegionObject* FindRegion(HGDIOBJ handle) {
     return object != nullptr ? std::get_if<RegionObject>(&object->object) : nullptr;
 }
 
+Font* FindFont(HGDIOBJ handle) {
+    GdiObject* object = Find(handle);
+    return object != nullptr ? std::get_if<Font>(&object->object) : nullptr;
+}
+
 DeviceContext* FindContext(HDC hdc) {
     DeviceContext* dc = ContextOf(Find(hdc));
     if (dc == nullptr) {
@@ -136,26 +159,32 @@ DeviceContext* FindContext(HDC hdc) {
     return dc;
 }
 
+namespace {
+
+// A new context with the default objects selected.
+HDC InsertContext(DeviceContext dc) {
+    dc.brush = Table().stock[WHITE_BRUSH];
+    dc.pen = Table().stock[BLACK_PEN];
+    dc.font = Table().stock[SYSTEM_FONT];
+    Select(dc.brush);
+    Select(dc.pen);
+    Select(dc.font);
+    return static_cast<HDC>(Insert(GdiObject{std::move(dc)}));
+}
+
+}  // namespace
+
 HDC CreatePaintContext(HWND window, Canvas& canvas, const Region& clip) {
     DeviceContext dc;
     dc.window = window;
     dc.canvas = &canvas;
     dc.visible = clip;
     dc.clip = clip;
-    dc.brush = Table().stock[WHITE_BRUSH];
-    dc.pen = Table().stock[BLACK_PEN];
-    Select(dc.brush);
-    Select(dc.pen);
-    return static_cast<HDC>(Insert(GdiObject{std::move(dc)}));
+    return InsertContext(std::move(dc));
 }
 
 HDC CreateDisplayContext() {
-    DeviceContext dc;
-    dc.brush = Table().stock[WHITE_BRUSH];
-    dc.pen = Table().stock[BLACK_PEN];
-    Select(dc.brush);
-    Select(dc.pen);
-    return static_cast<HDC>(Insert(GdiObject{std::move(dc)}));
+    return InsertContext(DeviceContext{});
 }
 
 void ReleasePaintContext(HDC handle) {
@@ -165,9 +194,11 @@ void ReleasePaintContext(HDC handle) {
     }
     const HGDIOBJ brush = dc->brush;
     const HGDIOBJ pen = dc->pen;
+    const HGDIOBJ font = dc->font;
     Free(handle);
     Deselect(brush);
     Deselect(pen);
+    Deselect(font);
 }
 
 bool IsContextOf(HDC handle, HWND window) {
@@ -196,6 +227,7 @@ size_t LiveObjectCount() {
 using winlayer::gdi::Brush;
 using winlayer::gdi::DeviceContext;
 using winlayer::gdi::Find;
+using winlayer::gdi::Font;
 using winlayer::gdi::GdiObject;
 using winlayer::gdi::Pen;
 
@@ -227,6 +259,15 @@ int WINAPI GetObjectA(HANDLE h, int c, LPVOID pv) {
     GdiObject* object = Find(h);
     if (object == nullptr) {
         return 0;
+    }
+    if (const Font* font = std::get_if<Font>(&object->object)) {
+        // As much of the LOGFONTA as there is room for, like a brush.
+        if (pv == nullptr) {
+            return sizeof font->logFont;
+        }
+        const size_t copied = std::min(static_cast<size_t>(static_cast<unsigned>(c)), sizeof font->logFont);
+        std::memcpy(pv, &font->logFont, copied);
+        return static_cast<int>(copied);
     }
     if (const Pen* pen = std::get_if<Pen>(&object->object)) {
         const LOGPEN logical{pen->style, POINT{pen->width, 0}, pen->colour};
@@ -266,7 +307,9 @@ HGDIOBJ WINAPI SelectObject(HDC hdc, HGDIOBJ h) {
         // A region becomes the clip; the kind of region it leaves is returned.
         return reinterpret_cast<HGDIOBJ>(static_cast<intptr_t>(winlayer::gdi::SelectClipRegion(*dc, region)));
     }
-    HGDIOBJ& slot = std::holds_alternative<Brush>(object->object) ? dc->brush : dc->pen;
+    HGDIOBJ& slot = std::holds_alternative<Brush>(object->object) ? dc->brush
+                    : std::holds_alternative<Pen>(object->object) ? dc->pen
+                                                                  : dc->font;
     const HGDIOBJ previous = slot;
     slot = h;
     winlayer::gdi::Select(h);
@@ -280,7 +323,7 @@ DWORD WINAPI GetObjectType(HGDIOBJ h) {
         SetLastError(ERROR_INVALID_HANDLE);
         return 0;
     }
-    static constexpr DWORD kTypes[] = {OBJ_PEN, OBJ_BRUSH, OBJ_DC, OBJ_REGION};  // in the variant's order
+    static constexpr DWORD kTypes[] = {OBJ_PEN, OBJ_BRUSH, OBJ_FONT, OBJ_DC, OBJ_REGION};  // in the variant's order
     return kTypes[object->object.index()];
 }
 

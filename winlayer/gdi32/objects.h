@@ -1,4 +1,4 @@
-// The table of GDI objects: stock and created pens and brushes, and the
+// The table of GDI objects: stock and created pens, brushes and fonts, and the
 // device contexts that USER32 hands out. Handles are small integers that
 // are looked up on every use, so a stale or made-up handle is refused rather
 // than followed. Each API function looks its handles up once and passes the
@@ -35,6 +35,10 @@ struct RegionObject {
     Region shape;
 };
 
+struct Font {
+    LOGFONTA logFont{};  // as created: GetObjectA's answer, and what the face is matched by
+};
+
 struct DeviceContext {
     HWND window = nullptr;     // the window it was made for
     Canvas* canvas = nullptr;  // the window's back buffer; null once the window is gone
@@ -43,6 +47,9 @@ struct DeviceContext {
     Region clip;               // where it draws: `visible`, within clipRegion if there is one
     HGDIOBJ brush = nullptr;
     HGDIOBJ pen = nullptr;
+    HGDIOBJ font = nullptr;
+    COLORREF textColour = 0;  // as given, like a pen's colour
+    UINT textAlign = TA_LEFT | TA_TOP | TA_NOUPDATECP;
     COLORREF bkColour = RGB(255, 255, 255);  // as given, like a pen's colour
     int bkMode = OPAQUE;
     int rop2 = R2_COPYPEN;
@@ -53,7 +60,7 @@ struct DeviceContext {
 };
 
 struct GdiObject {
-    std::variant<Pen, Brush, DeviceContext, RegionObject> object;
+    std::variant<Pen, Brush, Font, DeviceContext, RegionObject> object;
     bool stock = false;
     bool deletePending = false;  // DeleteObject came while it was selected
     int selections = 0;          // device contexts it is selected into
@@ -67,6 +74,7 @@ GdiObject* Find(HGDIOBJ handle);
 Pen* FindPen(HGDIOBJ handle);
 Brush* FindBrush(HGDIOBJ handle);
 RegionObject* FindRegion(HGDIOBJ handle);
+Font* FindFont(HGDIOBJ handle);
 // The device context of `hdc`, or nullptr with ERROR_INVALID_HANDLE as the
 // last error, as every call on a handle that is none fails on the platform.
 DeviceContext* FindContext(HDC hdc);
