@@ -166,10 +166,11 @@ def test_clicks(page, scale):
     # The ball keeps moving while a screenshot is read, so a click aimed at
     # it can still miss on a busy machine (and then shrinks it): a miss
     # starts the page afresh and aims again.
-    for attempt in range(3):
+    attempts = 8  # a loaded machine makes misses common; a program that never grows fails them all
+    for attempt in range(attempts):
         click_ball(page, scale)
         grown = settle(page, scale, lambda s: near(s.ball.width, 204, 6) or near(s.ball.width, 22, 6))
-        if near(grown.ball.width, 204, 6) or attempt == 2:
+        if near(grown.ball.width, 204, 6) or attempt == attempts - 1:
             break
         print(f"     the click missed the ball ({grown.ball}); again on a fresh page", flush=True)
         page.reload()
