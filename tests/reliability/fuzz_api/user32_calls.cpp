@@ -164,6 +164,16 @@ const Call kCalls[] = {
         a.Keep(CreateWindowExA(exStyle, name, a.Bool() ? "title" : nullptr, style, x, y, width, height, a.Window(),
                                nullptr, nullptr, nullptr));
     }),
+    FUZZ_CALL(InvalidateRgn, {
+        const HWND window = a.Window();
+        const auto region = static_cast<HRGN>(a.Object());
+        InvalidateRgn(window, region, a.Bool());
+    }),
+    FUZZ_CALL(GetUpdateRgn, {
+        const HWND window = a.Window();
+        const auto region = static_cast<HRGN>(a.Object());
+        GetUpdateRgn(window, region, a.Bool());
+    }),
     FUZZ_CALL(DestroyWindow, DestroyWindow(a.Window())),
     FUZZ_CALL(IsWindow, IsWindow(a.Window())),
     FUZZ_CALL(ShowWindow, {
