@@ -34,6 +34,28 @@ TEST_F(WindowTest, CreationSendsCreateAndMinusOneDestroysTheWindow) {
     EXPECT_EQ(host->OpenWindowCount(), 0u);
 }
 
+// A procedure that refuses WM_NCCREATE, or destroys its window there, fails
+// the creation before WM_CREATE.
+TEST_F(WindowTest, RefusingOrDestroyingInNcCreateFailsTheCreation) {
+    for (const bool destroy : {false, true}) {
+        SCOPED_TRACE(destroy ? "destroyed" : "refused");
+        log.clear();
+        handler = [destroy](HWND hwnd, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+            if (message != WM_NCCREATE) {
+                return std::nullopt;
+            }
+            if (destroy) {
+                DestroyWindow(hwnd);
+                return TRUE;
+            }
+            return FALSE;
+        };
+        EXPECT_EQ(CreateTestWindow(), nullptr);
+        EXPECT_EQ(Messages({WM_NCCREATE, WM_CREATE}), (std::vector<UINT>{WM_NCCREATE}));
+        EXPECT_EQ(host->OpenWindowCount(), 0u);
+    }
+}
+
 TEST_F(WindowTest, CloseThroughTheDefaultProcedureDestroysAndKillsTimers) {
     const HWND hwnd = CreateTestWindow();
     ShowWindow(hwnd, SW_SHOW);

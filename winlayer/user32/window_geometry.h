@@ -12,6 +12,10 @@ namespace winlayer {
 
 struct Window;
 
+// Position flags the platform adds to WM_WINDOWPOSCHANGED when the client
+// area neither moved nor changed size.
+constexpr UINT kClientUnchangedFlags = 0x0800 | 0x1000;
+
 // Whether the style has tracking sizes (WM_GETMINMAXINFO, size limits):
 // sizing frames and every window that is not a pop-up.
 bool TracksSize(DWORD style);
