@@ -97,6 +97,10 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     ShowWindow(main, SW_SHOW);
     Step("update");
     UpdateWindow(main);
+    Step("move");
+    MoveWindow(main, 50, 60, 300, 200, TRUE);
+    Step("set the position");
+    SetWindowPos(main, nullptr, 70, 80, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     Step("hide");
     ShowWindow(main, SW_HIDE);
     Step("create visible pop-up");

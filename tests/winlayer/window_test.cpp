@@ -56,6 +56,34 @@ TEST_F(WindowTest, RefusingOrDestroyingInNcCreateFailsTheCreation) {
     }
 }
 
+// What the procedure leaves in WM_WINDOWPOSCHANGING's record is where the
+// window goes, and WM_WINDOWPOSCHANGED reports it.
+TEST_F(WindowTest, WindowPosChangingMayAlterTheChange) {
+    WINDOWPOS changed{};
+    handler = [&changed](HWND, UINT message, WPARAM, LPARAM lParam) -> std::optional<LRESULT> {
+        auto& position = *reinterpret_cast<WINDOWPOS*>(lParam);
+        if (message == WM_WINDOWPOSCHANGING) {
+            position.x = 5;
+            position.cx = 250;
+        } else if (message == WM_WINDOWPOSCHANGED) {
+            changed = position;
+        }
+        return std::nullopt;
+    };
+    const HWND hwnd = CreateTestWindow();
+    ShowWindow(hwnd, SW_SHOW);
+    MoveWindow(hwnd, 40, 30, 400, 300, TRUE);
+    RECT rect{};
+    GetWindowRect(hwnd, &rect);
+    EXPECT_EQ(rect.left, 5);
+    EXPECT_EQ(rect.top, 30);
+    EXPECT_EQ(rect.right, 255);
+    EXPECT_EQ(rect.bottom, 330);
+    EXPECT_EQ(changed.x, 5);
+    EXPECT_EQ(changed.cx, 250);
+    EXPECT_EQ(changed.flags, static_cast<UINT>(SWP_NOZORDER | SWP_NOACTIVATE));
+}
+
 TEST_F(WindowTest, CloseThroughTheDefaultProcedureDestroysAndKillsTimers) {
     const HWND hwnd = CreateTestWindow();
     ShowWindow(hwnd, SW_SHOW);
