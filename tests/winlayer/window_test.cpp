@@ -1,5 +1,7 @@
 #include "layer_fixture.h"
 
+#include <windowsx.h>
+
 namespace {
 
 using WindowTest = LayerTest;
@@ -149,6 +151,40 @@ TEST_F(WindowTest, InputArrivesInOrderWithClientCoordinatesAndKeyData) {
     EXPECT_EQ(HIWORD(input[2].lParam), 7);
     EXPECT_EQ(input[3].message, static_cast<UINT>(WM_LBUTTONUP));
     EXPECT_EQ(input[4].message, static_cast<UINT>(WM_KEYUP));
+}
+
+// While a window has the capture, mouse input anywhere goes to it, at the
+// position in its own client area; GetCursorPos tells the screen position.
+TEST_F(WindowTest, CapturedMouseInputGoesToTheCaptureInItsClientCoordinates) {
+    const HWND captor = CreateTestWindow();
+    const HWND under = CreateTestWindow();  // the newest: host input comes over it
+    ShowWindow(captor, SW_SHOW);
+    ShowWindow(under, SW_SHOW);
+    MoveWindow(captor, 100, 50, 300, 200, TRUE);
+    SetCapture(captor);
+    host->PointerMove(10, 30, 40);
+    host->Run(11, [] { ReleaseCapture(); });
+    host->PointerMove(12, 31, 41);
+    host->Close(20);
+    RunLoop();
+    std::vector<Recorded> moves;
+    for (const Recorded& r : log) {
+        if (r.message == WM_MOUSEMOVE) {
+            moves.push_back(r);
+        }
+    }
+    ASSERT_EQ(moves.size(), 2u);
+    EXPECT_EQ(moves[0].hwnd, captor);
+    EXPECT_EQ(GET_X_LPARAM(moves[0].lParam), 30 - 100);
+    EXPECT_EQ(GET_Y_LPARAM(moves[0].lParam), 40 - 50);
+    EXPECT_EQ(moves[1].hwnd, under) << "released";
+    EXPECT_EQ(GET_X_LPARAM(moves[1].lParam), 31);
+    POINT cursor{};
+    ASSERT_TRUE(GetCursorPos(&cursor));
+    RECT outer{};
+    GetWindowRect(under, &outer);
+    EXPECT_EQ(cursor.x, outer.left + 4 + 31) << "the sizing frame is 4 pixels";
+    EXPECT_EQ(cursor.y, outer.top + 23 + 41) << "and the caption 19 more";
 }
 
 // Every mouse message carries the left button and the modifier keys held as

@@ -6,6 +6,7 @@
 #include "classes.h"
 #include "frame_metrics.h"
 #include "message_queue.h"
+#include "pointer.h"
 #include "timers.h"
 #include "window_geometry.h"
 #include "window_table.h"
@@ -221,6 +222,7 @@ BOOL WINAPI DestroyWindow(HWND hWnd) {
     }
     KillWindowTimers(hWnd);
     DropWindowMessages(hWnd);
+    ForgetInputWindow(hWnd);
     if (HasHost()) {
         CurrentHost().CloseWindow(window->hostWindow);
     }
