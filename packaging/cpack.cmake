@@ -22,6 +22,9 @@ else()
   set(CPACK_STRIP_FILES ON)
   # Dependencies from the libraries the executable links (dpkg-shlibdeps).
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+  # The faces winlayer draws text in: metric-compatible stand-ins for the
+  # classic Windows fonts, and a general fallback.
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-dejavu-core")
 endif()
 
 include(CPack)

@@ -3,8 +3,9 @@
 
 Prints each folder-level edge with the number of includes behind it, lowest
 layer first. With --check it exits 1, naming the includes, when an edge runs
-against the layers: each folder may include only folders below it, and the
-hosts only the public headers (include/).
+against the layers: each folder may include only folders below it, the
+hosts only the public headers (include/), and geometry/ and gdi32/raster/
+none of the platform's headers (windows.h and the headers it includes).
 
     scripts/include_graph.py [--check] [winlayer folder]
 """
@@ -17,8 +18,11 @@ from pathlib import Path
 
 # Lowest first. A folder may include the folders before it (hosts excepted);
 # kernel32 holds the runtime functions that need nothing but the headers.
-LAYERS = ["include", "kernel32", "geometry", "gdi32/raster", "gdi32", "user32", "core", "main"]
+LAYERS = ["include", "kernel32", "geometry", "fonts", "gdi32/raster", "gdi32", "user32", "core", "main"]
 HOSTS = "hosts"
+# Folders that know nothing of Win32: they may not include the platform's headers.
+NO_WIN32 = {"geometry", "gdi32/raster"}
+WIN32_HEADERS = {"windows.h", "windef.h", "winbase.h", "wingdi.h", "winuser.h", "winerror.h"}
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.MULTILINE)
 
 
@@ -50,12 +54,16 @@ def edges(root):
             if target is None:
                 continue
             a, b = folder_of(source, root), folder_of(target, root)
-            if a != b:
+            if a in NO_WIN32 and target.name in WIN32_HEADERS:
+                found[(a, "win32 headers")].append(f"{source.relative_to(root)} -> {name}")
+            elif a != b:
                 found[(a, b)].append(f"{source.relative_to(root)} -> {name}")
     return found
 
 
 def allowed(a, b):
+    if b == "win32 headers":
+        return False
     if a == HOSTS:
         return b == "include"
     if b == HOSTS or a not in LAYERS or b not in LAYERS:
@@ -77,11 +85,12 @@ def main():
     wrong = []
     for (a, b), includes in sorted(graph.items(), key=lambda item: (rank(item[0][0]), item[0])):
         ok = allowed(a, b)
-        print(f"{a:14} -> {b:14} {len(includes):3}{'' if ok else '  RUNS UP'}")
+        print(f"{a:14} -> {b:14} {len(includes):3}{'' if ok else '  NOT ALLOWED'}")
         if not ok:
             wrong.extend(includes)
     if args.check and wrong:
-        print("\nincludes against the layers " + " <- ".join(LAYERS) + " (hosts: include only):", file=sys.stderr)
+        print("\nincludes against the layers " + " <- ".join(LAYERS) + " (hosts: include only; no Win32 headers in " +
+              ", ".join(sorted(NO_WIN32)) + "):", file=sys.stderr)
         for line in wrong:
             print("  " + line, file=sys.stderr)
         return 1

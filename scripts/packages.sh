@@ -32,8 +32,10 @@ ensure_packages() {
         --no-install-recommends "${missing[@]}" >/dev/null
 }
 
-# libdecor's cairo plugin draws window decorations on Wayland at run time.
+# libdecor's cairo plugin draws window decorations on Wayland at run time;
+# fontconfig, FreeType and the free faces are winlayer's text.
 BUILD_PACKAGES=(cmake make g++ pkg-config libsdl2-dev libx11-dev
+    libfontconfig-dev libfreetype-dev fonts-liberation2 fonts-dejavu-core
     libwayland-dev libwayland-bin wayland-protocols libdecor-0-dev libxkbcommon-dev
     libdecor-0-plugin-1-cairo
     libxcb1-dev libxcb-shm0-dev libxcb-xkb-dev libxkbcommon-x11-dev)
@@ -43,9 +45,11 @@ TEST_PACKAGES=(libgtest-dev googletest libbenchmark-dev python3
     xvfb openbox xdotool imagemagick x11-utils weston
     clang libclang-rt-14-dev valgrind
     dpkg-dev file desktop-file-utils appstream librsvg2-bin
-    libxext-dev xrestop x11-apps xauth)
-# The web build (emscripten with its prebuilt system libraries) and its
-# browser test (headless Chromium driven by Selenium; ImageMagick reads the
-# screenshots).
-WEB_PACKAGES=(cmake make emscripten node-acorn python3)
+    libxext-dev xrestop x11-apps xauth
+    fonts-liberation2 fonts-dejavu-core)
+# The web build (emscripten with its prebuilt system libraries; stb_truetype
+# and the faces a program drawing text embeds; node for the text test) and
+# its browser test (headless Chromium driven by Selenium; ImageMagick reads
+# the screenshots).
+WEB_PACKAGES=(cmake make emscripten node-acorn python3 libstb-dev fonts-liberation2 nodejs)
 WEB_TEST_PACKAGES=(chromium chromium-driver python3-selenium imagemagick)

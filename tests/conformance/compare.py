@@ -19,7 +19,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "e2e"))
-from xsession import EVENT_TIMEOUT, XSession  # noqa: E402
+from xsession import WINE_START_TIMEOUT, XSession  # noqa: E402
 
 
 # The hosts the Linux probe runs on (the desktop's own, X11 here, and SDL2),
@@ -47,7 +47,7 @@ def read_keys(path):
 
 def type_at(session, env, keys):
     title, commands = keys
-    window = session.find_window(title, EVENT_TIMEOUT)
+    window = session.find_window(title, WINE_START_TIMEOUT)
     if window is None:
         print(f"no window titled '{title}' appeared")
         return

@@ -151,6 +151,13 @@ void ProbeWsprintf() {
     PRINTS("%+d|% d|%*d", 1, 2, 3);
     PRINTS("%I64d|%I64u|%I64x", static_cast<long long>(-5), 1ULL << 40, 0x123456789abULL);
     PRINTS("%lld", 7);
+    // Wide strings and characters: 16-bit units, narrowed to the ANSI code page.
+    static const unsigned short wide[] = {'w', 'i', 'd', 'e', 0xe9, 0x263a, 0x20ac, 0};
+    PRINTS("[%S][%ls][%ws][%.3S][%6S]", wide, wide, wide, wide, wide);
+    PRINTS("[%C][%lc][%wc][%hc][%hS][%C]", 'A', 0xe9, 0x263a, 'n', "narrow", 0x20ac);
+    PRINTS("[%C][%wc][%lc][%C][%wc]", 0x263a, 0x20ac, 0x20ac, 0x2642, 0x2642);
+    PRINTS("[%S]", static_cast<const unsigned short*>(nullptr));
+    PRINTS("[%p][%lp]", reinterpret_cast<void*>(0x1234), reinterpret_cast<void*>(0xabc));
     PRINTS("plain text");
     PRINTS("%s", "");
 

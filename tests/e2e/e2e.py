@@ -15,7 +15,7 @@ import time
 from checks import check, check_scene, failures, near  # noqa: F401 (the other tests take these from here)
 from scene_view import GREEN, RED, colour_at
 from stopped_program import Frame, StoppedProgram
-from xsession import EVENT_TIMEOUT, XSession
+from xsession import EVENT_TIMEOUT, WINE_START_TIMEOUT, XSession
 
 TITLE = "Pelloma Showcase"
 
@@ -199,7 +199,7 @@ def main():
         try:
             if wine:
                 session.fresh_wine_server()
-            test_window(session, args, window_timeout=EVENT_TIMEOUT)
+            test_window(session, args, window_timeout=WINE_START_TIMEOUT if wine else EVENT_TIMEOUT)
         finally:
             session.close()
     passed = "FAILED" if failures else "passed"

@@ -23,7 +23,7 @@ print = functools.partial(print, flush=True)  # noqa: A001
 
 from e2e import TITLE, farthest_corner, look_at
 from stopped_program import StoppedProgram
-from xsession import EVENT_TIMEOUT, XSession
+from xsession import EVENT_TIMEOUT, WINE_START_TIMEOUT, XSession
 
 MARGIN = 3
 SHOTS = 4  # frames per radius; the most frequent cut-out stands for it
@@ -170,7 +170,7 @@ def main():
     try:
         ours = record(session, [linux_program], timeout=EVENT_TIMEOUT)
         session.fresh_wine_server()
-        theirs = record(session, [wine, windows_program], timeout=EVENT_TIMEOUT)
+        theirs = record(session, [wine, windows_program], timeout=WINE_START_TIMEOUT)
     finally:
         session.close()
     failures = 0

@@ -6,11 +6,13 @@ next timer tick; a loaded machine then slows a test down but cannot make
 its clicks miss, nor show it a paint half done."""
 
 import contextlib
+import itertools
 import os
 import signal
 import time
 
 from scene_view import BAND, view
+from xsession import EVENT_TIMEOUT
 
 
 class Frame:
@@ -99,8 +101,13 @@ class StoppedProgram:
         """Lets the program run for `running` seconds (ten paints in 0.1 s),
         stops it and takes a frame with `look`, until one satisfies `want`.
         The program is left stopped with that frame on the screen; None
-        (the program running) if no try shows one."""
-        for _ in range(tries):
+        (the program running) if no try shows one. A loaded machine gives
+        the program little of each try's time: the tries go on for at least
+        EVENT_TIMEOUT seconds."""
+        began = time.monotonic()
+        for attempt in itertools.count():
+            if attempt >= tries and time.monotonic() - began > EVENT_TIMEOUT:
+                return None
             time.sleep(running)
             self.stop()
             frame = look()
@@ -109,7 +116,6 @@ class StoppedProgram:
             if want(frame):
                 return frame
             self.resume()
-        return None
 
     @contextlib.contextmanager
     def frozen(self, look, want, running=0.1, tries=200):

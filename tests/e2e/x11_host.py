@@ -201,13 +201,30 @@ def test_window_properties(program):
         session.close()
 
 
+# Display numbers from 5000 on: no X server of another test on this machine
+# takes one, so a program whose own display is gone (Xlib then tries TCP)
+# never reaches these listeners, nor they another test's server.
+HIGH_DISPLAYS = range(5000, 5500)
+
+
+def bound_high_display_port():
+    """A socket bound to 127.0.0.1 on the TCP port of a high display number."""
+    for number in HIGH_DISPLAYS:
+        listener = socket.socket()
+        try:
+            listener.bind(("127.0.0.1", 6000 + number))
+            return listener
+        except OSError:
+            listener.close()
+    raise RuntimeError("no free port for a high display number")
+
+
 class FakeServer:
     """A TCP listener on an X display's port that accepts connections and
     then never answers, or answers with bytes that are not X11."""
 
     def __init__(self, reply):
-        self.listener = socket.socket()
-        self.listener.bind(("127.0.0.1", 0))
+        self.listener = bound_high_display_port()
         self.port = self.listener.getsockname()[1]
         self.listener.listen()
         self.reply = reply
@@ -247,12 +264,12 @@ def run_without_window(program, display, signal_after=None, timeout=15):
 
 
 def test_unusable_displays(program):
-    free = socket.socket()
-    free.bind(("127.0.0.1", 0))
-    free_port = free.getsockname()[1]
-    free.close()
     silent = FakeServer(None)
     garbage = FakeServer(b"HTTP/1.1 400 Bad Request\r\n\r\n" + b"\0" * 64)
+    # Bound after the two listeners, so that it is a port neither holds.
+    free = bound_high_display_port()
+    free_port = free.getsockname()[1]
+    free.close()
     auth_file = tempfile.NamedTemporaryFile(prefix="pelloma-auth-")
     subprocess.run(["xauth", "-f", auth_file.name, "add", ":0", ".", os.urandom(16).hex()], check=True,
                    capture_output=True)
@@ -273,8 +290,6 @@ def test_unusable_displays(program):
     )
     try:
         for display, cause, signal_after, limit in cases:
-            if silent.port < 6000 or garbage.port < 6000 or free_port < 6000:
-                continue
             code, err, took = run_without_window(program, display, signal_after)
             what = f"DISPLAY={display}" + (" and SIGTERM" if signal_after is not None else "")
             print(f"     {what}: {err} ({took:.2f} s, status {code})")

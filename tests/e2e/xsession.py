@@ -14,18 +14,53 @@ import time
 # server, a window manager, a window): only a fault keeps it from coming,
 # so the bound is generous, for a machine under any load.
 EVENT_TIMEOUT = 120
+# Wine's first start in a fresh prefix does much more work (wineboot).
+WINE_START_TIMEOUT = 3 * EVENT_TIMEOUT
 
 # An openbox configuration without key bindings, so that every key combination
 # (Alt+F4 and Alt+Space included) reaches the program.
 NO_KEY_BINDINGS = '<openbox_config xmlns="http://openbox.org/3.4/rc"><keyboard></keyboard></openbox_config>\n'
 
 
+FONTS_CONF = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support", "fonts.conf")
+
+
 class XSession:
     def __init__(self, width=1280, height=1024, depth=24, window_manager=True, window_manager_keys=True,
                  server_args=()):
+        # A Wine prefix of the session's own, so that ending its wineserver
+        # never touches another user's Wine programs.
+        self.wine_prefix = tempfile.mkdtemp(prefix="pelloma-wine-")
+        self.wm = None
+        self.server_stopped = False
+        self.window_manager_keys = window_manager_keys
+        # With many servers starting and ending side by side on a loaded
+        # machine, openbox now and then ends while it starts (a client can
+        # reach, by the abstract socket Xlib tries first, another server
+        # that is ending under the same number): it is started again, on a
+        # new server. One that keeps running and never gets ready fails.
+        for attempt in range(3):
+            self._start_server(width, height, depth, server_args)
+            if not window_manager:
+                return
+            try:
+                self.start_window_manager()
+                return
+            except RuntimeError:
+                lost = self.wm is not None and self.wm.poll() is not None and attempt < 2
+                self._end_server()
+                if not lost:
+                    self.close()
+                    raise
+
+    def _start_server(self, width, height, depth, server_args):
         read_end, write_end = os.pipe()
         self.xvfb = subprocess.Popen(
+            # -noreset: with no window manager, the server would reset each
+            # time its last client (xprop, xdotool) leaves, and a program
+            # connecting during a reset is dropped mid set-up.
             ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x{depth}", "-nolisten", "tcp",
+             "-noreset",
              *server_args],
             pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_end)
@@ -34,19 +69,18 @@ class XSession:
         if not number:
             raise RuntimeError("Xvfb did not start")
         self.display = ":" + number
-        # A Wine prefix of the session's own, so that ending its wineserver
-        # never touches another user's Wine programs.
-        self.wine_prefix = tempfile.mkdtemp(prefix="pelloma-wine-")
         self.env = dict(os.environ, DISPLAY=self.display, WINEPREFIX=self.wine_prefix)
+        # The faces of the packages the tests install, and no others, since
+        # Wine's metrics follow the faces it finds.
+        self.env.setdefault("FONTCONFIG_FILE", FONTS_CONF)
+
+    def _end_server(self):
+        for process in (self.wm, self.xvfb):
+            if process is not None and process.poll() is None:
+                process.kill()
+            if process is not None:
+                process.wait()
         self.wm = None
-        self.server_stopped = False
-        self.window_manager_keys = window_manager_keys
-        if window_manager:
-            try:
-                self.start_window_manager()
-            except RuntimeError:
-                self.close()
-                raise
 
     def start_window_manager(self):
         wm_command = ["openbox", "--sm-disable"]
@@ -55,8 +89,8 @@ class XSession:
             with open(config, "w") as rc:
                 rc.write(NO_KEY_BINDINGS)
             wm_command += ["--config-file", config]
-        self.wm = subprocess.Popen(wm_command, env=self.env,
-                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.wm_log = tempfile.TemporaryFile("w+")
+        self.wm = subprocess.Popen(wm_command, env=self.env, stdout=subprocess.DEVNULL, stderr=self.wm_log)
         self._wait_for_window_manager()
 
     def kill_window_manager(self):
@@ -85,7 +119,10 @@ class XSession:
                 time.sleep(0.3)
                 return
             time.sleep(0.05)
-        raise RuntimeError("openbox did not start")
+        self.wm_log.seek(0)
+        said = self.wm_log.read().strip()
+        ended = "" if self.wm.poll() is None else f" (it ended with {self.wm.returncode})"
+        raise RuntimeError("openbox did not start" + ended + (f": {said[-300:]}" if said else ""))
 
     def run(self, *args, check=True):
         return subprocess.run(list(args), env=self.env, capture_output=True, text=True, check=check)

@@ -59,15 +59,18 @@ TEST_F(GdiTest, GetPixelReadsInsideTheClipAndIsInvalidOutside) {
     });
 }
 
-TEST_F(GdiTest, AnUnallocatableBackBufferLeavesDrawingUndone) {
-    // Pop-ups have no tracking size to limit them.
+TEST_F(GdiTest, AHugePopUpDrawsOnlyWhatTheScreenCanShow) {
+    // Pop-ups have no tracking size to limit them; the back buffer still
+    // covers no more than the largest tracking size, the screen's.
     window = CreateTestWindow(CS_HREDRAW | CS_VREDRAW, 65535, 65535, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)),
                               WS_POPUP);
     ShowWindow(window, SW_SHOW);
     Paint([](HDC dc) {
         SelectObject(dc, GetStockObject(BLACK_BRUSH));
-        EXPECT_TRUE(Ellipse(dc, 0, 0, 65535, 65535));
-        EXPECT_EQ(GetPixel(dc, 100, 100), CLR_INVALID);
+        EXPECT_TRUE(Rectangle(dc, 0, 0, 65535, 65535));
+        EXPECT_EQ(GetPixel(dc, 100, 100), RGB(0, 0, 0));
+        EXPECT_EQ(GetPixel(dc, GetSystemMetrics(SM_CXMAXTRACK) - 1, 100), RGB(0, 0, 0));
+        EXPECT_EQ(GetPixel(dc, GetSystemMetrics(SM_CXMAXTRACK), 100), CLR_INVALID);
     });
     RECT client;
     GetClientRect(window, &client);

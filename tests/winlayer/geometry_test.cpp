@@ -83,7 +83,7 @@ TEST_F(GeometryTest, SystemMetricsFollowTheScreen) {
         int index, value;
     };
     for (const Case& c : {Case{SM_CXSCREEN, 1280}, Case{SM_CYSCREEN, 1024}, Case{SM_CXFRAME, 4}, Case{SM_CYCAPTION, 19},
-                          Case{SM_CXMAXTRACK, 1292}, Case{SM_CYMAXTRACK, 1036}, Case{SM_CXMINTRACK, 116},
+                          Case{SM_CXMAXTRACK, 1292}, Case{SM_CYMAXTRACK, 1036}, Case{SM_CXMINTRACK, 112},
                           Case{SM_CYMINTRACK, 27}, Case{SM_CXMINIMIZED, 160}, Case{SM_CXVIRTUALSCREEN, 1280},
                           Case{-1, 0}}) {
         EXPECT_EQ(GetSystemMetrics(c.index), c.value) << c.index;
@@ -106,8 +106,8 @@ TEST_F(GeometryTest, CreationPlacesAndSizesAsRequestedOrByDefault) {
              Case{"pop-up default", WS_POPUP, D, D, D, D, "0 0 0 0 / 0x0"},
              Case{"huge", WS_OVERLAPPEDWINDOW, 10, 20, 32767, 32767, "10 20 1302 1056 / 1284x1009"},
              Case{"huge pop-up", WS_POPUP, 10, 20, 32767, 32767, "10 20 32777 32787 / 32767x32767"},
-             Case{"tiny", WS_OVERLAPPEDWINDOW, 10, 20, 1, 1, "10 20 126 47 / 108x0"},
-             Case{"negative", WS_OVERLAPPEDWINDOW, 10, 20, -5, -5, "10 20 126 47 / 108x0"},
+             Case{"tiny", WS_OVERLAPPEDWINDOW, 10, 20, 1, 1, "10 20 122 47 / 104x0"},
+             Case{"negative", WS_OVERLAPPEDWINDOW, 10, 20, -5, -5, "10 20 122 47 / 104x0"},
              Case{"plain overlapped gets a caption", WS_OVERLAPPED, 10, 20, 400, 300, "10 20 410 320 / 394x275"},
          }) {
         const HWND hwnd =
@@ -153,14 +153,14 @@ TEST_F(GeometryTest, MoveWindowAndSetWindowPosSendWhatChanged) {
         {"huge", [&] { SetWindowPos(hwnd, nullptr, 0, 0, 32767, 32767, SWP_NOZORDER); }, "move 4,23; size 1284,1009",
          "0 0 1292 1036 / 1284x1009"},
         {"huge again", [&] { MoveWindow(hwnd, 0, 0, 32767, 32767, TRUE); }, "", "0 0 1292 1036 / 1284x1009"},
-        {"negative", [&] { MoveWindow(hwnd, 5, 5, -10, -10, TRUE); }, "move 9,28; size 108,0", "5 5 121 32 / 108x0"},
+        {"negative", [&] { MoveWindow(hwnd, 5, 5, -10, -10, TRUE); }, "move 9,28; size 104,0", "5 5 117 32 / 104x0"},
     };
     for (const Step& step : steps) {
         step.call();
         EXPECT_EQ(MovesAndSizes(), step.messages) << step.name;
         EXPECT_EQ(WindowText(hwnd), step.geometry) << step.name;
     }
-    EXPECT_EQ(host->Placed(1), (winlayer::PixelRect{9, 28, 117, 28})) << "the native window is the client area";
+    EXPECT_EQ(host->Placed(1), (winlayer::PixelRect{9, 28, 113, 28})) << "the native window is the client area";
     ShowWindow(hwnd, SW_HIDE);
     SetWindowPos(hwnd, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_SHOWWINDOW);
     EXPECT_TRUE(IsWindowVisible(hwnd));

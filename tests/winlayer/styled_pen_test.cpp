@@ -1,6 +1,7 @@
 // Styled one-pixel pens on a bare surface: where each figure's pattern
 // starts and which way it runs, what the gaps paint, and the phase of a
 // line clipped far from its start. The pictures are the platform's.
+#include "winlayer/gdi32/pen_pattern.h"
 #include "winlayer/gdi32/raster/raster.h"
 #include "winlayer/gdi32/raster/styled_pen.h"
 

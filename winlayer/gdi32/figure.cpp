@@ -1,7 +1,7 @@
 #include "figure.h"
 
 #include "dc_brush.h"
-#include "raster/styled_pen.h"
+#include "pen_pattern.h"
 
 #include <algorithm>
 

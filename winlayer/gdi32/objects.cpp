@@ -1,5 +1,7 @@
 #include "objects.h"
 
+#include "../geometry/int32_arithmetic.h"
+
 #include "window_context.h"
 
 #include <algorithm>
@@ -12,6 +14,8 @@ namespace winlayer::gdi {
 
 namespace {
 
+constexpr size_t kMaxObjects = 65536;
+
 struct ObjectTable {
     std::map<uintptr_t, GdiObject> objects;
     uintptr_t nextHandle = 0;
@@ -23,13 +27,28 @@ ObjectTable& Table() {
     return table;
 }
 
-HGDIOBJ MakeStock(std::variant<Pen, Brush, DeviceContext> object) {
+HGDIOBJ MakeStock(std::variant<Pen, Brush, Font, DeviceContext> object) {
     return Insert(GdiObject{std::move(object), true});
 }
 
 // NULL_PEN reports width 1, NULL_BRUSH the style BS_NULL.
 constexpr Pen kNullPen{0, PS_NULL, 1, true};
 constexpr Brush kNullBrush{0, BS_NULL, 0, true};
+
+// The stock fonts as the platform defines them (GetObjectA reports these).
+struct StockFont {
+    int index;
+    LOGFONTA logFont;
+};
+constexpr StockFont kStockFonts[] = {
+    {SYSTEM_FONT, {16, 7, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, VARIABLE_PITCH | FF_SWISS, "System"}},
+    {DEVICE_DEFAULT_FONT, {16, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, VARIABLE_PITCH | FF_SWISS, "System"}},
+    {SYSTEM_FIXED_FONT, {16, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, FIXED_PITCH | FF_MODERN, "Courier"}},
+    {ANSI_VAR_FONT, {12, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, VARIABLE_PITCH | FF_SWISS, "MS Sans Serif"}},
+    {ANSI_FIXED_FONT, {12, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, FIXED_PITCH | FF_MODERN, "Courier"}},
+    {OEM_FIXED_FONT, {12, 0, 0, 0, FW_NORMAL, 0, 0, 0, OEM_CHARSET, 0, 0, 0, FIXED_PITCH | FF_MODERN, ""}},
+    {DEFAULT_GUI_FONT, {-11, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, VARIABLE_PITCH | FF_SWISS, "MS Shell Dlg"}},
+};
 
 DeviceContext* ContextOf(GdiObject* object) {
     return object != nullptr ? std::get_if<DeviceContext>(&object->object) : nullptr;
@@ -68,6 +87,11 @@ void Select(HGDIOBJ handle) {
 
 HGDIOBJ Insert(GdiObject object) {
     ObjectTable& table = Table();
+    // The platform's table holds 65,536 objects; past that creation fails.
+    if (table.objects.size() >= kMaxObjects) {
+        SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+        return nullptr;
+    }
     table.nextHandle += 4;
     table.objects.emplace(table.nextHandle, object);
     return reinterpret_cast<HGDIOBJ>(table.nextHandle);
@@ -88,6 +112,9 @@ void ResetObjects() {
     table.stock[NULL_PEN] = MakeStock(kNullPen);
     table.stock[DC_BRUSH] = MakeStock(Brush{RGB(255, 255, 255)});
     table.stock[DC_PEN] = MakeStock(Pen{RGB(0, 0, 0)});
+    for (const StockFont& font : kStockFonts) {
+        table.stock[font.index] = MakeStock(Font{font.logFont});
+    }
 }
 
 std::optional<COLORREF> SystemColourBrush(HBRUSH handle) {
@@ -114,6 +141,11 @@ Brush* FindBrush(HGDIOBJ handle) {
     return object != nullptr ? std::get_if<Brush>(&object->object) : nullptr;
 }
 
+Font* FindFont(HGDIOBJ handle) {
+    GdiObject* object = Find(handle);
+    return object != nullptr ? std::get_if<Font>(&object->object) : nullptr;
+}
+
 DeviceContext* FindContext(HDC hdc) {
     DeviceContext* dc = ContextOf(Find(hdc));
     if (dc == nullptr) {
@@ -129,8 +161,10 @@ HDC CreatePaintContext(HWND window, Canvas& canvas, const Region& clip) {
     dc.clip = clip;
     dc.brush = Table().stock[WHITE_BRUSH];
     dc.pen = Table().stock[BLACK_PEN];
+    dc.font = Table().stock[SYSTEM_FONT];
     Select(dc.brush);
     Select(dc.pen);
+    Select(dc.font);
     return static_cast<HDC>(Insert(GdiObject{std::move(dc)}));
 }
 
@@ -141,9 +175,11 @@ void ReleasePaintContext(HDC handle) {
     }
     const HGDIOBJ brush = dc->brush;
     const HGDIOBJ pen = dc->pen;
+    const HGDIOBJ font = dc->font;
     Free(handle);
     Deselect(brush);
     Deselect(pen);
+    Deselect(font);
 }
 
 bool IsContextOf(HDC handle, HWND window) {
@@ -172,6 +208,7 @@ size_t LiveObjectCount() {
 using winlayer::gdi::Brush;
 using winlayer::gdi::DeviceContext;
 using winlayer::gdi::Find;
+using winlayer::gdi::Font;
 using winlayer::gdi::GdiObject;
 using winlayer::gdi::Pen;
 
@@ -195,7 +232,7 @@ HPEN WINAPI CreatePen(int iStyle, int cWidth, COLORREF color) {
     Pen pen;
     pen.colour = color;
     pen.style = iStyle >= PS_SOLID && iStyle <= PS_INSIDEFRAME ? static_cast<UINT>(iStyle) : PS_SOLID;
-    pen.width = cWidth < 0 ? -cWidth : cWidth;
+    pen.width = cWidth < 0 ? winlayer::WrapNeg(cWidth) : cWidth;  // INT_MIN stays INT_MIN, as on the platform
     return static_cast<HPEN>(winlayer::gdi::Insert(GdiObject{pen}));
 }
 
@@ -203,6 +240,15 @@ int WINAPI GetObjectA(HANDLE h, int c, LPVOID pv) {
     GdiObject* object = Find(h);
     if (object == nullptr) {
         return 0;
+    }
+    if (const Font* font = std::get_if<Font>(&object->object)) {
+        // As much of the LOGFONTA as there is room for, like a brush.
+        if (pv == nullptr) {
+            return sizeof font->logFont;
+        }
+        const size_t copied = std::min(static_cast<size_t>(static_cast<unsigned>(c)), sizeof font->logFont);
+        std::memcpy(pv, &font->logFont, copied);
+        return static_cast<int>(copied);
     }
     if (const Pen* pen = std::get_if<Pen>(&object->object)) {
         const LOGPEN logical{pen->style, POINT{pen->width, 0}, pen->colour};
@@ -238,7 +284,9 @@ HGDIOBJ WINAPI SelectObject(HDC hdc, HGDIOBJ h) {
         object->deletePending) {
         return nullptr;
     }
-    HGDIOBJ& slot = std::holds_alternative<Brush>(object->object) ? dc->brush : dc->pen;
+    HGDIOBJ& slot = std::holds_alternative<Brush>(object->object) ? dc->brush
+                    : std::holds_alternative<Pen>(object->object) ? dc->pen
+                                                                  : dc->font;
     const HGDIOBJ previous = slot;
     slot = h;
     winlayer::gdi::Select(h);

@@ -1,4 +1,4 @@
-// The table of GDI objects: stock and created pens and brushes, and the
+// The table of GDI objects: stock and created pens, brushes and fonts, and the
 // device contexts that USER32 hands out. Handles are small integers that
 // are looked up on every use, so a stale or made-up handle is refused rather
 // than followed. Each API function looks its handles up once and passes the
@@ -30,12 +30,19 @@ struct Brush {
     bool invisible = false;  // NULL_BRUSH
 };
 
+struct Font {
+    LOGFONTA logFont{};  // as created: GetObjectA's answer, and what the face is matched by
+};
+
 struct DeviceContext {
     HWND window = nullptr;     // the window it was made for
     Canvas* canvas = nullptr;  // the window's back buffer; null once the window is gone
     Region clip;
     HGDIOBJ brush = nullptr;
     HGDIOBJ pen = nullptr;
+    HGDIOBJ font = nullptr;
+    COLORREF textColour = 0;  // as given, like a pen's colour
+    UINT textAlign = TA_LEFT | TA_TOP | TA_NOUPDATECP;
     COLORREF bkColour = RGB(255, 255, 255);  // as given, like a pen's colour
     int bkMode = OPAQUE;
     int rop2 = R2_COPYPEN;
@@ -46,18 +53,20 @@ struct DeviceContext {
 };
 
 struct GdiObject {
-    std::variant<Pen, Brush, DeviceContext> object;
+    std::variant<Pen, Brush, Font, DeviceContext> object;
     bool stock = false;
     bool deletePending = false;  // DeleteObject came while it was selected
     int selections = 0;          // device contexts it is selected into
 };
 
-// Adds a created object to the table and returns its new handle.
+// Adds a created object to the table and returns its new handle; null,
+// with ERROR_NOT_ENOUGH_MEMORY, when the table is full.
 HGDIOBJ Insert(GdiObject object);
 
 GdiObject* Find(HGDIOBJ handle);
 Pen* FindPen(HGDIOBJ handle);
 Brush* FindBrush(HGDIOBJ handle);
+Font* FindFont(HGDIOBJ handle);
 // The device context of `hdc`, or nullptr with ERROR_INVALID_HANDLE as the
 // last error, as every call on a handle that is none fails on the platform.
 DeviceContext* FindContext(HDC hdc);

@@ -11,7 +11,7 @@
 namespace winlayer::gdi {
 
 // A device context drawing on `canvas` (the window's back buffer), clipped
-// to `clip`, with WHITE_BRUSH and BLACK_PEN selected.
+// to `clip`, with WHITE_BRUSH, BLACK_PEN and SYSTEM_FONT selected.
 HDC CreatePaintContext(HWND window, Canvas& canvas, const Region& clip);
 // Deselects its objects (freeing those whose deletion waited) and frees it.
 void ReleasePaintContext(HDC dc);

@@ -210,7 +210,10 @@ void HeadlessHost::PlaceWindow(HostWindow window, const PixelRect& client) {
     const auto found = windows_.find(window);
     if (found != windows_.end()) {
         found->second.placed = client;
-        found->second.normal = {ClampSize(client.right - client.left), ClampSize(client.bottom - client.top)};
+        const int64_t width = int64_t(client.right) - client.left;
+        const int64_t height = int64_t(client.bottom) - client.top;
+        found->second.normal = {ClampSize(static_cast<int32_t>(std::clamp<int64_t>(width, 0, 65535))),
+                                ClampSize(static_cast<int32_t>(std::clamp<int64_t>(height, 0, 65535)))};
     }
 }
 

@@ -428,6 +428,18 @@ typedef struct tagMINMAXINFO {
 #define IDC_HELP MAKEINTRESOURCEA(32651)
 
 /* Text: constants */
+#define DT_TOP 0x00000000
+#define DT_LEFT 0x00000000
+#define DT_CENTER 0x00000001
+#define DT_RIGHT 0x00000002
+#define DT_VCENTER 0x00000004
+#define DT_BOTTOM 0x00000008
+#define DT_WORDBREAK 0x00000010
+#define DT_SINGLELINE 0x00000020
+#define DT_EXPANDTABS 0x00000040
+#define DT_NOCLIP 0x00000100
+#define DT_CALCRECT 0x00000400
+#define DT_NOPREFIX 0x00000800
 
 #ifdef __cplusplus
 extern "C" {
@@ -504,6 +516,9 @@ BOOL WINAPI EqualRect(const RECT* lprc1, const RECT* lprc2);
 BOOL WINAPI PtInRect(const RECT* lprc, POINT pt);
 
 /* Text: functions */
+int WINAPI DrawTextA(HDC hdc, LPCSTR lpchText, int cchText, LPRECT lprc, UINT format);
+LONG WINAPI TabbedTextOutA(HDC hdc, int x, int y, LPCSTR lpString, int chCount, int nTabPositions,
+                           const INT* lpnTabStopPositions, int nTabOrigin);
 
 /* Formatted strings: at most 1024 characters, the terminating zero included */
 int WINAPIV wsprintfA(LPSTR lpOut, LPCSTR lpFmt, ...);
@@ -553,5 +568,7 @@ BOOL WINAPI MessageBeep(UINT uType);
 #define LoadIcon LoadIconA
 #define LoadCursor LoadCursorA
 #define GetKeyNameText GetKeyNameTextA
+#define DrawText DrawTextA
+#define TabbedTextOut TabbedTextOutA
 
 #endif

@@ -5,6 +5,8 @@
 
 #include "host_access.h"
 
+#include "../geometry/int32_arithmetic.h"
+
 #include <algorithm>
 
 namespace winlayer {
@@ -17,7 +19,9 @@ constexpr int32_t kSizingFrame = 4;
 constexpr int32_t kCaption = 19;
 constexpr int32_t kMenuBar = 19;
 constexpr int32_t kClientEdge = 2;
-constexpr int32_t kMinTrackWidth = 116;
+// Wine derives the minimum tracking width from its caption face; 112 is
+// its width with Liberation Sans, the face Debian's free fonts give it.
+constexpr int32_t kMinTrackWidth = 112;
 constexpr int32_t kMinTrackHeight = 27;
 constexpr int32_t kMinimizedWidth = 160;
 constexpr int32_t kMinimizedHeight = 24;
@@ -59,15 +63,18 @@ FrameInsets FrameFor(DWORD style, DWORD exStyle, bool menu) {
     return FrameInsets{edge, top, edge, edge};
 }
 
+// Both wrap at the edges of int as on the platform, so a window reaching
+// INT_MAX can have a client area the wrapped sums make negative.
 PixelRect ClientOf(const PixelRect& outer, const FrameInsets& frame) {
-    const int32_t left = outer.left + frame.left;
-    const int32_t top = outer.top + frame.top;
-    return PixelRect{left, top, std::max(left, outer.right - frame.right), std::max(top, outer.bottom - frame.bottom)};
+    const int32_t left = WrapAdd(outer.left, frame.left);
+    const int32_t top = WrapAdd(outer.top, frame.top);
+    return PixelRect{left, top, std::max(left, WrapSub(outer.right, frame.right)),
+                     std::max(top, WrapSub(outer.bottom, frame.bottom))};
 }
 
 PixelRect OuterOf(const PixelRect& client, const FrameInsets& frame) {
-    return PixelRect{client.left - frame.left, client.top - frame.top, client.right + frame.right,
-                     client.bottom + frame.bottom};
+    return PixelRect{WrapSub(client.left, frame.left), WrapSub(client.top, frame.top),
+                     WrapAdd(client.right, frame.right), WrapAdd(client.bottom, frame.bottom)};
 }
 
 }  // namespace winlayer
@@ -132,10 +139,11 @@ BOOL WINAPI AdjustWindowRectEx(LPRECT lpRect, DWORD dwStyle, BOOL bMenu, DWORD d
         return FALSE;
     }
     const winlayer::FrameInsets frame = winlayer::FrameFor(dwStyle, dwExStyle, bMenu != FALSE);
-    lpRect->left -= frame.left;
-    lpRect->top -= frame.top;
-    lpRect->right += frame.right;
-    lpRect->bottom += frame.bottom;
+    // The platform's sums wrap at the edges of int.
+    lpRect->left = winlayer::WrapSub(lpRect->left, frame.left);
+    lpRect->top = winlayer::WrapSub(lpRect->top, frame.top);
+    lpRect->right = winlayer::WrapAdd(lpRect->right, frame.right);
+    lpRect->bottom = winlayer::WrapAdd(lpRect->bottom, frame.bottom);
     return TRUE;
 }
 

@@ -9,6 +9,8 @@
 #include "painting.h"
 #include "window_table.h"
 
+#include "../geometry/int32_arithmetic.h"
+
 #include <algorithm>
 
 namespace winlayer {
@@ -34,7 +36,16 @@ LPARAM PointParam(int32_t x, int32_t y) {
 }
 
 PixelRect Sized(int32_t left, int32_t top, int32_t width, int32_t height) {
-    return PixelRect{left, top, left + width, top + height};
+    return PixelRect{left, top, WrapAdd(left, width), WrapAdd(top, height)};
+}
+
+// SetWindowPos keeps places and sizes in the 16-bit range, as the platform does.
+int32_t ClampPosition(int32_t value) {
+    return std::clamp(value, -32768, 32767);
+}
+
+int32_t ClampSize(int32_t value) {
+    return std::clamp(value, 0, 32767);
 }
 
 void InvalidateUncovered(Window& window, ClientSize old) {
@@ -89,6 +100,22 @@ bool LimitOuterSize(Window& window, int32_t& width, int32_t& height) {
     return true;
 }
 
+PixelRect ForHost(const PixelRect& client) {
+    const int32_t width = std::clamp(WrapSub(client.right, client.left), 0, 65535);
+    const int32_t height = std::clamp(WrapSub(client.bottom, client.top), 0, 65535);
+    return PixelRect{client.left, client.top, SaturatingAdd(client.left, width), SaturatingAdd(client.top, height)};
+}
+
+bool ResizeBackBuffer(Window& window) {
+    const int32_t width = std::min(window.client.width, GetSystemMetrics(SM_CXMAXTRACK));
+    const int32_t height = std::min(window.client.height, GetSystemMetrics(SM_CYMAXTRACK));
+    if (window.backBuffer.Resize(width, height)) {
+        return true;
+    }
+    SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+    return false;
+}
+
 PixelRect ClientOnScreen(const Window& window) {
     if (window.placement == ShowState::Minimized) {
         return PixelRect{window.rect.left, window.rect.top, window.rect.left, window.rect.top};
@@ -104,12 +131,12 @@ bool Reposition(Window& window, const PixelRect& outer, const Change& change) {
     }
     const PixelRect after = ClientOnScreen(window);
     const ClientSize old = window.client;
-    const ClientSize size{after.right - after.left, after.bottom - after.top};
+    const ClientSize size{WrapSub(after.right, after.left), WrapSub(after.bottom, after.top)};
     const bool moved = before.left != after.left || before.top != after.top;
     const bool resized = old.width != size.width || old.height != size.height;
     if (resized) {
         window.client = size;
-        window.backBuffer.Resize(size.width, size.height);
+        ResizeBackBuffer(window);
         window.update.IntersectWith(PixelRect{0, 0, size.width, size.height});
         if (change.redraw) {
             // What was already invalid is erased again at the new size.
@@ -118,7 +145,7 @@ bool Reposition(Window& window, const PixelRect& outer, const Change& change) {
         }
     }
     if (change.tellHost && HasHost() && window.placement == ShowState::Normal && (moved || resized)) {
-        CurrentHost().PlaceWindow(window.hostWindow, after);
+        CurrentHost().PlaceWindow(window.hostWindow, ForHost(after));
     }
     const int sizeType = SizeTypeOf(window.placement);
     // What the change uncovered is erased before the procedure hears of it.
@@ -189,14 +216,14 @@ void HostResized(Window& window, ClientSize size) {
     // to bring the native window back to it (a desktop that insists keeps
     // its size, and the layer keeps drawing the part it can).
     const FrameInsets frame = FrameFor(window.style, window.exStyle);
-    const int32_t asked = size.width + frame.left + frame.right;
-    const int32_t askedHeight = size.height + frame.top + frame.bottom;
+    const int32_t asked = SaturatingAdd(size.width, frame.left + frame.right);
+    const int32_t askedHeight = SaturatingAdd(size.height, frame.top + frame.bottom);
     const int32_t width = std::min(asked, GetSystemMetrics(SM_CXMAXTRACK));
     const int32_t height = std::min(askedHeight, GetSystemMetrics(SM_CYMAXTRACK));
     const bool limited = width < asked || height < askedHeight;
     const PixelRect outer = Sized(window.rect.left, window.rect.top, std::max(width, 0), std::max(height, 0));
     if (Reposition(window, outer, Change{true, false, false}) && limited && HasHost()) {
-        CurrentHost().PlaceWindow(window.hostWindow, ClientOnScreen(window));
+        CurrentHost().PlaceWindow(window.hostWindow, ForHost(ClientOnScreen(window)));
     }
 }
 
@@ -205,9 +232,12 @@ void HostMoved(Window& window, int32_t x, int32_t y) {
         return;
     }
     const PixelRect client = ClientOnScreen(window);
-    const int32_t dx = x - client.left;
-    const int32_t dy = y - client.top;
-    const PixelRect outer{window.rect.left + dx, window.rect.top + dy, window.rect.right + dx, window.rect.bottom + dy};
+    // The outer rectangle moves with the client area, wrapping as the
+    // platform's sums do for a window that reaches the edge of int.
+    const int32_t dx = WrapSub(x, client.left);
+    const int32_t dy = WrapSub(y, client.top);
+    const PixelRect outer{WrapAdd(window.rect.left, dx), WrapAdd(window.rect.top, dy), WrapAdd(window.rect.right, dx),
+                          WrapAdd(window.rect.bottom, dy)};
     (void)Reposition(window, outer, Change{false, false, false});
 }
 
@@ -263,24 +293,24 @@ BOOL WINAPI SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int X, int Y, int cx, 
         WINDOWPOS asked{hWnd, hWndInsertAfter, X, Y, cx, cy, uFlags & ~static_cast<UINT>(SWP_SHOWWINDOW | SWP_HIDEWINDOW)};
         bool alive = (uFlags & SWP_NOSENDCHANGING) != 0 ||
                      Send(*window, WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&asked));
-        int32_t width = window->rect.right - window->rect.left;
-        int32_t height = window->rect.bottom - window->rect.top;
+        int32_t width = WrapSub(window->rect.right, window->rect.left);
+        int32_t height = WrapSub(window->rect.bottom, window->rect.top);
         int32_t left = window->rect.left;
         int32_t top = window->rect.top;
         if ((uFlags & SWP_NOMOVE) == 0) {
-            left = asked.x;
-            top = asked.y;
+            left = ClampPosition(asked.x);
+            top = ClampPosition(asked.y);
         }
         if (alive && (uFlags & SWP_NOSIZE) == 0) {
-            width = asked.cx;
-            height = asked.cy;
+            width = ClampSize(asked.cx);
+            height = ClampSize(asked.cy);
             alive = LimitOuterSize(*window, width, height);
         }
         if (alive) {
             // The record is not used after this: showing below looks the handle up.
             Change change{(uFlags & SWP_NOREDRAW) == 0};
             change.positionFlags = asked.flags;
-            (void)Reposition(*window, PixelRect{left, top, left + width, top + height}, change);
+            (void)Reposition(*window, Sized(left, top, width, height), change);
         }
     }
     if ((uFlags & SWP_SHOWWINDOW) != 0) {

@@ -31,6 +31,17 @@ bool TracksSize(DWORD style);
 // minimised).
 PixelRect ClientOnScreen(const Window& window);
 
+// The client area as a host is given it: at most 65535 pixels each way,
+// its far edges stopping at INT_MAX, so that a host's arithmetic on it
+// cannot overflow.
+PixelRect ForHost(const PixelRect& client);
+
+// Sizes the back buffer for the client area, no larger than the largest
+// tracking size: what cannot be shown needs no pixels. False, with
+// ERROR_NOT_ENOUGH_MEMORY, when the process's pixel budget or the system
+// has no memory for it.
+bool ResizeBackBuffer(Window& window);
+
 struct Change {
     bool redraw = true;            // invalidate what a size change uncovers (or all, for CS_HREDRAW / CS_VREDRAW)
     bool placementChanged = false;  // WM_SIZE even when the size stays

@@ -11,6 +11,8 @@
 #include "window_geometry.h"
 #include "window_table.h"
 
+#include "../geometry/int32_arithmetic.h"
+
 #include <algorithm>
 
 namespace {
@@ -31,8 +33,9 @@ Placement Requested(bool popup, int X, int Y, int nWidth, int nHeight) {
         placement.y = popup ? 0 : work.top;
     }
     if (nWidth == CW_USEDEFAULT) {
-        placement.width = popup ? 0 : work.left + (work.right - work.left) * 3 / 4 - placement.x;
-        placement.height = popup ? 0 : work.top + (work.bottom - work.top) * 3 / 4 - placement.y;
+        // The platform's differences wrap for a place near the edge of int.
+        placement.width = popup ? 0 : winlayer::WrapSub(work.left + (work.right - work.left) * 3 / 4, placement.x);
+        placement.height = popup ? 0 : winlayer::WrapSub(work.top + (work.bottom - work.top) * 3 / 4, placement.y);
     }
     return placement;
 }
@@ -138,15 +141,21 @@ HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindow
     if (!LimitOuterSize(window, placement.width, placement.height)) {
         return nullptr;
     }
-    const PixelRect outer{placement.x, placement.y, placement.x + placement.width, placement.y + placement.height};
+    // The far edges stop at INT_MAX, as on the platform.
+    const PixelRect outer{placement.x, placement.y, SaturatingAdd(placement.x, placement.width),
+                          SaturatingAdd(placement.y, placement.height)};
     const PixelRect client = ClientOf(outer, FrameFor(style, dwExStyle));
-    const int32_t width = client.right - client.left;
-    const int32_t height = client.bottom - client.top;
-    CurrentHost().PlaceWindow(window.hostWindow, client);
+    const int32_t width = WrapSub(client.right, client.left);
+    const int32_t height = WrapSub(client.bottom, client.top);
+    CurrentHost().PlaceWindow(window.hostWindow, ForHost(client));
     window.rect = outer;
     window.normalRect = outer;
     window.client = ClientSize{width, height};
-    window.backBuffer.Resize(width, height);
+    if (!ResizeBackBuffer(window)) {
+        CurrentHost().CloseWindow(window.hostWindow);
+        RemoveWindow(handle);
+        return nullptr;
+    }
 
     // The procedure sees the placement after the defaults and the tracking
     // sizes, the style as asked and the extended style as the window has it.

@@ -1,9 +1,10 @@
-// wsprintfA and wvsprintfA: the formats %c %d %i %u %x %X %s and the wide
+// wsprintfA and wvsprintfA: the formats %c %d %i %u %x %X %s %p and the wide
 // %C %S, with the flags '-', '#' and '0', a width, a precision and the sizes
 // h, l, w and I64. At most 1023 characters and the terminating zero are
 // written; a longer result returns 1024. As on the platform, other
 // characters after '%' print as themselves, 'h' and 'l' leave numbers at 32
-// bits, and the precision of a number counts its sign.
+// bits, the precision of a number counts its sign, wide text is converted to
+// the ANSI code page (Windows-1252) and %wc keeps a character's low byte.
 #include <windows.h>
 
 #include <cstdint>
@@ -45,6 +46,7 @@ struct Spec {
     int width = 0;
     int precision = -1;
     bool wide = false;
+    bool lowByte = false;  // %wc
     bool narrow = false;
     bool sixtyFour = false;
     char type = 0;
@@ -80,6 +82,7 @@ Spec Parse(const char*& p) {
     }
     if (*p == 'l' || *p == 'w') {
         spec.wide = true;  // wide for %s and %c; numbers stay 32-bit
+        spec.lowByte = *p == 'w';
         ++p;
     } else if (*p == 'h') {
         spec.narrow = true;
@@ -148,9 +151,23 @@ void Integer(Output& out, const Spec& spec, va_list& args) {
     Padded(out, spec, sign, digits, count, zeros);
 }
 
-// Wide text narrows to the code page's first 256 characters ('?' beyond).
+// A 16-bit character in Windows-1252; '?' when it has none there.
 char Narrowed(uint16_t unit) {
-    return unit < 256 ? static_cast<char>(unit) : '?';
+    if (unit < 0x80 || (unit >= 0xa0 && unit < 0x100)) {
+        return static_cast<char>(unit);
+    }
+    // The characters at 0x80-0x9F; a zero is a code the page leaves unused,
+    // which stands for the control character of the same value.
+    static constexpr uint16_t kHigh[32] = {
+        0x20ac, 0,      0x201a, 0x0192, 0x201e, 0x2026, 0x2020, 0x2021, 0x02c6, 0x2030, 0x0160,
+        0x2039, 0x0152, 0,      0x017d, 0,      0,      0x2018, 0x2019, 0x201c, 0x201d, 0x2022,
+        0x2013, 0x2014, 0x02dc, 0x2122, 0x0161, 0x203a, 0x0153, 0,      0x017e, 0x0178};
+    for (int i = 0; i < 32; ++i) {
+        if (kHigh[i] == unit || (kHigh[i] == 0 && unit == 0x80 + i)) {
+            return static_cast<char>(0x80 + i);
+        }
+    }
+    return '?';
 }
 
 void String(Output& out, const Spec& spec, bool wide, va_list& args) {
@@ -173,8 +190,25 @@ void String(Output& out, const Spec& spec, bool wide, va_list& args) {
 
 void Character(Output& out, const Spec& spec, bool wide, va_list& args) {
     const unsigned int value = va_arg(args, unsigned int);
-    const char c = wide ? Narrowed(static_cast<uint16_t>(value)) : static_cast<char>(value);
+    const char c = wide && !spec.lowByte ? Narrowed(static_cast<uint16_t>(value)) : static_cast<char>(value);
     Padded(out, spec, "", &c, 1, 0);
+}
+
+// %p: the pointer in upper-case hexadecimal, at least eight digits.
+void Pointer(Output& out, va_list& args) {
+    uintptr_t value = reinterpret_cast<uintptr_t>(va_arg(args, void*));
+    char reversed[2 * sizeof value];
+    int count = 0;
+    do {
+        reversed[count++] = "0123456789ABCDEF"[value % 16];
+        value /= 16;
+    } while (value != 0);
+    for (int i = count; i < 8; ++i) {
+        out.Put('0');
+    }
+    while (count > 0) {
+        out.Put(reversed[--count]);
+    }
 }
 
 }  // namespace
@@ -212,6 +246,9 @@ int WINAPI wvsprintfA(LPSTR lpOut, LPCSTR lpFmt, va_list arglist) {
         case 'c':
         case 'C':
             Character(out, spec, spec.type == 'C' ? !spec.narrow : spec.wide, args);
+            break;
+        case 'p':
+            Pointer(out, args);
             break;
         case '\0':
             --p;  // a '%' that ends the format prints nothing

@@ -4,6 +4,7 @@
 #include "arc_outline.h"
 #include "arc_stroke.h"
 #include "span_painter.h"
+#include "wide_stroke.h"
 
 #include <algorithm>
 #include <utility>
@@ -27,6 +28,43 @@ void PaintOutsidePen(SpanPainter& painter, int64_t y, Span span, const std::vect
         }
     }
     painter.Paint(static_cast<int32_t>(y), span, brush);
+}
+
+// Pen discs an exact wide arc may stamp on the clip's rows: a few
+// milliseconds.
+constexpr int64_t kMaxArcStamping = int64_t(1) << 20;
+
+// A wide pen along many outline points, past what stamping its disc at each
+// can afford: the stroke of the outline thinned to at most kThinnedPoints
+// points (a pen that wide hides the outline's steps), its cost set by the
+// clip's rows and the points kept, not by the pen.
+constexpr size_t kThinnedPoints = 256;
+
+std::vector<OutlinePoint> Thinned(const std::vector<OutlinePoint>& points) {
+    std::vector<OutlinePoint> kept;
+    const size_t stride = (points.size() + kThinnedPoints - 1) / kThinnedPoints;
+    for (size_t i = 0; i < points.size(); i += stride) {
+        kept.push_back(points[i]);
+    }
+    if (kept.back().x != points.back().x || kept.back().y != points.back().y) {
+        kept.push_back(points.back());
+    }
+    return kept;
+}
+
+void AddThinnedStroke(RowSpans& spans, int64_t pen, const std::vector<OutlinePoint>& points) {
+    std::vector<Vertex> path;
+    for (const OutlinePoint& p : points) {
+        path.push_back({p.x, p.y});
+    }
+    WideStroke stroke(path, pen);
+    std::vector<Span> row;
+    for (int64_t y = std::max(spans.Top(), stroke.Top()); y < std::min(spans.Bottom(), stroke.Bottom()); ++y) {
+        stroke.Row(y, row);
+        for (const Span& span : row) {
+            spans.Add(y, span);
+        }
+    }
 }
 
 struct ArcScratch {
@@ -53,6 +91,16 @@ void RasterArc(Canvas& surface, ClipRects clip, BoxCorners box, const ArcFigure&
         height > kMaxOutlineSide) {
         return;
     }
+    // A figure whose box, widened by the pen, misses the clip draws nothing:
+    // its outline is not worth tracing.
+    SpanPainter painter(surface, clip, style.rop2);
+    const PixelRect& bounds = painter.Bounds();
+    const int64_t pen = style.pen ? std::max<int32_t>(style.pen->width, 1) : 0;
+    const int64_t reach = pen / 2 + 2;
+    if (box.right + reach <= bounds.left || box.left - reach >= bounds.right || box.bottom + reach <= bounds.top ||
+        box.top - reach >= bounds.bottom) {
+        return;
+    }
     static thread_local ArcScratch scratch;
     const int64_t cx = box.left + width / 2;
     const int64_t cy = box.top + height / 2;
@@ -71,9 +119,6 @@ void RasterArc(Canvas& surface, ClipRects clip, BoxCorners box, const ArcFigure&
     if (figure.kind == ArcKind::Pie) {
         polygon.push_back(centre);
     }
-    SpanPainter painter(surface, clip, style.rop2);
-    const PixelRect& bounds = painter.Bounds();
-    const int64_t pen = style.pen ? std::max<int32_t>(style.pen->width, 1) : 0;
     if (pen <= 1) {
         if (filled) {
             scratch.fill.Rows(polygon, bounds.top, bounds.bottom - 1,
@@ -101,7 +146,19 @@ void RasterArc(Canvas& surface, ClipRects clip, BoxCorners box, const ArcFigure&
     }
     RowSpans& spans = scratch.pen;
     spans.Reset(bounds.top, bounds.bottom);
-    AddRoundStroke(spans, pen, points);
+    const int64_t rows = std::min<int64_t>(pen, bounds.bottom - bounds.top);
+    if (static_cast<int64_t>(points.size()) * rows <= kMaxArcStamping) {
+        AddRoundStroke(spans, pen, points);
+    } else {
+        // The brush fills the thinned figure too: it differs from the
+        // outline by less than half the pen, which covers the difference.
+        const std::vector<OutlinePoint> thinned = Thinned(points);
+        AddThinnedStroke(spans, pen, thinned);
+        polygon = thinned;
+        if (figure.kind == ArcKind::Pie) {
+            polygon.push_back(centre);
+        }
+    }
     if (figure.kind == ArcKind::Pie) {
         AddWideSegment(spans, scratch.fill, pen, last, centre);
         AddWideSegment(spans, scratch.fill, pen, centre, first);

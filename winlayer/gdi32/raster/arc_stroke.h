@@ -26,9 +26,17 @@ public:
     int64_t Top() const { return top_; }
     int64_t Bottom() const { return top_ + static_cast<int64_t>(rows_.size()); }
 
+    // A span that overlaps or touches the row's last one joins it: discs
+    // stamped along an outline mostly do, which keeps rows short.
     void Add(int64_t y, Span span) {
-        if (y >= top_ && y < Bottom() && !span.Empty()) {
-            rows_[static_cast<size_t>(y - top_)].push_back(span);
+        if (y < top_ || y >= Bottom() || span.Empty()) {
+            return;
+        }
+        std::vector<Span>& row = rows_[static_cast<size_t>(y - top_)];
+        if (!row.empty() && span.first <= row.back().last + 1 && span.last + 1 >= row.back().first) {
+            row.back() = {std::min(row.back().first, span.first), std::max(row.back().last, span.last)};
+        } else {
+            row.push_back(span);
         }
     }
 

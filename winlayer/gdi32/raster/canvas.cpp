@@ -8,6 +8,38 @@ namespace {
 constexpr uint32_t kWhite = 0x00FFFFFF;
 }  // namespace
 
+namespace {
+int64_t& ReservedPixels() {
+    static int64_t total = 0;
+    return total;
+}
+}  // namespace
+
+PixelReservation& PixelReservation::operator=(PixelReservation&& other) noexcept {
+    if (this != &other) {
+        Change(0);
+        pixels_ = std::exchange(other.pixels_, 0);
+    }
+    return *this;
+}
+
+PixelReservation::~PixelReservation() {
+    ReservedPixels() -= pixels_;
+}
+
+bool PixelReservation::Change(int64_t pixels) {
+    if (ReservedPixels() - pixels_ + pixels > kBudget) {
+        return false;
+    }
+    ReservedPixels() += pixels - pixels_;
+    pixels_ = pixels;
+    return true;
+}
+
+int64_t PixelReservation::Total() {
+    return ReservedPixels();
+}
+
 bool Canvas::Resize(int32_t width, int32_t height) {
     width = std::max(width, 0);
     height = std::max(height, 0);
@@ -15,9 +47,11 @@ bool Canvas::Resize(int32_t width, int32_t height) {
         return true;
     }
     const int64_t count = int64_t(width) * height;
+    const int64_t held = int64_t(width_) * height_;
     std::unique_ptr<PixelMemory> resized;
     if (count > 0) {
-        if (count > kMaxPixels) {
+        // Old and new buffers live together while the contents are copied.
+        if (count > kMaxPixels || !reservation_.Change(held + count)) {
             return false;
         }
         if (allocator_) {
@@ -27,6 +61,7 @@ bool Canvas::Resize(int32_t width, int32_t height) {
             resized = MapAnonymousPixels(width, height);
         }
         if (!resized) {
+            reservation_.Change(held);
             return false;
         }
         uint32_t* pixels = resized->Pixels();
@@ -39,6 +74,7 @@ bool Canvas::Resize(int32_t width, int32_t height) {
     }
     const bool blank = pixels_ == nullptr;
     memory_ = std::move(resized);
+    reservation_.Change(count > 0 ? count : 0);
     pixels_ = memory_ ? memory_->Pixels() : nullptr;
     width_ = width;
     height_ = height;

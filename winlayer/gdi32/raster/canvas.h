@@ -8,16 +8,39 @@
 #include <winlayer/surface.h>
 
 #include <cstdint>
+#include <utility>
 
 namespace winlayer {
+
+// Pixels held by every canvas of the process, within one budget, so that
+// windows together cannot take more memory than it allows.
+class PixelReservation {
+public:
+    // All canvases together (1 GiB).
+    static constexpr int64_t kBudget = int64_t(1) << 28;
+
+    PixelReservation() = default;
+    PixelReservation(PixelReservation&& other) noexcept : pixels_(std::exchange(other.pixels_, 0)) {}
+    PixelReservation& operator=(PixelReservation&& other) noexcept;
+    ~PixelReservation();
+
+    // Holds `pixels` instead of what it held; false, holding the same, when
+    // the budget has not that much left.
+    bool Change(int64_t pixels);
+    static int64_t Total();
+
+private:
+    int64_t pixels_ = 0;
+};
 
 class Canvas final : public Surface {
 public:
     // Largest buffer allocated (1 GiB).
-    static constexpr int64_t kMaxPixels = int64_t(1) << 28;
+    static constexpr int64_t kMaxPixels = PixelReservation::kBudget;
 
     // Keeps the overlapping part of the old contents; new parts are white.
-    // When the new size is too big or no memory is left, the canvas keeps
+    // When the new size is too big, the process's budget or the system has
+    // no memory left for it, the canvas keeps
     // its last buffer and size (drawing stays clipped to it) and returns
     // false.
     bool Resize(int32_t width, int32_t height);
@@ -44,6 +67,7 @@ public:
 private:
     void FillUnchecked(const PixelRect& rect, uint32_t colour);
 
+    PixelReservation reservation_;
     PixelAllocator allocator_;
     std::optional<uint32_t> uniformColour_;
     RectList drawnSinceUniform_;

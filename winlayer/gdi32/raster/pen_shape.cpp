@@ -1,5 +1,7 @@
 #include "pen_shape.h"
 
+#include <algorithm>
+#include <cmath>
 #include <iterator>
 
 namespace winlayer {
@@ -13,11 +15,20 @@ int64_t DiscInset(int64_t w, int64_t k) {
     }
     // Doubled coordinates from the disc's centre: pixel centres are integers
     // of the parity of w + 1, inside when I^2 + J^2 <= w^2.
+    // The widest row half i of that parity, found by square root so that the
+    // cost does not grow with the pen. Without room, i is 0 or -1.
     const int64_t j = 2 * k + 1 - w;
     const int64_t room = w * w - j * j;
-    int64_t i = w - 1;
+    int64_t i = room > 0 ? static_cast<int64_t>(std::sqrt(static_cast<long double>(room))) : 0;
     while (i > 0 && i * i > room) {
-        i -= 2;
+        --i;
+    }
+    while ((i + 1) * (i + 1) <= room) {
+        ++i;
+    }
+    i = std::min(i, w - 1);
+    if ((w - 1 - i) % 2 != 0) {
+        --i;
     }
     return (w - 1 - i) / 2;
 }

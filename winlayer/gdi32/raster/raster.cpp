@@ -142,6 +142,9 @@ int64_t StraightPart(int64_t straight, int64_t pen) {
     return std::min(straight, 2 * pen + 12);
 }
 
+// Pixels of pen discs an exact outline may stamp: a few milliseconds.
+constexpr int64_t kMaxOutlineStamping = int64_t(1) << 21;
+
 // Boxes whose corners fit kMaxOutlineSide, from their shape
 // (ellipse_shape.h), built with a short straight part between the corners.
 void RasterOutlinedBox(Canvas& surface, ClipRects clip, const BoxCorners& box, int64_t cornerWidth,
@@ -287,7 +290,16 @@ void RasterRoundedBox(Canvas& surface, ClipRects clip, BoxCorners box, int64_t c
         RasterStyledEllipse(surface, clip, box, style);
         return;
     }
-    if (cornerWidth <= kMaxOutlineSide && cornerHeight <= kMaxOutlineSide) {
+    // The exact outline stamps the pen's disc at every point of it; past a
+    // few million pixels of stamping (a wide pen on a large box) the ring
+    // between the pen's outer and inner ellipses is drawn instead, row by
+    // row inside the clip, at a cost that does not grow with the pen.
+    const int64_t pen = style.pen ? std::max<int64_t>(style.pen->width, 1) : 1;
+    const int64_t shapeWidth = cornerWidth + StraightPart(box.right - box.left - cornerWidth, pen);
+    const int64_t shapeHeight = cornerHeight + StraightPart(box.bottom - box.top - cornerHeight, pen);
+    const bool stampable = cornerWidth <= kMaxOutlineSide && cornerHeight <= kMaxOutlineSide &&
+                           2 * (shapeWidth + shapeHeight + 2) <= kMaxOutlineStamping / pen;
+    if (stampable) {
         RasterOutlinedBox(surface, clip, box, cornerWidth, cornerHeight, style);
     } else {
         RasterLargeRoundedBox(surface, clip, box, cornerWidth, cornerHeight, style);

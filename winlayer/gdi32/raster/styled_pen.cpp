@@ -4,8 +4,6 @@
 #include "line_walk.h"
 #include "span_painter.h"
 
-#include <windows.h>
-
 #include <algorithm>
 #include <vector>
 
@@ -47,21 +45,6 @@ const StyledRing& RingOfEllipse(int64_t width, int64_t height) {
 }
 
 }  // namespace
-
-uint32_t PenPattern(unsigned style) {
-    switch (style) {
-    case PS_DASH:  // 18 on, 6 off
-        return 0x03FFFF;
-    case PS_DOT:  // 3 on, 3 off
-        return 0x1C71C7;
-    case PS_DASHDOT:  // 9 on, 6 off, 3 on, 6 off
-        return 0x0381FF;
-    case PS_DASHDOTDOT:  // 9 on, 3 off, then twice 3 on, 3 off
-        return 0x1C71FF;
-    default:
-        return kSolidPattern;
-    }
-}
 
 void RasterStyledPath(Canvas& surface, ClipRects clip, std::span<const Vertex> points, const Outline& pen,
                       int rop2) {

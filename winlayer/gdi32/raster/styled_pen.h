@@ -1,6 +1,7 @@
 // Figures drawn with a styled one-pixel pen (PS_DASH, PS_DOT, PS_DASHDOT,
-// PS_DASHDOTDOT at width 0 or 1): the pixels a solid one-pixel pen covers,
-// walked in the platform's order and counted from the figure's start, each
+// PS_DASHDOTDOT at width 0 or 1, whose patterns gdi32's pen_pattern.h
+// gives): the pixels a solid one-pixel pen covers, walked in the platform's
+// order and counted from the figure's start, each
 // taking the pen's colour where the pattern is on and the gap's where it is
 // off. A pixel the walk passes twice (a figure one pixel thick) is mixed
 // twice. Where the walk starts and which way it goes:
@@ -24,9 +25,6 @@
 #include <span>
 
 namespace winlayer {
-
-// The pattern of a PS_* pen style; kSolidPattern for the styles without one.
-uint32_t PenPattern(unsigned style);
 
 // Lines through `points` in order, each as RasterLine places its pixels.
 void RasterStyledPath(Canvas& surface, ClipRects clip, std::span<const Vertex> points, const Outline& pen,

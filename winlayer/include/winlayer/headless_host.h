@@ -19,8 +19,8 @@
 //   PlaceWindow         recorded (Placed()) and taken as the normal size
 //   Sleep               moves the virtual clock on
 //   KeyDown, KeyUp      scripted, by virtual key or by physical key
-//   ButtonDown, ButtonUp  scripted clicks (left button, down and up at once)
-//   MouseMove           no
+//   ButtonDown, ButtonUp  scripted (the left button), alone or as a click
+//   MouseMove           scripted
 //   Resized             scripted, while the window is shown normal
 //   Minimized, Maximized, Restored  scripted
 //   Exposed             scripted

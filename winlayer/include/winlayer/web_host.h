@@ -6,11 +6,14 @@
 //   OpenWindow          one window, the canvas; a second fails
 //   Show                the canvas's size; states are not shown
 //   CloseWindow         yes (the canvas stays on the page)
-//   AllocateBackBuffer  no: frames are converted into a scratch buffer
-//   Present             the changed rectangles, with putImageData
-//   WaitForEvents       yields to the browser until input or the deadline;
-//                       a page has no close signals
-//   ShowMessageBox      alert()
+//   AllocateBackBuffer  no: frames are converted into a canvas-sized copy
+//   Present             the changed rectangles, with putImageData (from a
+//                       worker through an OffscreenCanvas, or on the page's
+//                       thread where the browser has neither)
+//   WaitForEvents       yields to the browser until input or the deadline,
+//                       and while the page is hidden; a page has no close
+//                       signals
+//   ShowMessageBox      alert() on the page, waited for
 //   Screen              the device's screen in CSS pixels, never smaller
 //                       than the canvas with a frame around it
 //   PlaceWindow         the size only; the page's layout decides, and a

@@ -1,0 +1,202 @@
+// GDI32 under the API fuzzer: objects, context state and every figure, with
+// pens up to 2^31-1 wide and coordinates at the edges of int.
+#include <windows.h>
+
+#include <vector>
+
+#include "calls.h"
+
+namespace fuzz_api {
+
+namespace {
+
+int PenStyle(Arguments& a) {
+    return static_cast<int>(
+        a.OneOf({PS_SOLID, PS_DASH, PS_DOT, PS_DASHDOT, PS_DASHDOTDOT, PS_NULL, PS_INSIDEFRAME, 7, 0x10000}));
+}
+
+int PenWidth(Arguments& a) {
+    return a.Bool() ? static_cast<int>(a.OneOf({0, 1, 2, 3, 5, 16, 100, 255, 1 << 16, 1 << 20, 1 << 26, 1 << 30,
+                                                 0x7FFFFFFF, 0x80000000, 0xFFFFFFFF}))
+                    : a.Coordinate();
+}
+
+const Call kCalls[] = {
+    FUZZ_CALL(GetStockObject, a.Keep(GetStockObject(static_cast<int>(a.OneOf({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 18, 19, 20,
+                                                                               0xFFFFFFFF}))))),
+    FUZZ_CALL(CreateSolidBrush, a.Keep(static_cast<HGDIOBJ>(CreateSolidBrush(a.Colour())))),
+    FUZZ_CALL(CreatePen, {
+        const int style = PenStyle(a);
+        const int width = PenWidth(a);
+        a.Keep(static_cast<HGDIOBJ>(CreatePen(style, width, a.Colour())));
+    }),
+    FUZZ_CALL(CreateHatchBrush, {
+        const int hatch = static_cast<int>(a.OneOf({HS_HORIZONTAL, HS_VERTICAL, HS_FDIAGONAL, HS_BDIAGONAL, HS_CROSS,
+                                                    HS_DIAGCROSS, 6, 11, 12, 0xFFFFFFFF}));
+        a.Keep(static_cast<HGDIOBJ>(CreateHatchBrush(hatch, a.Colour())));
+    }),
+    FUZZ_CALL(CreateBrushIndirect, {
+        LOGBRUSH brush{a.OneOf({BS_SOLID, BS_NULL, BS_HATCHED, 3, 5, 100}), a.Colour(), a.OneOf({0, 3, 5, 6, 100})};
+        a.Keep(static_cast<HGDIOBJ>(CreateBrushIndirect(a.Index(8) == 0 ? nullptr : &brush)));
+    }),
+    FUZZ_CALL(SelectObject, {
+        const HDC context = a.Context();
+        SelectObject(context, a.Object());
+    }),
+    FUZZ_CALL(DeleteObject, DeleteObject(a.Object())),
+    FUZZ_CALL(GetObjectA, {
+        unsigned char buffer[64];
+        const HGDIOBJ object = a.Object();
+        const int size = static_cast<int>(a.OneOf({0, 4, 8, 12, 16, sizeof(LOGPEN), sizeof(LOGBRUSH), 64}));
+        GetObjectA(object, size, a.Bool() ? buffer : nullptr);
+    }),
+    FUZZ_CALL(FillRect, {
+        RECT rect;
+        const HDC context = a.Context();
+        const RECT* pointer = a.Rect(rect);
+        FillRect(context, pointer, a.Brush());
+    }),
+    FUZZ_CALL(FrameRect, {
+        RECT rect;
+        const HDC context = a.Context();
+        const RECT* pointer = a.Rect(rect);
+        FrameRect(context, pointer, a.Brush());
+    }),
+    FUZZ_CALL(PatBlt, {
+        const HDC context = a.Context();
+        const int x = a.Coordinate();
+        const int y = a.Coordinate();
+        const int width = a.Coordinate();
+        const int height = a.Coordinate();
+        PatBlt(context, x, y, width, height, a.OneOf({PATCOPY, DSTINVERT, BLACKNESS, WHITENESS, 0x005A0049}));
+    }),
+    FUZZ_CALL(Ellipse, {
+        const HDC context = a.Context();
+        const int left = a.Coordinate();
+        const int top = a.Coordinate();
+        const int right = a.Coordinate();
+        Ellipse(context, left, top, right, a.Coordinate());
+    }),
+    FUZZ_CALL(Rectangle, {
+        const HDC context = a.Context();
+        const int left = a.Coordinate();
+        const int top = a.Coordinate();
+        const int right = a.Coordinate();
+        Rectangle(context, left, top, right, a.Coordinate());
+    }),
+    FUZZ_CALL(RoundRect, {
+        const HDC context = a.Context();
+        const int left = a.Coordinate();
+        const int top = a.Coordinate();
+        const int right = a.Coordinate();
+        const int bottom = a.Coordinate();
+        const int width = a.Coordinate();
+        RoundRect(context, left, top, right, bottom, width, a.Coordinate());
+    }),
+    FUZZ_CALL(Arc, {
+        const HDC context = a.Context();
+        int v[8];
+        for (int& value : v) {
+            value = a.Coordinate();
+        }
+        Arc(context, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]);
+    }),
+    FUZZ_CALL(Pie, {
+        const HDC context = a.Context();
+        int v[8];
+        for (int& value : v) {
+            value = a.Coordinate();
+        }
+        Pie(context, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]);
+    }),
+    FUZZ_CALL(Chord, {
+        const HDC context = a.Context();
+        int v[8];
+        for (int& value : v) {
+            value = a.Coordinate();
+        }
+        Chord(context, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]);
+    }),
+    FUZZ_CALL(SetArcDirection, {
+        const HDC context = a.Context();
+        SetArcDirection(context, static_cast<int>(a.OneOf({AD_COUNTERCLOCKWISE, AD_CLOCKWISE, 0, 3})));
+    }),
+    FUZZ_CALL(GetArcDirection, GetArcDirection(a.Context())),
+    FUZZ_CALL(Polygon, {
+        std::vector<POINT> points;
+        int count = 0;
+        const HDC context = a.Context();
+        const POINT* pointer = a.Points(points, count);
+        Polygon(context, pointer, count);
+    }),
+    FUZZ_CALL(Polyline, {
+        std::vector<POINT> points;
+        int count = 0;
+        const HDC context = a.Context();
+        const POINT* pointer = a.Points(points, count);
+        Polyline(context, pointer, count);
+    }),
+    FUZZ_CALL(SetPolyFillMode, {
+        const HDC context = a.Context();
+        SetPolyFillMode(context, static_cast<int>(a.OneOf({ALTERNATE, WINDING, 0, 3})));
+    }),
+    FUZZ_CALL(GetPolyFillMode, GetPolyFillMode(a.Context())),
+    FUZZ_CALL(SetPixel, {
+        const HDC context = a.Context();
+        const int x = a.Coordinate();
+        const int y = a.Coordinate();
+        SetPixel(context, x, y, a.Colour());
+    }),
+    FUZZ_CALL(GetPixel, {
+        const HDC context = a.Context();
+        const int x = a.Coordinate();
+        GetPixel(context, x, a.Coordinate());
+    }),
+    FUZZ_CALL(SetBkColor, {
+        const HDC context = a.Context();
+        SetBkColor(context, a.Colour());
+    }),
+    FUZZ_CALL(GetBkColor, GetBkColor(a.Context())),
+    FUZZ_CALL(SetBkMode, {
+        const HDC context = a.Context();
+        SetBkMode(context, static_cast<int>(a.OneOf({TRANSPARENT, OPAQUE, 0, 3})));
+    }),
+    FUZZ_CALL(GetBkMode, GetBkMode(a.Context())),
+    FUZZ_CALL(SetROP2, {
+        const HDC context = a.Context();
+        SetROP2(context, static_cast<int>(a.OneOf({R2_BLACK, R2_NOT, R2_XORPEN, R2_NOTXORPEN, R2_COPYPEN, R2_MERGEPEN,
+                                                   R2_NOP, R2_WHITE, 0, 17})));
+    }),
+    FUZZ_CALL(GetROP2, GetROP2(a.Context())),
+    FUZZ_CALL(MoveToEx, {
+        POINT previous;
+        const HDC context = a.Context();
+        const int x = a.Coordinate();
+        const int y = a.Coordinate();
+        MoveToEx(context, x, y, a.Point(previous));
+    }),
+    FUZZ_CALL(LineTo, {
+        const HDC context = a.Context();
+        const int x = a.Coordinate();
+        LineTo(context, x, a.Coordinate());
+    }),
+    FUZZ_CALL(SetBrushOrgEx, {
+        POINT previous;
+        const HDC context = a.Context();
+        const int x = a.Coordinate();
+        const int y = a.Coordinate();
+        SetBrushOrgEx(context, x, y, a.Point(previous));
+    }),
+    FUZZ_CALL(GetBrushOrgEx, {
+        POINT origin;
+        GetBrushOrgEx(a.Context(), &origin);
+    }),
+};
+
+}  // namespace
+
+std::span<const Call> Gdi32Calls() {
+    return kCalls;
+}
+
+}  // namespace fuzz_api

@@ -1,0 +1,376 @@
+// USER32 under the API fuzzer: classes, windows, geometry, painting, the
+// message queue and timers.
+#include <windows.h>
+
+#include <climits>
+#include <cstring>
+
+#include "calls.h"
+
+namespace fuzz_api {
+
+namespace {
+
+// What the fuzzer's window procedure answers WM_GETMINMAXINFO with: the
+// layer's own values or sizes a caller may pick.
+struct Tracking {
+    bool hostile = false;
+    POINT minimum{};
+    POINT maximum{};
+};
+Tracking tracking;
+
+LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_GETMINMAXINFO && tracking.hostile) {
+        auto* info = reinterpret_cast<MINMAXINFO*>(lParam);
+        info->ptMinTrackSize = tracking.minimum;
+        info->ptMaxTrackSize = tracking.maximum;
+        info->ptMaxSize = tracking.maximum;
+        return 0;
+    }
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+// Paints what it is asked to, so that a WM_PAINT dispatched is answered.
+LRESULT CALLBACK PaintingProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_PAINT) {
+        PAINTSTRUCT paint;
+        const HDC context = BeginPaint(window, &paint);
+        Ellipse(context, paint.rcPaint.left, paint.rcPaint.top, paint.rcPaint.right, paint.rcPaint.bottom);
+        EndPaint(window, &paint);
+        return 0;
+    }
+    return Procedure(window, message, wParam, lParam);
+}
+
+void CALLBACK TimerProcedure(HWND, UINT, UINT_PTR, DWORD) {}
+
+const char* const kClassNames[] = {"FuzzA", "FuzzB", "", "a class name longer than the others, to be sure"};
+
+LPCSTR ClassName(Arguments& a) {
+    switch (a.Index(4)) {
+    case 0:
+        return nullptr;
+    case 1:  // an atom, registered or not
+        return MAKEINTATOM(a.OneOf({0xC000, 0xC001, 0xC002, 1, 0xFFFF}));
+    default:
+        return kClassNames[a.Index(std::size(kClassNames))];
+    }
+}
+
+DWORD Style(Arguments& a) {
+    const DWORD base = a.OneOf({WS_OVERLAPPEDWINDOW, WS_POPUP, WS_POPUP | WS_THICKFRAME, WS_OVERLAPPED,
+                                WS_CAPTION | WS_SYSMENU, WS_POPUPWINDOW, WS_POPUP | WS_DLGFRAME, 0});
+    const DWORD extra = a.OneOf({0, WS_VISIBLE, WS_MAXIMIZE, WS_MINIMIZE, WS_VISIBLE | WS_MAXIMIZE});
+    return base | extra;
+}
+
+int ShowCommand(Arguments& a) {
+    return static_cast<int>(a.OneOf({SW_HIDE, SW_SHOWNORMAL, SW_SHOWMINIMIZED, SW_SHOWMAXIMIZED, SW_SHOWNOACTIVATE,
+                                     SW_SHOW, SW_MINIMIZE, SW_SHOWMINNOACTIVE, SW_SHOWNA, SW_RESTORE, SW_SHOWDEFAULT,
+                                     SW_FORCEMINIMIZE}));
+}
+
+int Position(Arguments& a) {
+    return a.Index(6) == 0 ? CW_USEDEFAULT : a.Coordinate();
+}
+
+int LongIndex(Arguments& a) {
+    return static_cast<int>(a.OneOf({static_cast<uint32_t>(GWLP_WNDPROC), static_cast<uint32_t>(GWLP_HINSTANCE),
+                                     static_cast<uint32_t>(GWLP_HWNDPARENT), static_cast<uint32_t>(GWLP_ID),
+                                     static_cast<uint32_t>(GWL_STYLE), static_cast<uint32_t>(GWL_EXSTYLE),
+                                     static_cast<uint32_t>(GWLP_USERDATA), 0, 4, 8}));
+}
+
+// A value for the index: only a real procedure (or NULL) for GWLP_WNDPROC.
+LONG_PTR LongValue(Arguments& a, int index) {
+    if (index == GWLP_WNDPROC) {
+        static const WNDPROC kProcedures[] = {nullptr, Procedure, PaintingProcedure, DefWindowProcA};
+        return reinterpret_cast<LONG_PTR>(kProcedures[a.Index(std::size(kProcedures))]);
+    }
+    return static_cast<LONG_PTR>(static_cast<int32_t>(a.Raw()));
+}
+
+UINT Message(Arguments& a) {
+    return a.OneOf({WM_NULL, WM_MOVE, WM_SIZE, WM_PAINT, WM_CLOSE, WM_QUIT, WM_ERASEBKGND, WM_CONTEXTMENU,
+                    WM_KEYDOWN, WM_KEYUP, WM_CHAR, WM_SYSKEYDOWN, WM_SYSKEYUP, WM_SYSCHAR, WM_SYSCOMMAND, WM_TIMER,
+                    WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_LBUTTONUP, WM_USER});
+}
+
+// Message parameters that are only handles or numbers; WM_GETMINMAXINFO,
+// whose lParam points at a structure, is sent with one.
+void SendOrPost(Arguments& a, bool send) {
+    const HWND window = a.Window();
+    UINT message = Message(a);
+    WPARAM wParam = message == WM_SYSCOMMAND
+                        ? a.OneOf({SC_CLOSE, SC_KEYMENU, SC_MINIMIZE, SC_MAXIMIZE, SC_RESTORE, 0})
+                        : static_cast<WPARAM>(a.Raw());
+    if (message == WM_ERASEBKGND) {
+        wParam = reinterpret_cast<WPARAM>(a.Context());
+    }
+    LPARAM lParam = static_cast<LPARAM>(static_cast<int32_t>(a.Raw()));
+    MINMAXINFO info{};
+    if (send && a.Index(8) == 0) {
+        message = WM_GETMINMAXINFO;
+        info.ptMaxTrackSize = POINT{a.Coordinate(), a.Coordinate()};
+        lParam = reinterpret_cast<LPARAM>(&info);
+    }
+    if (message == WM_QUIT && send) {
+        message = WM_NULL;
+    }
+    if (send) {
+        SendMessageA(window, message, wParam, lParam);
+    } else {
+        PostMessageA(window, message, wParam, lParam);
+    }
+}
+
+MSG FuzzedMessage(Arguments& a) {
+    MSG message{};
+    message.hwnd = a.Window();
+    message.message = Message(a);
+    message.wParam = static_cast<WPARAM>(a.Raw());
+    message.lParam = static_cast<LPARAM>(static_cast<int32_t>(a.Raw()));  // never called: not a running timer's
+    return message;
+}
+
+void KeepPaint(Arguments& a, HDC context, const PAINTSTRUCT& paint) {
+    a.Keep(context);
+    if (a.pool().paints.size() < 16) {
+        a.pool().paints.push_back(paint);
+    }
+}
+
+const Call kCalls[] = {
+    FUZZ_CALL(RegisterClassA, {
+        WNDCLASSA wc{};
+        wc.style = a.OneOf({0, CS_HREDRAW | CS_VREDRAW, CS_HREDRAW, CS_VREDRAW, CS_DBLCLKS});
+        wc.lpfnWndProc = a.Index(6) == 0 ? nullptr : a.Bool() ? Procedure : PaintingProcedure;
+        wc.cbClsExtra = static_cast<int>(a.OneOf({0, 4, 0x7FFFFFFF}));
+        wc.cbWndExtra = static_cast<int>(a.OneOf({0, 4, 0x7FFFFFFF}));
+        wc.hbrBackground = a.Brush();
+        wc.lpszClassName = ClassName(a);
+        RegisterClassA(a.Index(16) == 0 ? nullptr : &wc);
+    }),
+    FUZZ_CALL(UnregisterClassA, UnregisterClassA(ClassName(a), nullptr)),
+    FUZZ_CALL(CreateWindowExA, {
+        const DWORD exStyle = a.OneOf({0, WS_EX_CLIENTEDGE});
+        const LPCSTR name = ClassName(a);
+        const DWORD style = Style(a);
+        const int x = Position(a);
+        const int y = Position(a);
+        const int width = Position(a);
+        const int height = Position(a);
+        a.Keep(CreateWindowExA(exStyle, name, a.Bool() ? "title" : nullptr, style, x, y, width, height, a.Window(),
+                               nullptr, nullptr, nullptr));
+    }),
+    FUZZ_CALL(DestroyWindow, DestroyWindow(a.Window())),
+    FUZZ_CALL(IsWindow, IsWindow(a.Window())),
+    FUZZ_CALL(ShowWindow, {
+        const HWND window = a.Window();
+        ShowWindow(window, ShowCommand(a));
+    }),
+    FUZZ_CALL(UpdateWindow, UpdateWindow(a.Window())),
+    FUZZ_CALL(GetClientRect, {
+        RECT rect;
+        const HWND window = a.Window();
+        GetClientRect(window, a.Rect(rect));
+    }),
+    FUZZ_CALL(GetWindowRect, {
+        RECT rect;
+        const HWND window = a.Window();
+        GetWindowRect(window, a.Rect(rect));
+    }),
+    FUZZ_CALL(MoveWindow, {
+        const HWND window = a.Window();
+        const int x = a.Coordinate();
+        const int y = a.Coordinate();
+        const int width = a.Coordinate();
+        const int height = a.Coordinate();
+        MoveWindow(window, x, y, width, height, a.Bool());
+    }),
+    FUZZ_CALL(SetWindowPos, {
+        const HWND window = a.Window();
+        const HWND after = a.Window();
+        const int x = a.Coordinate();
+        const int y = a.Coordinate();
+        const int width = a.Coordinate();
+        const int height = a.Coordinate();
+        const UINT flags = a.OneOf({0, SWP_NOSIZE, SWP_NOMOVE, SWP_NOZORDER, SWP_NOREDRAW, SWP_SHOWWINDOW,
+                                    SWP_HIDEWINDOW, SWP_NOSIZE | SWP_NOMOVE, SWP_NOACTIVATE | SWP_NOZORDER});
+        SetWindowPos(window, after, x, y, width, height, flags);
+    }),
+    FUZZ_CALL(IsWindowVisible, IsWindowVisible(a.Window())),
+    FUZZ_CALL(IsIconic, IsIconic(a.Window())),
+    FUZZ_CALL(IsZoomed, IsZoomed(a.Window())),
+    FUZZ_CALL(AdjustWindowRect, {
+        RECT rect;
+        RECT* pointer = a.Rect(rect);
+        const DWORD style = Style(a);
+        AdjustWindowRect(pointer, style, a.Bool());
+    }),
+    FUZZ_CALL(AdjustWindowRectEx, {
+        RECT rect;
+        RECT* pointer = a.Rect(rect);
+        const DWORD style = Style(a);
+        const BOOL menu = a.Bool();
+        AdjustWindowRectEx(pointer, style, menu, a.OneOf({0, WS_EX_CLIENTEDGE}));
+    }),
+    FUZZ_CALL(GetSystemMetrics, GetSystemMetrics(static_cast<int>(a.OneOf({0, 1, 4, 5, 6, 7, 8, 15, 28, 29, 32, 33, 34,
+                                                                            35, 45, 46, 57, 58, 59, 60, 76, 77, 78,
+                                                                            79, 100, 0xFFFFFFFF})))),
+    FUZZ_CALL(GetWindowLongPtrA, {
+        const HWND window = a.Window();
+        GetWindowLongPtrA(window, LongIndex(a));
+    }),
+    FUZZ_CALL(SetWindowLongPtrA, {
+        const HWND window = a.Window();
+        const int index = LongIndex(a);
+        SetWindowLongPtrA(window, index, LongValue(a, index));
+    }),
+    FUZZ_CALL(GetWindowLongA, {
+        const HWND window = a.Window();
+        GetWindowLongA(window, LongIndex(a));
+    }),
+    FUZZ_CALL(SetWindowLongA, {
+        const HWND window = a.Window();
+        const int index = LongIndex(a);
+        SetWindowLongA(window, index, static_cast<LONG>(LongValue(a, index)));
+    }),
+    FUZZ_CALL(GetMessageA, {
+        // Only when a message is there: with none, the headless host ends
+        // the process rather than wait for ever.
+        MSG message;
+        const HWND window = a.Window();
+        const UINT low = a.OneOf({0, WM_PAINT, WM_TIMER, WM_KEYFIRST});
+        const UINT high = a.OneOf({0, WM_PAINT, WM_TIMER, WM_KEYLAST});
+        if (PeekMessageA(&message, window, low, high, PM_NOREMOVE)) {
+            GetMessageA(&message, window, low, high);
+        }
+    }),
+    FUZZ_CALL(PeekMessageA, {
+        MSG message;
+        const HWND window = a.Window();
+        const UINT low = a.OneOf({0, WM_PAINT, WM_TIMER, WM_KEYFIRST});
+        const UINT high = a.OneOf({0, WM_PAINT, WM_TIMER, WM_KEYLAST});
+        if (PeekMessageA(&message, window, low, high, a.OneOf({PM_NOREMOVE, PM_REMOVE, PM_REMOVE | PM_NOYIELD}))) {
+            TranslateMessage(&message);
+            DispatchMessageA(&message);
+        }
+    }),
+    FUZZ_CALL(TranslateMessage, {
+        const MSG message = FuzzedMessage(a);
+        TranslateMessage(&message);
+    }),
+    FUZZ_CALL(GetKeyState, GetKeyState(static_cast<int>(a.OneOf({VK_SHIFT, VK_CONTROL, VK_MENU, 'A', 0, 0x100})))),
+    FUZZ_CALL(GetAsyncKeyState, GetAsyncKeyState(static_cast<int>(a.OneOf({VK_SHIFT, VK_LEFT, 'A', 0, 0x100})))),
+    FUZZ_CALL(DispatchMessageA, {
+        const MSG message = FuzzedMessage(a);
+        DispatchMessageA(&message);
+    }),
+    FUZZ_CALL(DefWindowProcA, {
+        const HWND window = a.Window();
+        const UINT message = Message(a);
+        const auto wParam = static_cast<WPARAM>(a.Raw());
+        DefWindowProcA(window, message == WM_ERASEBKGND ? WM_NULL : message, wParam, 0);
+    }),
+    FUZZ_CALL(PostMessageA, SendOrPost(a, false)),
+    FUZZ_CALL(SendMessageA, SendOrPost(a, true)),
+    FUZZ_CALL(PostQuitMessage, PostQuitMessage(static_cast<int>(a.Raw()))),
+    FUZZ_CALL(SetTimer, {
+        const HWND window = a.Window();
+        const auto id = static_cast<UINT_PTR>(a.OneOf({0, 1, 2, 0xFFFFFFFF}));
+        const UINT elapse = a.OneOf({0, 1, 10, 0x7FFFFFFF, 0xFFFFFFFF});
+        const UINT_PTR made = SetTimer(window, id, elapse, a.Bool() ? TimerProcedure : nullptr);
+        if (made != 0 && a.pool().timers.size() < 16) {
+            a.pool().timers.push_back(made);
+        }
+    }),
+    FUZZ_CALL(KillTimer, {
+        const HWND window = a.Window();
+        const auto& timers = a.pool().timers;
+        KillTimer(window, timers.empty() || a.Bool() ? static_cast<UINT_PTR>(a.Raw()) : timers[a.Index(timers.size())]);
+    }),
+    FUZZ_CALL(InvalidateRect, {
+        RECT rect;
+        const HWND window = a.Window();
+        const RECT* pointer = a.Rect(rect);
+        InvalidateRect(window, pointer, a.Bool());
+    }),
+    FUZZ_CALL(ValidateRect, {
+        RECT rect;
+        const HWND window = a.Window();
+        ValidateRect(window, a.Rect(rect));
+    }),
+    FUZZ_CALL(GetUpdateRect, {
+        RECT rect;
+        const HWND window = a.Window();
+        RECT* pointer = a.Rect(rect);
+        GetUpdateRect(window, pointer, a.Bool());
+    }),
+    FUZZ_CALL(BeginPaint, {
+        PAINTSTRUCT paint{};
+        const HWND window = a.Window();
+        const bool withPaint = a.Index(8) != 0;
+        const HDC context = BeginPaint(window, withPaint ? &paint : nullptr);
+        if (withPaint) {
+            KeepPaint(a, context, paint);
+        }
+    }),
+    FUZZ_CALL(EndPaint, {
+        auto& paints = a.pool().paints;
+        PAINTSTRUCT paint{};
+        if (!paints.empty() && a.Index(4) != 0) {
+            paint = paints[a.Index(paints.size())];
+        } else {
+            paint.hdc = a.Context();
+        }
+        EndPaint(a.Window(), &paint);
+    }),
+    FUZZ_CALL(MessageBoxA, {
+        const HWND window = a.Window();
+        MessageBoxA(window, a.Bool() ? "text" : nullptr, a.Bool() ? "caption" : nullptr, a.OneOf({0, 1, 0x10, 0x30}));
+    }),
+    FUZZ_CALL(LoadIconA, LoadIconA(nullptr, a.Bool() ? IDI_APPLICATION : MAKEINTRESOURCEA(a.OneOf({1, 32512, 32513})))),
+    FUZZ_CALL(LoadCursorA, LoadCursorA(nullptr, a.Bool() ? IDC_ARROW : MAKEINTRESOURCEA(a.OneOf({1, 32512, 32513})))),
+    FUZZ_CALL(GetDC, a.Keep(GetDC(a.Window()))),
+    FUZZ_CALL(ReleaseDC, {
+        const HWND window = a.Window();
+        ReleaseDC(window, a.Context());
+    }),
+    // Not a call: the window procedure answers WM_GETMINMAXINFO with these.
+    Call{"tracking sizes", [](Arguments& a) {
+             tracking.hostile = a.Bool();
+             tracking.minimum = POINT{a.Coordinate(), a.Coordinate()};
+             tracking.maximum = POINT{a.Coordinate(), a.Coordinate()};
+         }},
+};
+
+}  // namespace
+
+std::span<const Call> User32Calls() {
+    return kCalls;
+}
+
+void Prologue(Arguments& a) {
+    WNDCLASSA wc{};
+    wc.style = CS_HREDRAW | CS_VREDRAW;
+    wc.lpfnWndProc = PaintingProcedure;
+    wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+    wc.lpszClassName = kClassNames[0];
+    RegisterClassA(&wc);
+    const HWND window = CreateWindowExA(0, kClassNames[0], "fuzz", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 216, 189,
+                                        nullptr, nullptr, nullptr, nullptr);
+    a.Keep(window);
+    a.Keep(GetDC(window));
+    for (const int width : {1, 1 << 16, INT_MAX}) {
+        a.Keep(static_cast<HGDIOBJ>(CreatePen(PS_SOLID, width, RGB(0, 0, 255))));
+    }
+    a.Keep(static_cast<HGDIOBJ>(CreateSolidBrush(RGB(255, 0, 0))));
+}
+
+void ResetProcedures() {
+    tracking = Tracking{};
+}
+
+}  // namespace fuzz_api

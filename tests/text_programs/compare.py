@@ -1,0 +1,122 @@
+#!/usr/bin/env python3
+"""Each text program's Linux build (on winlayer's X11 host) and Windows
+build (under Wine), shown in one private X session and compared in
+screenshots: the lines of text must lie on the same rows and start at the
+same columns (within the two pixels the faces' glyph shapes may differ
+by), and every pixel outside the lines' boxes must be the same.
+
+    compare.py LINUX_DIR WINE WINDOWS_DIR PROGRAM...
+Exit 77 (skipped) when the Linux programs have not been built."""
+
+import os
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "e2e"))
+from xsession import XSession  # noqa: E402
+
+TITLES = {"text_lines": "Text lines", "text_centred": "Text centred"}
+# The colours the programs paint that are no text.
+NOT_TEXT = {(255, 255, 255), (255, 0, 0), (0, 255, 0), (255, 255, 192)}
+SLACK = 2  # pixels a line's edge may move with the face's glyph shapes
+
+
+def settled_shot(session, window):
+    """A screenshot once two in a row are the same (the programs paint once)."""
+    last = None
+    for _ in range(100):
+        shot = session.screenshot(window)
+        if shot == last:
+            return shot
+        last = shot
+        time.sleep(0.1)
+    return last
+
+
+def show(session, command, title):
+    process = subprocess.Popen(command, env=session.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        window = session.find_window(title, 90)
+        return settled_shot(session, window) if window else None
+    finally:
+        process.terminate()
+        try:
+            process.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+
+
+def text_lines(shot):
+    """The bands of rows holding text pixels, each as [top, bottom, left, right)."""
+    width, height, rows = shot
+    bands = []
+    for y in range(height):
+        row = rows[y]
+        xs = [x for x in range(width) if tuple(row[3 * x:3 * x + 3]) not in NOT_TEXT]
+        if not xs:
+            continue
+        if bands and bands[-1][1] == y:
+            band = bands[-1]
+            band[1], band[2], band[3] = y + 1, min(band[2], xs[0]), max(band[3], xs[-1] + 1)
+        else:
+            bands.append([y, y + 1, xs[0], xs[-1] + 1])
+    return bands
+
+
+def compare(name, ours, theirs):
+    problems = []
+    if ours[:2] != theirs[:2]:
+        return [f"window sizes differ: winlayer {ours[:2]}, Wine {theirs[:2]}"]
+    our_lines, their_lines = text_lines(ours), text_lines(theirs)
+    print(f"{name}: {len(their_lines)} lines under Wine, {len(our_lines)} on winlayer")
+    for mine, wine in zip(our_lines, their_lines):
+        print(f"  rows {wine[0]}-{wine[1]} / {mine[0]}-{mine[1]}, columns {wine[2]}-{wine[3]} / {mine[2]}-{mine[3]}")
+        if abs(mine[0] - wine[0]) > SLACK or abs(mine[1] - wine[1]) > SLACK or abs(mine[2] - wine[2]) > SLACK:
+            problems.append(f"line at rows {wine[0]}-{wine[1]} under Wine is at {mine[0]}-{mine[1]}, "
+                            f"starting at column {mine[2]} instead of {wine[2]}")
+    if len(our_lines) != len(their_lines):
+        problems.append("the number of lines differs")
+    width, height, _ = ours
+    boxes = [(t - SLACK, b + SLACK, l - SLACK, r + 2 * SLACK) for t, b, l, r in our_lines + their_lines]
+    differing = 0
+    for y in range(height):
+        for x in range(width):
+            if any(t <= y < b and l <= x < r for t, b, l, r in boxes):
+                continue
+            if ours[2][y][3 * x:3 * x + 3] != theirs[2][y][3 * x:3 * x + 3]:
+                differing += 1
+    if differing:
+        problems.append(f"{differing} pixels outside the text differ")
+    return problems
+
+
+def main():
+    linux_dir, wine, windows_dir, programs = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4:]
+    if not all(os.path.exists(os.path.join(linux_dir, p)) for p in programs):
+        print(f"skipped: the Linux programs are not built in {linux_dir}")
+        return 77
+    session = XSession()
+    failed = False
+    try:
+        for program in programs:
+            ours = show(session, [os.path.join(linux_dir, program)], TITLES[program])
+            session.fresh_wine_server()
+            theirs = show(session, [wine, os.path.join(windows_dir, program + ".exe")], TITLES[program])
+            if ours is None or theirs is None:
+                print(f"{program}: no window (winlayer {ours is not None}, Wine {theirs is not None})")
+                failed = True
+                continue
+            problems = compare(program, ours, theirs)
+            for problem in problems:
+                print(f"  {problem}")
+            failed = failed or bool(problems)
+    finally:
+        session.close()
+    print("text programs " + ("FAILED" if failed else "passed"))
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,190 @@
+// DrawTextA: text laid out in a rectangle. Lines end at CR, LF or CR LF
+// (not with DT_SINGLELINE); DT_WORDBREAK breaks them between words that
+// would pass the right edge; each line is placed left, centred or right, and
+// a single line at the top, centre or bottom. '&' underlines the character
+// after it and "&&" is '&', unless DT_NOPREFIX; DT_EXPANDTABS puts tabs
+// every eight average character widths from the left edge. DT_CALCRECT
+// measures instead of drawing. The drawing is clipped to the rectangle
+// unless DT_NOCLIP. Returns the height of the text.
+#include "../gdi32/text_out.h"
+#include "text_layout.h"
+
+#include <algorithm>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A line's characters after prefixes, and which of them is underlined.
+struct LogicalLine {
+    std::string text;
+    std::optional<size_t> underlined;
+};
+
+LogicalLine StripPrefixes(std::string_view text, bool prefixes) {
+    LogicalLine line;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (prefixes && text[i] == '&') {
+            if (++i == text.size()) {
+                break;
+            }
+            if (text[i] != '&') {
+                line.underlined = line.text.size();
+            }
+        }
+        line.text.push_back(text[i]);
+    }
+    return line;
+}
+
+std::vector<std::string_view> SplitLines(std::string_view text, bool single) {
+    std::vector<std::string_view> lines;
+    if (single) {
+        lines.push_back(text);
+        return lines;
+    }
+    size_t start = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' || text[i] == '\n') {
+            lines.push_back(text.substr(start, i - start));
+            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+                ++i;
+            }
+            start = i + 1;
+        }
+    }
+    lines.push_back(text.substr(start));
+    return lines;
+}
+
+// A line as laid out: where its characters are relative to its start, the
+// width it measures (its trailing spaces included) and the width it is
+// placed by (without them).
+struct Row {
+    winlayer::PlacedLine placed;
+    int64_t measured = 0;
+    int64_t visible = 0;
+};
+
+Row MakeRow(const winlayer::fonts::Font& font, const LogicalLine& logical, size_t from, size_t to,
+            const winlayer::TabStops& stops) {
+    Row row;
+    row.placed = winlayer::PlaceWithTabs(font, std::string_view(logical.text).substr(from, to - from), 0, 0, stops);
+    row.measured = row.placed.width;
+    size_t end = row.placed.text.size();
+    while (end > 0 && row.placed.text[end - 1] == ' ') {
+        --end;
+    }
+    row.visible = end < row.placed.text.size() ? row.placed.x[end] : row.placed.width;
+    if (logical.underlined && *logical.underlined >= from && *logical.underlined < to) {
+        const size_t i = *logical.underlined - from;
+        row.placed.prefixFrom = row.placed.x[i];
+        row.placed.prefixTo = (i + 1 < row.placed.x.size() ? row.placed.x[i + 1] : row.placed.width);
+    }
+    return row;
+}
+
+// Breaks the line after the spaces that follow the last word that still
+// fits; a word wider than the rectangle stays whole.
+void BreakWords(const winlayer::fonts::Font& font, const LogicalLine& logical, int64_t width,
+                const winlayer::TabStops& stops, std::vector<Row>& rows) {
+    const std::string& text = logical.text;
+    size_t start = 0;
+    while (true) {
+        size_t end = start;
+        size_t fitting = start;  // end of the last whole word (and its spaces) that fits
+        while (end < text.size()) {
+            size_t wordEnd = end;
+            while (wordEnd < text.size() && text[wordEnd] == ' ') {
+                ++wordEnd;
+            }
+            while (wordEnd < text.size() && text[wordEnd] != ' ') {
+                ++wordEnd;
+            }
+            const Row trial = MakeRow(font, logical, start, wordEnd, stops);
+            if (trial.visible > width && fitting > start) {
+                break;
+            }
+            end = wordEnd;
+            while (end < text.size() && text[end] == ' ') {
+                ++end;
+            }
+            fitting = end;
+        }
+        rows.push_back(MakeRow(font, logical, start, fitting, stops));
+        if (fitting >= text.size()) {
+            return;
+        }
+        start = fitting;
+    }
+}
+
+}  // namespace
+
+int WINAPI DrawTextA(HDC hdc, LPCSTR lpchText, int cchText, LPRECT lprc, UINT format) {
+    const auto font = winlayer::gdi::FontOfContext(hdc);
+    if (font == nullptr || lprc == nullptr || lpchText == nullptr) {
+        return 0;
+    }
+    const std::string_view text(lpchText, cchText < 0 ? std::strlen(lpchText) : static_cast<size_t>(cchText));
+    const winlayer::fonts::FontMetrics& m = font->Metrics();
+    const bool single = (format & DT_SINGLELINE) != 0;
+    const int64_t left = lprc->left, top = lprc->top, right = lprc->right, bottom = lprc->bottom;
+    // Without DT_EXPANDTABS a tab is a character like any other.
+    const winlayer::TabStops stops{0, int64_t(8) * m.aveCharWidth, {}, (format & DT_EXPANDTABS) != 0};
+
+    std::vector<Row> rows;
+    for (const std::string_view part : SplitLines(text, single)) {
+        const LogicalLine logical = StripPrefixes(part, (format & DT_NOPREFIX) == 0);
+        if ((format & DT_WORDBREAK) != 0 && !single) {
+            BreakWords(*font, logical, right - left, stops, rows);
+        } else {
+            rows.push_back(MakeRow(*font, logical, 0, logical.text.size(), stops));
+        }
+    }
+
+    const int64_t lineHeight = m.height;
+    int64_t y = top;
+    if (single && (format & DT_VCENTER) != 0) {
+        y = top + (bottom - top - lineHeight) / 2;
+    } else if (single && (format & DT_BOTTOM) != 0) {
+        y = bottom - lineHeight;
+    }
+    const int64_t height = y - top + lineHeight * static_cast<int64_t>(rows.size());
+    if ((format & DT_CALCRECT) != 0) {
+        int64_t widest = 0;
+        for (const Row& row : rows) {
+            widest = std::max(widest, row.measured);
+        }
+        lprc->right = static_cast<LONG>(static_cast<uint32_t>(left + widest));
+        lprc->bottom = static_cast<LONG>(static_cast<uint32_t>(top + height));
+        return static_cast<int>(std::min<int64_t>(height, INT32_MAX));
+    }
+    std::vector<winlayer::PlacedLine> lines;
+    for (Row& row : rows) {
+        int64_t x = left;
+        if ((format & DT_CENTER) != 0) {
+            x = left + (right - left - row.visible) / 2;
+        } else if ((format & DT_RIGHT) != 0) {
+            x = right - row.visible;
+        }
+        winlayer::PlacedLine& line = row.placed;
+        for (int64_t& pen : line.x) {
+            pen += x;
+        }
+        line.left = x;
+        line.top = y;
+        line.prefixFrom += x;
+        line.prefixTo += x;
+        y += lineHeight;
+        lines.push_back(std::move(line));
+    }
+    std::optional<winlayer::PixelRect> clip;
+    if ((format & DT_NOCLIP) == 0) {
+        clip = winlayer::gdi::ClampedRect(left, top, right, bottom);
+    }
+    winlayer::gdi::DrawPlacedLines(hdc, lines, clip);
+    return static_cast<int>(std::min<int64_t>(height, INT32_MAX));
+}
