@@ -24,7 +24,8 @@ namespace {
 // as it was.
 const std::span<const fuzz_api::Call> kFamilies[] = {fuzz_api::User32Calls(), fuzz_api::Gdi32Calls(),
                                                       fuzz_api::Kernel32Calls(), fuzz_api::HostEvents(),
-                                                      fuzz_api::RuntimeCalls()};
+                                                      fuzz_api::RuntimeCalls(),
+                                                      fuzz_api::TextCalls()};
 constexpr unsigned kFamilySlots = 8;
 constexpr unsigned kTableSlots = 64;
 constexpr int kMaxCalls = 48;

@@ -15,6 +15,7 @@ std::span<const Call> Gdi32Calls();
 std::span<const Call> Kernel32Calls();
 std::span<const Call> HostEvents();
 std::span<const Call> RuntimeCalls();
+std::span<const Call> TextCalls();
 
 // What every input starts from, so that its first calls reach deep: a
 // class, a shown window (200 x 150 inside), its device context, wide and thin pens, a brush.
