@@ -63,12 +63,12 @@ TEST_F(WindowTest, RefusingOrDestroyingInNcCreateFailsTheCreation) {
 TEST_F(WindowTest, WindowPosChangingMayAlterTheChange) {
     WINDOWPOS changed{};
     handler = [&changed](HWND, UINT message, WPARAM, LPARAM lParam) -> std::optional<LRESULT> {
-        auto& position = *reinterpret_cast<WINDOWPOS*>(lParam);
+        auto* position = reinterpret_cast<WINDOWPOS*>(lParam);
         if (message == WM_WINDOWPOSCHANGING) {
-            position.x = 5;
-            position.cx = 250;
+            position->x = 5;
+            position->cx = 250;
         } else if (message == WM_WINDOWPOSCHANGED) {
-            changed = position;
+            changed = *position;
         }
         return std::nullopt;
     };

@@ -291,8 +291,11 @@ BOOL WINAPI SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int X, int Y, int cx, 
     if (window->placement != ShowState::Minimized && (uFlags & (SWP_NOSIZE | SWP_NOMOVE)) != (SWP_NOSIZE | SWP_NOMOVE)) {
         // The procedure hears of the change first and may alter it.
         WINDOWPOS asked{hWnd, hWndInsertAfter, X, Y, cx, cy, uFlags & ~static_cast<UINT>(SWP_SHOWWINDOW | SWP_HIDEWINDOW)};
-        bool alive = (uFlags & SWP_NOSENDCHANGING) != 0 ||
-                     Send(*window, WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&asked));
+        if ((uFlags & SWP_NOSENDCHANGING) == 0 &&
+            !Send(*window, WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&asked))) {
+            return TRUE;
+        }
+        bool alive = true;
         int32_t width = WrapSub(window->rect.right, window->rect.left);
         int32_t height = WrapSub(window->rect.bottom, window->rect.top);
         int32_t left = window->rect.left;
@@ -301,7 +304,7 @@ BOOL WINAPI SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int X, int Y, int cx, 
             left = ClampPosition(asked.x);
             top = ClampPosition(asked.y);
         }
-        if (alive && (uFlags & SWP_NOSIZE) == 0) {
+        if ((uFlags & SWP_NOSIZE) == 0) {
             width = ClampSize(asked.cx);
             height = ClampSize(asked.cy);
             alive = LimitOuterSize(*window, width, height);
