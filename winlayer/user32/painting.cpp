@@ -68,6 +68,12 @@ void PresentChanges(Window& window) {
     window.backBuffer.ClearDamage();
 }
 
+void PresentAllChanges() {
+    for (HWND handle : WindowHandles()) {
+        PresentChanges(*FindWindowRecord(handle));
+    }
+}
+
 }  // namespace winlayer
 
 BOOL WINAPI InvalidateRect(HWND hWnd, const RECT* lpRect, BOOL bErase) {

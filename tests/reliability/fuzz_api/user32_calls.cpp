@@ -343,6 +343,24 @@ const Call kCalls[] = {
     }),
     FUZZ_CALL(LoadIconA, LoadIconA(nullptr, a.Bool() ? IDI_APPLICATION : MAKEINTRESOURCEA(a.OneOf({1, 32512, 32513})))),
     FUZZ_CALL(LoadCursorA, LoadCursorA(nullptr, a.Bool() ? IDC_ARROW : MAKEINTRESOURCEA(a.OneOf({1, 32512, 32513})))),
+    FUZZ_CALL(SetCursor, SetCursor(LoadCursorA(nullptr, MAKEINTRESOURCEA(a.OneOf({32512, 32515, 1}))))),
+    FUZZ_CALL(ShowCursor, ShowCursor(a.Bool() ? TRUE : FALSE)),
+    FUZZ_CALL(GetCursorPos, {
+        POINT point;
+        GetCursorPos(a.Point(point));
+    }),
+    FUZZ_CALL(SetCapture, SetCapture(a.Window())),
+    FUZZ_CALL(ReleaseCapture, ReleaseCapture()),
+    FUZZ_CALL(GetCapture, GetCapture()),
+    FUZZ_CALL(SetFocus, SetFocus(a.Window())),
+    FUZZ_CALL(GetFocus, GetFocus()),
+    FUZZ_CALL(GetKeyNameTextA, {
+        // A size up to the buffer's, as a caller gives it.
+        char name[16];
+        const LONG key = static_cast<LONG>(a.Raw());
+        GetKeyNameTextA(key, a.Bool() ? name : nullptr, static_cast<int>(a.OneOf({0, 1, 4, 16})));
+    }),
+    FUZZ_CALL(MessageBeep, MessageBeep(a.Raw())),
     FUZZ_CALL(GetDC, a.Keep(GetDC(a.Window()))),
     FUZZ_CALL(ReleaseDC, {
         const HWND window = a.Window();
