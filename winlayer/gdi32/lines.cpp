@@ -1,5 +1,6 @@
 // MoveToEx, LineTo, Polyline, PolyBezier and PolyBezierTo: the current
 // position and the lines drawn from it or through a list of points.
+#include "dc_field.h"
 #include "figure.h"
 #include "objects.h"
 #include "raster/bezier.h"
@@ -13,23 +14,14 @@
 #include <vector>
 
 using winlayer::gdi::DeviceContext;
-using winlayer::gdi::FindContext;
 using winlayer::gdi::Resolve;
 using winlayer::gdi::SelectedStyle;
+using winlayer::gdi::SwapPoint;
 using winlayer::gdi::Target;
 using winlayer::gdi::Vertices;
 
 BOOL WINAPI MoveToEx(HDC hdc, int x, int y, LPPOINT lppt) {
-    DeviceContext* dc = FindContext(hdc);
-    if (dc == nullptr) {
-        return FALSE;
-    }
-    if (lppt != nullptr) {
-        *lppt = POINT{dc->penX, dc->penY};
-    }
-    dc->penX = x;
-    dc->penY = y;
-    return TRUE;
+    return SwapPoint(hdc, &DeviceContext::penX, &DeviceContext::penY, x, y, lppt);
 }
 
 // A line from the current position to (x, y), which becomes the current
