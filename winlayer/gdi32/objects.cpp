@@ -50,8 +50,10 @@ constexpr StockFont kStockFonts[] = {
     {DEFAULT_GUI_FONT, {-11, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, VARIABLE_PITCH | FF_SWISS, "MS Shell Dlg"}},
 };
 
-DeviceContext* ContextOf(GdiObject* object) {
-    return object != nullptr ? std::get_if<DeviceContext>(&object->object) : nullptr;
+// The record of kind T that `object` holds, or nullptr for none or another kind.
+template <typename T>
+T* ObjectAs(GdiObject* object) {
+    return object != nullptr ? std::get_if<T>(&object->object) : nullptr;
 }
 
 // The platform's default system colours, by COLOR_* index.
@@ -132,27 +134,23 @@ GdiObject* Find(HGDIOBJ handle) {
 }
 
 Pen* FindPen(HGDIOBJ handle) {
-    GdiObject* object = Find(handle);
-    return object != nullptr ? std::get_if<Pen>(&object->object) : nullptr;
+    return ObjectAs<Pen>(Find(handle));
 }
 
 Brush* FindBrush(HGDIOBJ handle) {
-    GdiObject* object = Find(handle);
-    return object != nullptr ? std::get_if<Brush>(&object->object) : nullptr;
+    return ObjectAs<Brush>(Find(handle));
 }
 
 RegionObject* FindRegion(HGDIOBJ handle) {
-    GdiObject* object = Find(handle);
-    return object != nullptr ? std::get_if<RegionObject>(&object->object) : nullptr;
+    return ObjectAs<RegionObject>(Find(handle));
 }
 
 Font* FindFont(HGDIOBJ handle) {
-    GdiObject* object = Find(handle);
-    return object != nullptr ? std::get_if<Font>(&object->object) : nullptr;
+    return ObjectAs<Font>(Find(handle));
 }
 
 DeviceContext* FindContext(HDC hdc) {
-    DeviceContext* dc = ContextOf(Find(hdc));
+    DeviceContext* dc = ObjectAs<DeviceContext>(Find(hdc));
     if (dc == nullptr) {
         SetLastError(ERROR_INVALID_HANDLE);
     }
@@ -188,7 +186,7 @@ HDC CreateDisplayContext() {
 }
 
 void ReleasePaintContext(HDC handle) {
-    const DeviceContext* dc = ContextOf(Find(handle));
+    const DeviceContext* dc = ObjectAs<DeviceContext>(Find(handle));
     if (dc == nullptr) {
         return;
     }
@@ -202,13 +200,13 @@ void ReleasePaintContext(HDC handle) {
 }
 
 bool IsContextOf(HDC handle, HWND window) {
-    const DeviceContext* dc = ContextOf(Find(handle));
+    const DeviceContext* dc = ObjectAs<DeviceContext>(Find(handle));
     return dc != nullptr && dc->window == window;
 }
 
 void DetachCanvas(const Canvas& canvas) {
     for (auto& [handle, object] : Table().objects) {
-        if (DeviceContext* dc = ContextOf(&object); dc != nullptr && dc->canvas == &canvas) {
+        if (DeviceContext* dc = ObjectAs<DeviceContext>(&object); dc != nullptr && dc->canvas == &canvas) {
             dc->canvas = nullptr;
         }
     }
