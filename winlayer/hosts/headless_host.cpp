@@ -92,30 +92,31 @@ void HeadlessHost::LoseFocus(uint64_t at) {
     Input(at, HostEvent{HostEvent::Kind::FocusLost});
 }
 
+namespace {
+// A pointer event at (x, y) in the client area.
+HostEvent PointerEvent(HostEvent::Kind kind, int32_t x, int32_t y) {
+    HostEvent event{kind};
+    event.x = x;
+    event.y = y;
+    return event;
+}
+}  // namespace
+
 void HeadlessHost::Click(uint64_t at, int32_t x, int32_t y) {
     ButtonDown(at, x, y);
     ButtonUp(at, x, y);
 }
 
 void HeadlessHost::ButtonDown(uint64_t at, int32_t x, int32_t y) {
-    HostEvent event{HostEvent::Kind::ButtonDown};
-    event.x = x;
-    event.y = y;
-    Input(at, event);
+    Input(at, PointerEvent(HostEvent::Kind::ButtonDown, x, y));
 }
 
 void HeadlessHost::ButtonUp(uint64_t at, int32_t x, int32_t y) {
-    HostEvent event{HostEvent::Kind::ButtonUp};
-    event.x = x;
-    event.y = y;
-    Input(at, event);
+    Input(at, PointerEvent(HostEvent::Kind::ButtonUp, x, y));
 }
 
 void HeadlessHost::PointerMove(uint64_t at, int32_t x, int32_t y) {
-    HostEvent event{HostEvent::Kind::MouseMove};
-    event.x = x;
-    event.y = y;
-    Input(at, event);
+    Input(at, PointerEvent(HostEvent::Kind::MouseMove, x, y));
 }
 
 void HeadlessHost::Resize(uint64_t at, int32_t width, int32_t height) {
