@@ -87,6 +87,15 @@ std::vector<winlayer::Vertex> BezierPath(const Target& target, const DeviceConte
     return path;
 }
 
+// Strokes the curves from `start` through `points` and leaves the current
+// position at the last point.
+void StrokeCurves(const Target& target, DeviceContext& dc, winlayer::Vertex start, const POINT* points,
+                  DWORD count) {
+    StrokePath(target, dc, BezierPath(target, dc, start, points, count));
+    dc.penX = points[count - 1].x;
+    dc.penY = points[count - 1].y;
+}
+
 }  // namespace
 
 // An unknown context fails with ERROR_INVALID_HANDLE; fewer than two points
@@ -121,9 +130,7 @@ BOOL WINAPI PolyBezier(HDC hdc, const POINT* apt, DWORD cpt) {
     if (apt == nullptr || cpt < 4 || cpt > kMostPoints || cpt % 3 != 1) {
         return FALSE;
     }
-    StrokePath(target, *dc, BezierPath(target, *dc, {apt[0].x, apt[0].y}, apt + 1, cpt - 1));
-    dc->penX = apt[cpt - 1].x;
-    dc->penY = apt[cpt - 1].y;
+    StrokeCurves(target, *dc, {apt[0].x, apt[0].y}, apt + 1, cpt - 1);
     return TRUE;
 }
 
@@ -139,8 +146,6 @@ BOOL WINAPI PolyBezierTo(HDC hdc, const POINT* apt, DWORD cpt) {
     if (apt == nullptr || cpt == 0 || cpt > kMostPoints || cpt % 3 != 0) {
         return FALSE;
     }
-    StrokePath(target, *dc, BezierPath(target, *dc, {dc->penX, dc->penY}, apt, cpt));
-    dc->penX = apt[cpt - 1].x;
-    dc->penY = apt[cpt - 1].y;
+    StrokeCurves(target, *dc, {dc->penX, dc->penY}, apt, cpt);
     return TRUE;
 }
