@@ -67,6 +67,9 @@ const char* const kFunctions[] = {"Ellipse", "Rectangle", "RoundRect", "Arc", "C
                                   "Pie",     "Polygon",   "Polyline",  "LineTo"};
 
 void Time(HDC dc, const char* function, int from) {
+    // One untimed call first: the first drawing of a process pays for
+    // setting things up.
+    Figure(dc, function, kBoxes[0]);
     int index = 0;
     for (const int width : kPens) {
         for (const Box& box : kBoxes) {

@@ -5,9 +5,11 @@ the table: the worst single call per function on winlayer, over several runs
 (median and range), with Wine's time for the same call and Wine's own worst.
 
     bench/hostile_table.py LINUX_HOSTILE_CALLS WINE WINDOWS_HOSTILE_CALLS_EXE [--runs N] [--limit S]
+                           [--functions Ellipse,Arc,...]
 
-A call that has not returned after --limit seconds is recorded as longer
-than that and the run goes on from the next call. Wine runs in a private
+A call that has not returned after --limit seconds (the first one of a
+process STARTUP seconds more) is recorded as longer than that and the run
+goes on from the next call. Wine runs in a private
 Xvfb with its own WINEPREFIX."""
 
 import argparse
@@ -21,6 +23,7 @@ import time
 
 FUNCTIONS = ["Ellipse", "Rectangle", "RoundRect", "Arc", "Chord", "Pie", "Polygon", "Polyline", "LineTo"]
 CASES = 9 * 8  # pens x boxes, as in hostile_calls.cpp
+STARTUP = 30  # seconds a process may take to start before its first call
 
 
 def run_function(command, env, function, limit):
@@ -37,7 +40,7 @@ def run_function(command, env, function, limit):
                 count = out.read().count("\n")
                 if count != seen:
                     seen, last_change = count, time.monotonic()
-                elif time.monotonic() - last_change > limit:
+                elif time.monotonic() - last_change > limit + (STARTUP if seen == 0 else 0):
                     process.kill()
                     process.wait()
                     stuck = True
@@ -98,6 +101,7 @@ def main():
     parser.add_argument("windows")
     parser.add_argument("--runs", type=int, default=3)
     parser.add_argument("--limit", type=float, default=20.0)
+    parser.add_argument("--functions", default=",".join(FUNCTIONS), help="comma-separated, all by default")
     args = parser.parse_args()
     tmp = tempfile.mkdtemp(prefix="hostile-")
     xvfb, display = start_xvfb(tmp)
@@ -108,7 +112,7 @@ def main():
         print("| function | winlayer's worst call (pen, box) | winlayer ms, median [range] | Wine ms, same call |"
               " Wine's worst call | Wine ms |")
         print("|---|---|---|---|---|---|")
-        for function in FUNCTIONS:
+        for function in args.functions.split(","):
             ours = [normalise(run_function([args.linux], linux_env, function, args.limit)) for _ in range(args.runs)]
             theirs = normalise(run_function([args.wine, args.windows], wine_env, function, args.limit))
             # The call worst in the median over the runs.

@@ -27,7 +27,7 @@ ObjectTable& Table() {
     return table;
 }
 
-HGDIOBJ MakeStock(std::variant<Pen, Brush, Font, DeviceContext> object) {
+HGDIOBJ MakeStock(decltype(GdiObject::object) object) {
     return Insert(GdiObject{std::move(object), true});
 }
 
@@ -141,6 +141,11 @@ Brush* FindBrush(HGDIOBJ handle) {
     return object != nullptr ? std::get_if<Brush>(&object->object) : nullptr;
 }
 
+RegionObject* FindRegion(HGDIOBJ handle) {
+    GdiObject* object = Find(handle);
+    return object != nullptr ? std::get_if<RegionObject>(&object->object) : nullptr;
+}
+
 Font* FindFont(HGDIOBJ handle) {
     GdiObject* object = Find(handle);
     return object != nullptr ? std::get_if<Font>(&object->object) : nullptr;
@@ -154,11 +159,10 @@ DeviceContext* FindContext(HDC hdc) {
     return dc;
 }
 
-HDC CreatePaintContext(HWND window, Canvas& canvas, const Region& clip) {
-    DeviceContext dc;
-    dc.window = window;
-    dc.canvas = &canvas;
-    dc.clip = clip;
+namespace {
+
+// A new context with the default objects selected.
+HDC InsertContext(DeviceContext dc) {
     dc.brush = Table().stock[WHITE_BRUSH];
     dc.pen = Table().stock[BLACK_PEN];
     dc.font = Table().stock[SYSTEM_FONT];
@@ -166,6 +170,21 @@ HDC CreatePaintContext(HWND window, Canvas& canvas, const Region& clip) {
     Select(dc.pen);
     Select(dc.font);
     return static_cast<HDC>(Insert(GdiObject{std::move(dc)}));
+}
+
+}  // namespace
+
+HDC CreatePaintContext(HWND window, Canvas& canvas, const Region& clip) {
+    DeviceContext dc;
+    dc.window = window;
+    dc.canvas = &canvas;
+    dc.visible = clip;
+    dc.clip = clip;
+    return InsertContext(std::move(dc));
+}
+
+HDC CreateDisplayContext() {
+    return InsertContext(DeviceContext{});
 }
 
 void ReleasePaintContext(HDC handle) {
@@ -284,6 +303,10 @@ HGDIOBJ WINAPI SelectObject(HDC hdc, HGDIOBJ h) {
         object->deletePending) {
         return nullptr;
     }
+    if (const auto* region = std::get_if<winlayer::gdi::RegionObject>(&object->object)) {
+        // A region becomes the clip; the kind of region it leaves is returned.
+        return reinterpret_cast<HGDIOBJ>(static_cast<intptr_t>(winlayer::gdi::SelectClipRegion(*dc, region)));
+    }
     HGDIOBJ& slot = std::holds_alternative<Brush>(object->object) ? dc->brush
                     : std::holds_alternative<Pen>(object->object) ? dc->pen
                                                                   : dc->font;
@@ -292,6 +315,16 @@ HGDIOBJ WINAPI SelectObject(HDC hdc, HGDIOBJ h) {
     winlayer::gdi::Select(h);
     winlayer::gdi::Deselect(previous);
     return previous;
+}
+
+DWORD WINAPI GetObjectType(HGDIOBJ h) {
+    const GdiObject* object = Find(h);
+    if (object == nullptr) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return 0;
+    }
+    static constexpr DWORD kTypes[] = {OBJ_PEN, OBJ_BRUSH, OBJ_FONT, OBJ_DC, OBJ_REGION};  // in the variant's order
+    return kTypes[object->object.index()];
 }
 
 BOOL WINAPI DeleteObject(HGDIOBJ ho) {

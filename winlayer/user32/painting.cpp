@@ -105,6 +105,32 @@ BOOL WINAPI InvalidateRect(HWND hWnd, const RECT* lpRect, BOOL bErase) {
     return TRUE;
 }
 
+// The region's pixels inside the client area join the update region; a
+// null region is the whole client area and a null window every window, as
+// for InvalidateRect.
+BOOL WINAPI InvalidateRgn(HWND hWnd, HRGN hRgn, BOOL bErase) {
+    using namespace winlayer;
+    if (hWnd == nullptr || hRgn == nullptr) {
+        return InvalidateRect(hWnd, nullptr, bErase);
+    }
+    Window* window = FindWindowRecord(hWnd);
+    if (window == nullptr) {
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+        return FALSE;
+    }
+    const Region* shape = gdi::RegionOf(hRgn);
+    if (shape == nullptr) {
+        return FALSE;
+    }
+    Region added = *shape;
+    added.IntersectWith(ClientArea(*window));
+    if (!added.Empty()) {
+        window->update = Region::Combine(window->update, added, RegionOp::Or);
+        window->erasePending = window->erasePending || bErase != FALSE;
+    }
+    return TRUE;
+}
+
 BOOL WINAPI ValidateRect(HWND hWnd, const RECT* lpRect) {
     using namespace winlayer;
     if (hWnd == nullptr) {
@@ -143,6 +169,26 @@ BOOL WINAPI GetUpdateRect(HWND hWnd, LPRECT lpRect, BOOL bErase) {
         (void)EraseNow(*window);
     }
     return any ? TRUE : FALSE;
+}
+
+// Copies the update region into the region handle; the result is the kind
+// of region it is, ERROR for an unknown window or region.
+int WINAPI GetUpdateRgn(HWND hWnd, HRGN hRgn, BOOL bErase) {
+    using namespace winlayer;
+    Window* window = FindWindowRecord(hWnd);
+    if (window == nullptr) {
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+        return ERROR;
+    }
+    if (!gdi::SetRegion(hRgn, window->update)) {
+        return ERROR;
+    }
+    const Region& update = *gdi::RegionOf(hRgn);
+    const int kind = update.Empty() ? NULLREGION : (update.Simple() ? SIMPLEREGION : COMPLEXREGION);
+    if (kind != NULLREGION && bErase != FALSE) {
+        (void)EraseNow(*window);
+    }
+    return kind;
 }
 
 BOOL WINAPI UpdateWindow(HWND hWnd) {

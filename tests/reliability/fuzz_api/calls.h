@@ -18,7 +18,8 @@ std::span<const Call> RuntimeCalls();
 std::span<const Call> TextCalls();
 
 // What every input starts from, so that its first calls reach deep: a
-// class, a shown window (200 x 150 inside), its device context, wide and thin pens, a brush.
+// class, a shown window (200 x 150 inside), its device context, solid pens
+// thin and wide, styled and inside-frame ones, a solid and a hatched brush.
 void Prologue(Arguments& a);
 
 // Forgets what the window procedures were told to do in the last input.

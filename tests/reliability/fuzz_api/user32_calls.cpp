@@ -164,6 +164,16 @@ const Call kCalls[] = {
         a.Keep(CreateWindowExA(exStyle, name, a.Bool() ? "title" : nullptr, style, x, y, width, height, a.Window(),
                                nullptr, nullptr, nullptr));
     }),
+    FUZZ_CALL(InvalidateRgn, {
+        const HWND window = a.Window();
+        const auto region = static_cast<HRGN>(a.Object());
+        InvalidateRgn(window, region, a.Bool());
+    }),
+    FUZZ_CALL(GetUpdateRgn, {
+        const HWND window = a.Window();
+        const auto region = static_cast<HRGN>(a.Object());
+        GetUpdateRgn(window, region, a.Bool());
+    }),
     FUZZ_CALL(DestroyWindow, DestroyWindow(a.Window())),
     FUZZ_CALL(IsWindow, IsWindow(a.Window())),
     FUZZ_CALL(ShowWindow, {
@@ -381,10 +391,15 @@ void Prologue(Arguments& a) {
                                         nullptr, nullptr, nullptr, nullptr);
     a.Keep(window);
     a.Keep(GetDC(window));
-    for (const int width : {1, 1 << 16, INT_MAX}) {
-        a.Keep(static_cast<HGDIOBJ>(CreatePen(PS_SOLID, width, RGB(0, 0, 255))));
+    const struct {
+        int style, width;
+    } pens[] = {{PS_SOLID, 1}, {PS_SOLID, 1 << 16}, {PS_SOLID, INT_MAX}, {PS_DASH, 1}, {PS_DOT, 0},
+                {PS_INSIDEFRAME, 9}};
+    for (const auto& pen : pens) {
+        a.Keep(static_cast<HGDIOBJ>(CreatePen(pen.style, pen.width, RGB(0, 0, 255))));
     }
     a.Keep(static_cast<HGDIOBJ>(CreateSolidBrush(RGB(255, 0, 0))));
+    a.Keep(static_cast<HGDIOBJ>(CreateHatchBrush(HS_DIAGCROSS, RGB(0, 128, 0))));
 }
 
 void ResetProcedures() {
