@@ -138,23 +138,43 @@ def test_hidden(page, scale):
     check(moved.ball.centre != later.ball.centre, "shown again, the ball moves on")
 
 
+def has_room(scene, margin=100):
+    """The ball stands far enough from every edge and above the paddle's
+    band that growing by 60 keeps it inside (a ball grown past an edge
+    stays against it)."""
+    ball = scene.ball
+    return scene.ball_clear and margin < ball.left and ball.right < scene.width - margin and \
+        margin < ball.top and ball.bottom < scene.height - 36 - margin
+
+
+def stopped_scene(page, scale):
+    """With the page hidden: the scene once two screenshots agree (a paint
+    on its way when the page hid may still land)."""
+    last = CanvasScene(page, scale)
+    for _ in range(40):
+        scene = CanvasScene(page, scale)
+        if scene.ball.centre == last.ball.centre:
+            return scene
+        last = scene
+    return scene
+
+
 def click_ball(page, scale):
     """Clicks the ball's centre while the page is hidden, when the program
     paints nothing and the ball stands still, so that the click cannot miss
     however slow the machine: the click wakes the program, which handles
     input before its next tick, so it finds the ball where the screenshot
-    showed it."""
-    set_hidden(page, True)
-    try:
-        last = CanvasScene(page, scale)
-        for _ in range(40):
-            scene = CanvasScene(page, scale)
-            if scene.ball.centre == last.ball.centre:
-                break
-            last = scene
-        page.click(*scene.ball.centre)
-    finally:
-        set_hidden(page, False)
+    showed it. The ball is stopped where it has room to grow."""
+    for _ in range(20):
+        settle(page, scale, has_room)
+        set_hidden(page, True)
+        try:
+            scene = stopped_scene(page, scale)
+            if has_room(scene):
+                page.click(*scene.ball.centre)
+                return
+        finally:
+            set_hidden(page, False)
 
 
 def click_far(page, scale):
