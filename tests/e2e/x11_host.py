@@ -15,6 +15,7 @@
 """
 
 import os
+import random
 import signal
 import socket
 import subprocess
@@ -203,16 +204,17 @@ def test_window_properties(program):
 
 # Display numbers from 5000 on: no X server of another test on this machine
 # takes one, so a program whose own display is gone (Xlib then tries TCP)
-# never reaches these listeners, nor they another test's server.
-HIGH_DISPLAYS = range(5000, 5500)
+# never reaches these listeners, nor they another test's server. Picked at
+# random, so that runs side by side do not take the same one.
+HIGH_DISPLAYS = range(5000, 50000)
 
 
 def bound_high_display_port():
     """A socket bound to 127.0.0.1 on the TCP port of a high display number."""
-    for number in HIGH_DISPLAYS:
+    for _ in range(1000):
         listener = socket.socket()
         try:
-            listener.bind(("127.0.0.1", 6000 + number))
+            listener.bind(("127.0.0.1", 6000 + random.choice(HIGH_DISPLAYS)))
             return listener
         except OSError:
             listener.close()
@@ -266,10 +268,10 @@ def run_without_window(program, display, signal_after=None, timeout=15):
 def test_unusable_displays(program):
     silent = FakeServer(None)
     garbage = FakeServer(b"HTTP/1.1 400 Bad Request\r\n\r\n" + b"\0" * 64)
-    # Bound after the two listeners, so that it is a port neither holds.
+    # Held bound but never listening: connections to it are refused, and no
+    # one else can take the port meanwhile.
     free = bound_high_display_port()
     free_port = free.getsockname()[1]
-    free.close()
     auth_file = tempfile.NamedTemporaryFile(prefix="pelloma-auth-")
     subprocess.run(["xauth", "-f", auth_file.name, "add", ":0", ".", os.urandom(16).hex()], check=True,
                    capture_output=True)
@@ -296,6 +298,7 @@ def test_unusable_displays(program):
             check(code not in (0, None) and display in err and cause in err and took < limit,
                   f"{what}: a non-zero end naming the display and '{cause}'")
     finally:
+        free.close()
         silent.close()
         garbage.close()
         guarded.terminate()
