@@ -40,6 +40,8 @@ import time
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "tests", "e2e"))
 from ball_track import Tracker  # noqa: E402
+from performance_doc import cpu_model, replace_section, revision  # noqa: E402
+from proc_tree import children_of, cpu_seconds, descendants, rss_mb, stat_fields, thread_sum, voluntary_switches  # noqa: E402,E501
 from scene_view import view  # noqa: E402
 from xsession import XSession  # noqa: E402
 
@@ -66,16 +68,6 @@ def become_subreaper():
         raise OSError(ctypes.get_errno(), "prctl(PR_SET_CHILD_SUBREAPER)")
 
 
-def stat_fields(pid):
-    """The fields of /proc/PID/stat after the command name, or None."""
-    try:
-        with open(f"/proc/{pid}/stat") as f:
-            text = f.read()
-    except OSError:
-        return None
-    return text[text.rindex(")") + 2:].split()
-
-
 def comm(pid):
     try:
         with open(f"/proc/{pid}/comm") as f:
@@ -89,27 +81,6 @@ def start_time(pid):
     return int(fields[19]) if fields else None
 
 
-def children_of():
-    """Parent to children for every process visible now. Only the parent
-    field is read; processes outside our tree are never counted."""
-    tree = {}
-    for entry in os.listdir("/proc"):
-        if entry.isdigit():
-            fields = stat_fields(entry)
-            if fields:
-                tree.setdefault(int(fields[1]), []).append(int(entry))
-    return tree
-
-
-def descendants(tree, pid):
-    found, todo = [], [pid]
-    while todo:
-        for child in tree.get(todo.pop(), []):
-            found.append(child)
-            todo.append(child)
-    return found
-
-
 def wine_prefix_of(pid):
     try:
         with open(f"/proc/{pid}/environ", "rb") as f:
@@ -119,49 +90,6 @@ def wine_prefix_of(pid):
     except OSError:
         pass
     return None
-
-
-def thread_sum(pid, read):
-    total = 0
-    try:
-        tasks = os.listdir(f"/proc/{pid}/task")
-    except OSError:
-        return None
-    for tid in tasks:
-        try:
-            total += read(f"/proc/{pid}/task/{tid}")
-        except (OSError, ValueError):
-            pass  # the thread ended between the listing and the read
-    return total
-
-
-def schedstat_ns(task):
-    with open(f"{task}/schedstat") as f:
-        return int(f.read().split()[0])
-
-
-def voluntary_switches(task):
-    with open(f"{task}/status") as f:
-        for line in f:
-            if line.startswith("voluntary_ctxt_switches:"):
-                return int(line.split()[1])
-    return 0
-
-
-def cpu_seconds(pid):
-    ns = thread_sum(pid, schedstat_ns)
-    return None if ns is None else ns / 1e9
-
-
-def rss_mb(pid):
-    try:
-        with open(f"/proc/{pid}/status") as f:
-            for line in f:
-                if line.startswith("VmRSS:"):
-                    return int(line.split()[1]) / 1024
-    except OSError:
-        pass
-    return 0.0
 
 
 # --- a program under measurement ---------------------------------------------
@@ -509,38 +437,9 @@ def plot_svg(builds, collected, path):
         f.write("\n".join(parts) + "\n")
 
 
-def replace_section(path, section):
-    """Puts `section` (starting with SECTION) in place of the old one in the
-    file, leaving every other part as it was."""
-    text = open(path).read() if os.path.exists(path) else "# Performance\n"
-    lines = text.splitlines(keepends=True)
-    start = next((i for i, line in enumerate(lines) if line.strip() == SECTION), None)
-    if start is None:
-        body = text.rstrip("\n") + "\n\n" + section
-    else:
-        end = next((i for i in range(start + 1, len(lines)) if lines[i].startswith("## ")), len(lines))
-        rest = "".join(lines[end:])
-        body = "".join(lines[:start]) + section + ("\n" + rest if rest else "")
-    with open(path, "w") as f:
-        f.write(body)
-
-
-def cpu_model():
-    with open("/proc/cpuinfo") as f:
-        for line in f:
-            if line.startswith("model name"):
-                return line.split(":", 1)[1].strip()
-    return platform.processor() or "unknown CPU"
-
-
 def memory_gb():
     with open("/proc/meminfo") as f:
         return int(f.readline().split()[1]) / 1024 / 1024
-
-
-def revision():
-    run = subprocess.run(["git", "-C", HERE, "describe", "--always", "--dirty"], capture_output=True, text=True)
-    return run.stdout.strip() or "unknown"
 
 
 def main():
@@ -598,7 +497,7 @@ def main():
         "session. The hammered figure is the paints in 5 s at 1800x1100 while another client runs "
         "`import -window root` in a loop, scaled to 500 ticks.\n\n"
         "![Program CPU per paint against window area](performance-plot.svg)\n")
-    replace_section(os.path.join(args.out, "performance.md"), section)
+    replace_section(os.path.join(args.out, "performance.md"), SECTION, section)
 
 
 if __name__ == "__main__":

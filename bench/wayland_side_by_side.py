@@ -31,7 +31,6 @@ lost, with a third it is not."""
 
 import argparse
 import os
-import platform
 import re
 import signal
 import statistics
@@ -43,6 +42,8 @@ import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "tests", "e2e"))
+from performance_doc import cpu_model, replace_section, revision  # noqa: E402
+from proc_tree import rss_mb, schedstat_ns, summed, threads, tree_of, voluntary_switches  # noqa: E402
 from scene_view import view  # noqa: E402
 from wayland_session import WaylandSession, client_area  # noqa: E402
 
@@ -52,72 +53,6 @@ STALL_MS, STALL_EVERY_MS = 15, 100
 
 
 # --- the processes that are ours ---------------------------------------------
-
-def children_of():
-    tree = {}
-    for entry in os.listdir("/proc"):
-        if entry.isdigit():
-            try:
-                with open(f"/proc/{entry}/stat") as f:
-                    text = f.read()
-            except OSError:
-                continue
-            tree.setdefault(int(text[text.rindex(")") + 2:].split()[1]), []).append(int(entry))
-    return tree
-
-
-def tree_of(pid):
-    tree, found, todo = children_of(), [pid], [pid]
-    while todo:
-        for child in tree.get(todo.pop(), []):
-            found.append(child)
-            todo.append(child)
-    return found
-
-
-def threads(pid):
-    try:
-        return [int(t) for t in os.listdir(f"/proc/{pid}/task")]
-    except OSError:
-        return []
-
-
-def summed(pids, read):
-    total = 0
-    for pid in pids:
-        for tid in threads(pid):
-            try:
-                total += read(f"/proc/{pid}/task/{tid}")
-            except (OSError, ValueError):
-                pass  # the thread ended between the listing and the read
-    return total
-
-
-def schedstat_s(task):
-    with open(f"{task}/schedstat") as f:
-        return int(f.read().split()[0]) / 1e9
-
-
-def voluntary(task):
-    with open(f"{task}/status") as f:
-        for line in f:
-            if line.startswith("voluntary_ctxt_switches:"):
-                return int(line.split()[1])
-    return 0
-
-
-def rss_mb(pids):
-    total = 0.0
-    for pid in pids:
-        try:
-            with open(f"/proc/{pid}/status") as f:
-                for line in f:
-                    if line.startswith("VmRSS:"):
-                        total += int(line.split()[1]) / 1024
-        except OSError:
-            pass
-    return total
-
 
 def pin(pids, cpus):
     for pid in pids:
@@ -168,8 +103,8 @@ class Side:
 
     def counters(self):
         client = self.client()
-        return (summed(client, schedstat_s), summed(self.compositor(), schedstat_s), summed(client, voluntary),
-                time.monotonic())
+        return (summed(client, schedstat_ns) / 1e9, summed(self.compositor(), schedstat_ns) / 1e9,
+                summed(client, voluntary_switches), time.monotonic())
 
     def centre(self):
         ball, _, _ = view(self.session.screenshot(self.area))
@@ -237,7 +172,7 @@ def measure(sides, seconds, swap_first):
         if n <= 0:
             raise RuntimeError(f"{side.label}: the ball did not move")
         results.append({"client": 1000 * (a[0] - b[0]) / n, "compositor": 1000 * (a[1] - b[1]) / n,
-                        "wakeups": (a[2] - b[2]) / n, "rss": rss_mb(side.client()), "tps": n / (a[3] - b[3])})
+                        "wakeups": (a[2] - b[2]) / n, "rss": sum(rss_mb(pid) for pid in side.client()), "tps": n / (a[3] - b[3])})
     return results
 
 
@@ -342,37 +277,9 @@ def stall_table(results):
     return "\n".join(lines)
 
 
-def replace_section(path, section):
-    """Puts `section` in place of the old one, leaving every other part."""
-    text = open(path).read() if os.path.exists(path) else "# Performance\n"
-    lines = text.splitlines(keepends=True)
-    start = next((i for i, line in enumerate(lines) if line.strip() == SECTION), None)
-    if start is None:
-        body = text.rstrip("\n") + "\n\n" + section
-    else:
-        end = next((i for i in range(start + 1, len(lines)) if lines[i].startswith("## ")), len(lines))
-        rest = "".join(lines[end:])
-        body = "".join(lines[:start]) + section + ("\n" + rest if rest else "")
-    with open(path, "w") as f:
-        f.write(body)
-
-
 def load():
     with open("/proc/loadavg") as f:
         return " ".join(f.read().split()[:3])
-
-
-def cpu_model():
-    with open("/proc/cpuinfo") as f:
-        for line in f:
-            if line.startswith("model name"):
-                return line.split(":", 1)[1].strip()
-    return platform.processor() or "unknown CPU"
-
-
-def revision():
-    run = subprocess.run(["git", "-C", HERE, "describe", "--always", "--dirty"], capture_output=True, text=True)
-    return run.stdout.strip() or "unknown"
 
 
 def main():
@@ -428,7 +335,7 @@ def main():
         "descendants. CPU is time on a CPU summed over threads; wake-ups are the client's voluntary context "
         "switches; resident memory is the client tree's VmRSS; ticks are counted from the ball's travel "
         "between screenshots.\n")
-    replace_section(os.path.join(args.out, "performance.md"), section)
+    replace_section(os.path.join(args.out, "performance.md"), SECTION, section)
 
 
 if __name__ == "__main__":

@@ -6,11 +6,13 @@ rows and columns around the differing pixels (. white, G pen, R brush,
 ? anything else; in the third grid * marks a difference).
 
     compare_shapes.py [--known FILE] LINUX_PROBE WINE WINDOWS_PROBE
-FILE lists shapes known to differ, one name a line (# comments): the test
-fails when any other shape differs, and when a listed shape no longer does.
+FILE lists shapes known to differ, one name or shell-style pattern a line
+(# comments): the test fails when any other shape differs, and when no shape
+that a line names still does.
 Exit 77 (skipped) when the Linux probe has not been built."""
 
 import argparse
+import fnmatch
 import os
 import subprocess
 import sys
@@ -90,14 +92,14 @@ def main():
             print(f"the probes drew different tables: wine {len(theirs)} shapes, winlayer {len(ours)}")
             return 1
         differing = [name for name in theirs if theirs[name] != ours[name]]
-        unexpected = [name for name in differing if name not in known]
+        unexpected = [name for name in differing if not any(fnmatch.fnmatchcase(name, k) for k in known)]
         for name in unexpected[:MAX_GRIDS]:
             request = "grid " + name
             show(name, grid(run(session, [args.wine, args.windows_probe], request)),
                  grid(run(session, [args.linux_probe], request)))
     finally:
         session.close()
-    fixed = sorted(known - set(differing))
+    fixed = sorted(k for k in known if not fnmatch.filter(differing, k))
     print(f"{len(theirs)} shapes, {len(theirs) - len(differing)} identical, {len(differing)} differ "
           f"({len(differing) - len(unexpected)} of them known)")
     if unexpected:

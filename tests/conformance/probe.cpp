@@ -698,15 +698,22 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     }
     Say("ticks after KillTimer", dropped);
 
-    // A 10 ms timer over one second.
+    // A 10 ms timer is due once 15 ms have passed since its last tick,
+    // however busy the machine (a slower timer is not); the rate itself is
+    // a figure, not a check, since load can only lower it.
     SetTimer(hwnd, 3, 10, nullptr);
+    int dueAfterWait = 0;
+    for (int round = 0; round < 5; ++round) {
+        Sleep(15);
+        dueAfterWait += PeekMessageA(&msg, hwnd, WM_TIMER, WM_TIMER, PM_REMOVE) ? 1 : 0;
+    }
+    Say("a 10 ms timer is due after each 15 ms wait", dueAfterWait == 5);
     const DWORD start = GetTickCount();
     int ticks = 0;
     while (GetTickCount() - start < 1000 && GetMessageA(&msg, nullptr, 0, 0) > 0) {
         ticks += msg.message == WM_TIMER ? 1 : 0;
     }
     KillTimer(hwnd, 3);
-    Say("at least 50 ticks a second", ticks >= 50);
     std::fprintf(stderr, "ticks in one second: %d\n", ticks);
 
     // Closing through the default procedure.

@@ -21,6 +21,7 @@ enum class Kind {
     Arc, Pie, Chord,
     Polygon,  // through `points`, filled by `fillMode`
     RoundRect,
+    PolyBezier, PolyBezierTo,  // through `points`, PolyBezierTo from the first of them by MoveToEx
 };
 
 struct Shape {
@@ -119,6 +120,7 @@ inline std::vector<Pen> Pens() {
 }
 
 void AddStyledPenShapes(std::vector<Shape>& table);
+void AddBezierShapes(std::vector<Shape>& table);
 // Hatched brushes through every call that fills with a brush, on even and
 // odd boxes over the blue underlay, with a white and a yellow background,
 // opaque and transparent; then moved brush origins, raster operations,
@@ -863,6 +865,7 @@ inline std::vector<Shape> ShapeTable() {
     AddWideLineShapes(table);
     AddRoundRectShapes(table);
     AddNarrowTipShapes(table);
+    AddBezierShapes(table);
     return table;
 }
 
@@ -1008,3 +1011,5 @@ inline void AddStyledPenShapes(std::vector<Shape>& table) {
 }
 
 }  // namespace probe
+
+#include "bezier_shapes.h"

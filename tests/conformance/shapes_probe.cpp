@@ -139,6 +139,13 @@ void Draw(HDC dc, const probe::Shape& s) {
     case probe::Kind::RoundRect:
         RoundRect(dc, s.left, s.top, s.right, s.bottom, s.cornerWidth, s.cornerHeight);
         break;
+    case probe::Kind::PolyBezier:
+        PolyBezier(dc, s.points.data(), static_cast<DWORD>(s.points.size()));
+        break;
+    case probe::Kind::PolyBezierTo:
+        MoveToEx(dc, s.points[0].x, s.points[0].y, nullptr);
+        PolyBezierTo(dc, s.points.data() + 1, static_cast<DWORD>(s.points.size() - 1));
+        break;
     }
 }
 
@@ -282,10 +289,40 @@ void ReportPolygonState(HDC dc) {
     std::fflush(stdout);
 }
 
+// What PolyBezier and PolyBezierTo return for each count of points and for
+// bad contexts, with the error they leave and the current position after.
+void ReportBezierState(HDC dc) {
+    const POINT points[] = {{10, 10}, {20, 30}, {40, 5}, {50, 50}, {60, 10}, {70, 70}, {80, 20}, {5, 5}};
+    const auto pen = static_cast<HDC>(GetStockObject(BLACK_PEN));
+    for (const bool to : {false, true}) {
+        std::string line = to ? "state_polybezierto_args:" : "state_polybezier_args:";
+        const auto call = [&](HDC target, const POINT* list, DWORD count) {
+            MoveToEx(dc, 1, 2, nullptr);
+            SetLastError(0);
+            const BOOL result = to ? PolyBezierTo(target, list, count) : PolyBezier(target, list, count);
+            POINT position{};
+            MoveToEx(dc, 0, 0, &position);
+            char text[48];
+            std::snprintf(text, sizeof text, " %d/%lu@%ld,%ld", result, static_cast<unsigned long>(GetLastError()),
+                          static_cast<long>(position.x), static_cast<long>(position.y));
+            line += text;
+        };
+        for (const DWORD count : {4u, 7u, 1u, 0u, 3u, 5u, 2u, 6u, 8u}) {
+            call(dc, points, count);
+        }
+        call(nullptr, points, to ? 3 : 4);
+        call(dc, nullptr, 0);
+        call(pen, points, to ? 3 : 4);
+        std::printf("%s\n", line.c_str());
+    }
+    std::fflush(stdout);
+}
+
 void DrawAll(HWND hwnd, HDC dc) {
     if (!asGrid) {
         ReportState(dc);
         ReportPolygonState(dc);
+        ReportBezierState(dc);
     }
     const RECT client{0, 0, kClientWidth, kClientHeight};
     const auto white = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));

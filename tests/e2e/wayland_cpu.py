@@ -13,28 +13,29 @@ other). CPU time comes from /proc/PID/schedstat; wake-ups from the
 program's voluntary context switches."""
 
 import argparse
+import os
 import statistics
 import subprocess
+import sys
 import time
 
-from scene_view import view
-from wayland_session import WaylandSession, XConnection, client_area
-from xsession import XSession
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "bench"))
+
+from proc_tree import schedstat_ns, voluntary_switches  # noqa: E402
+from scene_view import view  # noqa: E402
+from wayland_session import WaylandSession, XConnection, client_area  # noqa: E402
+from xsession import XSession  # noqa: E402
 
 TITLE = "Pelloma Showcase"
 
 
 def cpu_seconds(pid):
-    with open(f"/proc/{pid}/schedstat") as f:
-        return int(f.read().split()[0]) / 1e9
+    """The main thread's CPU seconds."""
+    return schedstat_ns(f"/proc/{pid}") / 1e9
 
 
 def wakeups(pid):
-    with open(f"/proc/{pid}/status") as f:
-        for line in f:
-            if line.startswith("voluntary_ctxt_switches:"):
-                return int(line.split()[1])
-    return 0
+    return voluntary_switches(f"/proc/{pid}")
 
 
 def ball_centre(shot):

@@ -138,21 +138,43 @@ def test_hidden(page, scale):
     check(moved.ball.centre != later.ball.centre, "shown again, the ball moves on")
 
 
+def has_room(scene, margin=100):
+    """The ball stands far enough from every edge and above the paddle's
+    band that growing by 60 keeps it inside (a ball grown past an edge
+    stays against it)."""
+    ball = scene.ball
+    return scene.ball_clear and margin < ball.left and ball.right < scene.width - margin and \
+        margin < ball.top and ball.bottom < scene.height - 36 - margin
+
+
+def stopped_scene(page, scale):
+    """With the page hidden: the scene once two screenshots agree (a paint
+    on its way when the page hid may still land)."""
+    last = CanvasScene(page, scale)
+    for _ in range(40):
+        scene = CanvasScene(page, scale)
+        if scene.ball.centre == last.ball.centre:
+            return scene
+        last = scene
+    return scene
+
+
 def click_ball(page, scale):
-    """Clicks where the ball will be: it moves 2 pixels a paint, 100 paints
-    a second, on each axis, while a screenshot is taken and read; two
-    screenshots tell which way, and the click leads it by the time since
-    the second."""
-    margin = 100
-    first = settle(page, scale, lambda s: margin < s.ball.left and s.ball.right < s.width - margin and
-                   margin < s.ball.top and s.ball.bottom < s.height - 36 - margin)
-    second = CanvasScene(page, scale)
-    lead = time.monotonic() - second.taken + 0.01
-    target = []
-    for before, now, size in zip(first.ball.centre, second.ball.centre, (second.width, second.height)):
-        direction = (now > before) - (now < before)
-        target.append(min(max(round(now + 200 * direction * lead), 0), size - 1))
-    page.click(*target)
+    """Clicks the ball's centre while the page is hidden, when the program
+    paints nothing and the ball stands still, so that the click cannot miss
+    however slow the machine: the click wakes the program, which handles
+    input before its next tick, so it finds the ball where the screenshot
+    showed it. The ball is stopped where it has room to grow."""
+    for _ in range(20):
+        settle(page, scale, has_room)
+        set_hidden(page, True)
+        try:
+            scene = stopped_scene(page, scale)
+            if has_room(scene):
+                page.click(*scene.ball.centre)
+                return
+        finally:
+            set_hidden(page, False)
 
 
 def click_far(page, scale):
@@ -163,18 +185,8 @@ def click_far(page, scale):
 
 
 def test_clicks(page, scale):
-    # The ball keeps moving while a screenshot is read, so a click aimed at
-    # it can still miss on a busy machine (and then shrinks it): a miss
-    # starts the page afresh and aims again.
-    attempts = 8  # a loaded machine makes misses common; a program that never grows fails them all
-    for attempt in range(attempts):
-        click_ball(page, scale)
-        grown = settle(page, scale, lambda s: near(s.ball.width, 204, 6) or near(s.ball.width, 22, 6))
-        if near(grown.ball.width, 204, 6) or attempt == attempts - 1:
-            break
-        print(f"     the click missed the ball ({grown.ball}); again on a fresh page", flush=True)
-        page.reload()
-        page.wait_for(f"return document.title === '{TITLE}'")
+    click_ball(page, scale)
+    grown = settle(page, scale, lambda s: near(s.ball.width, 204, 6) or near(s.ball.width, 22, 6))
     check(near(grown.ball.width, 204, 6), f"a click inside the ball makes its radius 100 ({grown.ball})")
     click_far(page, scale)
     shrunk = settle(page, scale, lambda s: near(s.ball.width, 104, 6))

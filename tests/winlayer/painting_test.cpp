@@ -130,6 +130,35 @@ TEST_F(PaintingTest, DefaultPaintValidatesAndPresentsOnlyWhatChanged) {
     EXPECT_EQ(Messages({WM_PAINT}).size(), 2u);
 }
 
+// Drawing reaches the screen by the next PeekMessageA or GetMessageA even
+// when the program never calls EndPaint or ReleaseDC, as under Wine.
+TEST_F(PaintingTest, DrawingIsShownAtTheNextMessageWithoutEndPaintOrReleaseDC) {
+    handler = [](HWND hwnd, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+        if (message != WM_PAINT) {
+            return std::nullopt;
+        }
+        PAINTSTRUCT ps;
+        const RECT square{0, 0, 100, 100};
+        FillRect(BeginPaint(hwnd, &ps), &square, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+        return 0;
+    };
+    const HWND hwnd = CreateTestWindow(CS_HREDRAW | CS_VREDRAW, 400, 300);
+    ShowWindow(hwnd, SW_SHOW);
+    const uint64_t shown = host->PresentedPixels();
+    UpdateWindow(hwnd);
+    EXPECT_EQ(host->PresentedPixels(), shown) << "nothing released the paint's context yet";
+    MSG msg;
+    PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE);
+    EXPECT_EQ(host->PresentedPixels(), shown + 100u * 100u);
+
+    const RECT strip{200, 0, 250, 50};
+    FillRect(GetDC(hwnd), &strip, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    EXPECT_EQ(host->PresentedPixels(), shown + 100u * 100u);
+    host->Close(5);
+    ASSERT_GT(GetMessageA(&msg, nullptr, 0, 0), 0);
+    EXPECT_EQ(host->PresentedPixels(), shown + 100u * 100u + 50u * 50u);
+}
+
 }  // namespace
 
 namespace {

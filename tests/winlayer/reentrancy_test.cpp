@@ -73,6 +73,11 @@ const Trigger kTriggers[] = {
          host.Stall(20);
      }},
     {"system command", WM_SIZE, [](auto&, HWND w) { SendMessageA(w, WM_SYSCOMMAND, SC_MAXIMIZE, 0); }},
+    {"MoveWindow, changing", WM_WINDOWPOSCHANGING, [](auto&, HWND w) { MoveWindow(w, 10, 10, 500, 400, TRUE); }},
+    {"MoveWindow, changed", WM_WINDOWPOSCHANGED, [](auto&, HWND w) { MoveWindow(w, 10, 10, 500, 400, TRUE); }},
+    {"ShowWindow hiding, announced", WM_SHOWWINDOW, [](auto&, HWND w) { ShowWindow(w, SW_HIDE); }},
+    {"ShowWindow hiding, changing", WM_WINDOWPOSCHANGING, [](auto&, HWND w) { ShowWindow(w, SW_HIDE); }},
+    {"ShowWindow hiding, changed", WM_WINDOWPOSCHANGED, [](auto&, HWND w) { ShowWindow(w, SW_HIDE); }},
 };
 
 TEST_F(ReentrancyTest, AProcedureMayDestroyItsWindowFromAnyMessageTheLayerSends) {

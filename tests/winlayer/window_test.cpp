@@ -1,5 +1,7 @@
 #include "layer_fixture.h"
 
+#include <windowsx.h>
+
 namespace {
 
 using WindowTest = LayerTest;
@@ -32,6 +34,56 @@ TEST_F(WindowTest, CreationSendsCreateAndMinusOneDestroysTheWindow) {
     EXPECT_EQ(CreateTestWindow(), nullptr);
     EXPECT_EQ(Messages({WM_CREATE, WM_DESTROY}), (std::vector<UINT>{WM_CREATE, WM_DESTROY}));
     EXPECT_EQ(host->OpenWindowCount(), 0u);
+}
+
+// A procedure that refuses WM_NCCREATE, or destroys its window there, fails
+// the creation before WM_CREATE.
+TEST_F(WindowTest, RefusingOrDestroyingInNcCreateFailsTheCreation) {
+    for (const bool destroy : {false, true}) {
+        SCOPED_TRACE(destroy ? "destroyed" : "refused");
+        log.clear();
+        handler = [destroy](HWND hwnd, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+            if (message != WM_NCCREATE) {
+                return std::nullopt;
+            }
+            if (destroy) {
+                DestroyWindow(hwnd);
+                return TRUE;
+            }
+            return FALSE;
+        };
+        EXPECT_EQ(CreateTestWindow(), nullptr);
+        EXPECT_EQ(Messages({WM_NCCREATE, WM_CREATE}), (std::vector<UINT>{WM_NCCREATE}));
+        EXPECT_EQ(host->OpenWindowCount(), 0u);
+    }
+}
+
+// What the procedure leaves in WM_WINDOWPOSCHANGING's record is where the
+// window goes, and WM_WINDOWPOSCHANGED reports it.
+TEST_F(WindowTest, WindowPosChangingMayAlterTheChange) {
+    WINDOWPOS changed{};
+    handler = [&changed](HWND, UINT message, WPARAM, LPARAM lParam) -> std::optional<LRESULT> {
+        auto* position = reinterpret_cast<WINDOWPOS*>(lParam);
+        if (message == WM_WINDOWPOSCHANGING) {
+            position->x = 5;
+            position->cx = 250;
+        } else if (message == WM_WINDOWPOSCHANGED) {
+            changed = *position;
+        }
+        return std::nullopt;
+    };
+    const HWND hwnd = CreateTestWindow();
+    ShowWindow(hwnd, SW_SHOW);
+    MoveWindow(hwnd, 40, 30, 400, 300, TRUE);
+    RECT rect{};
+    GetWindowRect(hwnd, &rect);
+    EXPECT_EQ(rect.left, 5);
+    EXPECT_EQ(rect.top, 30);
+    EXPECT_EQ(rect.right, 255);
+    EXPECT_EQ(rect.bottom, 330);
+    EXPECT_EQ(changed.x, 5);
+    EXPECT_EQ(changed.cx, 250);
+    EXPECT_EQ(changed.flags, static_cast<UINT>(SWP_NOZORDER | SWP_NOACTIVATE));
 }
 
 TEST_F(WindowTest, CloseThroughTheDefaultProcedureDestroysAndKillsTimers) {
@@ -99,6 +151,40 @@ TEST_F(WindowTest, InputArrivesInOrderWithClientCoordinatesAndKeyData) {
     EXPECT_EQ(HIWORD(input[2].lParam), 7);
     EXPECT_EQ(input[3].message, static_cast<UINT>(WM_LBUTTONUP));
     EXPECT_EQ(input[4].message, static_cast<UINT>(WM_KEYUP));
+}
+
+// While a window has the capture, mouse input anywhere goes to it, at the
+// position in its own client area; GetCursorPos tells the screen position.
+TEST_F(WindowTest, CapturedMouseInputGoesToTheCaptureInItsClientCoordinates) {
+    const HWND captor = CreateTestWindow();
+    const HWND under = CreateTestWindow();  // the newest: host input comes over it
+    ShowWindow(captor, SW_SHOW);
+    ShowWindow(under, SW_SHOW);
+    MoveWindow(captor, 100, 50, 300, 200, TRUE);
+    SetCapture(captor);
+    host->PointerMove(10, 30, 40);
+    host->Run(11, [] { ReleaseCapture(); });
+    host->PointerMove(12, 31, 41);
+    host->Close(20);
+    RunLoop();
+    std::vector<Recorded> moves;
+    for (const Recorded& r : log) {
+        if (r.message == WM_MOUSEMOVE) {
+            moves.push_back(r);
+        }
+    }
+    ASSERT_EQ(moves.size(), 2u);
+    EXPECT_EQ(moves[0].hwnd, captor);
+    EXPECT_EQ(GET_X_LPARAM(moves[0].lParam), 30 - 100);
+    EXPECT_EQ(GET_Y_LPARAM(moves[0].lParam), 40 - 50);
+    EXPECT_EQ(moves[1].hwnd, under) << "released";
+    EXPECT_EQ(GET_X_LPARAM(moves[1].lParam), 31);
+    POINT cursor{};
+    ASSERT_TRUE(GetCursorPos(&cursor));
+    RECT outer{};
+    GetWindowRect(under, &outer);
+    EXPECT_EQ(cursor.x, outer.left + 4 + 31) << "the sizing frame is 4 pixels";
+    EXPECT_EQ(cursor.y, outer.top + 23 + 41) << "and the caption 19 more";
 }
 
 // Every mouse message carries the left button and the modifier keys held as

@@ -1,8 +1,10 @@
 // The part of KERNEL32 the layer serves: the tick count and Sleep on the
-// host's clock, and the thread's last error.
+// host's clock, the thread's last error, and the program's module handle.
 #include <windows.h>
 
 #include "../user32/host_access.h"
+
+#include <cstdint>
 
 namespace {
 DWORD lastError = ERROR_SUCCESS;
@@ -24,4 +26,13 @@ DWORD WINAPI GetLastError(void) {
 
 void WINAPI SetLastError(DWORD dwErrCode) {
     lastError = dwErrCode;
+}
+
+HMODULE WINAPI GetModuleHandleA(LPCSTR lpModuleName) {
+    if (lpModuleName != nullptr) {
+        SetLastError(ERROR_MOD_NOT_FOUND);
+        return nullptr;
+    }
+    // Where a program's image is loaded on the platform.
+    return reinterpret_cast<HMODULE>(static_cast<uintptr_t>(0x400000));
 }

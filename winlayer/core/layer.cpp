@@ -6,6 +6,7 @@
 #include "../user32/host_access.h"
 #include "../user32/key_state.h"
 #include "../user32/message_queue.h"
+#include "../user32/pointer.h"
 #include "../user32/timers.h"
 #include "../user32/window_table.h"
 
@@ -18,6 +19,8 @@ void ResetModules() {
     ResetQueue();
     ResetKeyboard();
     ResetTimers();
+    ResetInputWindows();
+    ResetPointer();
     gdi::ResetObjects();
 }
 }  // namespace

@@ -2,14 +2,13 @@
 
 #include "code_page.h"
 #include "face_metrics.h"
+#include "glyph_cache.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_SYNTHESIS_H
 #include FT_TRUETYPE_TABLES_H
 
-#include <array>
-#include <optional>
 
 namespace winlayer::fonts {
 
@@ -36,11 +35,7 @@ public:
     const FontMetrics& Metrics() const override { return metrics_; }
     const std::string& FaceName() const override { return name_; }
     const Glyph& GlyphOf(uint8_t character) const override {
-        std::optional<Glyph>& glyph = glyphs_[character];
-        if (!glyph) {
-            glyph = Render(character);
-        }
-        return *glyph;
+        return glyphs_.Get(character, [this](uint8_t c) { return Render(c); });
     }
 
 private:
@@ -52,7 +47,7 @@ private:
     bool embolden_, slant_;
     FaceScale scale_;
     FontMetrics metrics_;
-    mutable std::array<std::optional<Glyph>, 256> glyphs_;
+    GlyphCache glyphs_;
 };
 
 // The face's tables as the shared metrics want them.

@@ -3,13 +3,12 @@
 // and glyphs from its coverage, set where at least half covered.
 #include "code_page.h"
 #include "face_metrics.h"
+#include "glyph_cache.h"
 #include "scaled_font.h"
 
 #include <stb_truetype.h>
 
-#include <array>
 #include <cstdio>
-#include <optional>
 #include <vector>
 
 namespace winlayer::fonts {
@@ -83,11 +82,7 @@ public:
     const FontMetrics& Metrics() const override { return metrics_; }
     const std::string& FaceName() const override { return name_; }
     const Glyph& GlyphOf(uint8_t character) const override {
-        std::optional<Glyph>& glyph = glyphs_[character];
-        if (!glyph) {
-            glyph = Render(character);
-        }
-        return *glyph;
+        return glyphs_.Get(character, [this](uint8_t c) { return Render(c); });
     }
 
 private:
@@ -122,7 +117,7 @@ private:
     FontMetrics metrics_;
     FaceScale scale_;
     float yPixels_ = 0, xPixels_ = 0;
-    mutable std::array<std::optional<Glyph>, 256> glyphs_;
+    GlyphCache glyphs_;
 };
 
 }  // namespace

@@ -10,10 +10,13 @@
 // start, in its pixels. Each context starts at (0, 0); any value is kept as
 // given. An unknown context fails with ERROR_INVALID_HANDLE and leaves the
 // point alone; GetBrushOrgEx without a point fails too (the platform faults).
-#include "objects.h"
+#include "dc_field.h"
 
-using winlayer::gdi::FindContext;
 using winlayer::gdi::DeviceContext;
+using winlayer::gdi::FindContext;
+using winlayer::gdi::ReadField;
+using winlayer::gdi::SwapField;
+using winlayer::gdi::SwapPoint;
 
 namespace {
 
@@ -23,30 +26,17 @@ int Exchange(HDC hdc, int DeviceContext::* field, int value, int low, int high) 
         SetLastError(ERROR_INVALID_PARAMETER);
         return 0;
     }
-    DeviceContext* dc = FindContext(hdc);
-    if (dc == nullptr) {
-        return 0;
-    }
-    const int previous = dc->*field;
-    dc->*field = value;
-    return previous;
+    return SwapField(hdc, field, value, 0);
 }
 
 }  // namespace
 
 COLORREF WINAPI SetBkColor(HDC hdc, COLORREF color) {
-    DeviceContext* dc = FindContext(hdc);
-    if (dc == nullptr) {
-        return CLR_INVALID;
-    }
-    const COLORREF previous = dc->bkColour;
-    dc->bkColour = color;
-    return previous;
+    return SwapField(hdc, &DeviceContext::bkColour, color, CLR_INVALID);
 }
 
 COLORREF WINAPI GetBkColor(HDC hdc) {
-    const DeviceContext* dc = FindContext(hdc);
-    return dc != nullptr ? dc->bkColour : CLR_INVALID;
+    return ReadField(hdc, &DeviceContext::bkColour, CLR_INVALID);
 }
 
 int WINAPI SetBkMode(HDC hdc, int mode) {
@@ -54,8 +44,7 @@ int WINAPI SetBkMode(HDC hdc, int mode) {
 }
 
 int WINAPI GetBkMode(HDC hdc) {
-    const DeviceContext* dc = FindContext(hdc);
-    return dc != nullptr ? dc->bkMode : 0;
+    return ReadField(hdc, &DeviceContext::bkMode, 0);
 }
 
 int WINAPI SetROP2(HDC hdc, int rop2) {
@@ -63,8 +52,7 @@ int WINAPI SetROP2(HDC hdc, int rop2) {
 }
 
 int WINAPI GetROP2(HDC hdc) {
-    const DeviceContext* dc = FindContext(hdc);
-    return dc != nullptr ? dc->rop2 : 0;
+    return ReadField(hdc, &DeviceContext::rop2, 0);
 }
 
 int WINAPI SetArcDirection(HDC hdc, int dir) {
@@ -72,8 +60,7 @@ int WINAPI SetArcDirection(HDC hdc, int dir) {
 }
 
 int WINAPI GetArcDirection(HDC hdc) {
-    const DeviceContext* dc = FindContext(hdc);
-    return dc != nullptr ? dc->arcDirection : 0;
+    return ReadField(hdc, &DeviceContext::arcDirection, 0);
 }
 
 int WINAPI SetPolyFillMode(HDC hdc, int mode) {
@@ -81,21 +68,11 @@ int WINAPI SetPolyFillMode(HDC hdc, int mode) {
 }
 
 int WINAPI GetPolyFillMode(HDC hdc) {
-    const DeviceContext* dc = FindContext(hdc);
-    return dc != nullptr ? dc->polyFillMode : 0;
+    return ReadField(hdc, &DeviceContext::polyFillMode, 0);
 }
 
 BOOL WINAPI SetBrushOrgEx(HDC hdc, int x, int y, LPPOINT lppt) {
-    DeviceContext* dc = FindContext(hdc);
-    if (dc == nullptr) {
-        return FALSE;
-    }
-    if (lppt != nullptr) {
-        *lppt = POINT{dc->brushOrgX, dc->brushOrgY};
-    }
-    dc->brushOrgX = x;
-    dc->brushOrgY = y;
-    return TRUE;
+    return SwapPoint(hdc, &DeviceContext::brushOrgX, &DeviceContext::brushOrgY, x, y, lppt);
 }
 
 BOOL WINAPI GetBrushOrgEx(HDC hdc, LPPOINT lppt) {

@@ -27,7 +27,7 @@ ObjectTable& Table() {
     return table;
 }
 
-HGDIOBJ MakeStock(std::variant<Pen, Brush, Font, DeviceContext> object) {
+HGDIOBJ MakeStock(decltype(GdiObject::object) object) {
     return Insert(GdiObject{std::move(object), true});
 }
 
@@ -50,8 +50,10 @@ constexpr StockFont kStockFonts[] = {
     {DEFAULT_GUI_FONT, {-11, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, VARIABLE_PITCH | FF_SWISS, "MS Shell Dlg"}},
 };
 
-DeviceContext* ContextOf(GdiObject* object) {
-    return object != nullptr ? std::get_if<DeviceContext>(&object->object) : nullptr;
+// The record of kind T that `object` holds, or nullptr for none or another kind.
+template <typename T>
+T* ObjectAs(GdiObject* object) {
+    return object != nullptr ? std::get_if<T>(&object->object) : nullptr;
 }
 
 // The platform's default system colours, by COLOR_* index.
@@ -132,33 +134,33 @@ GdiObject* Find(HGDIOBJ handle) {
 }
 
 Pen* FindPen(HGDIOBJ handle) {
-    GdiObject* object = Find(handle);
-    return object != nullptr ? std::get_if<Pen>(&object->object) : nullptr;
+    return ObjectAs<Pen>(Find(handle));
 }
 
 Brush* FindBrush(HGDIOBJ handle) {
-    GdiObject* object = Find(handle);
-    return object != nullptr ? std::get_if<Brush>(&object->object) : nullptr;
+    return ObjectAs<Brush>(Find(handle));
+}
+
+RegionObject* FindRegion(HGDIOBJ handle) {
+    return ObjectAs<RegionObject>(Find(handle));
 }
 
 Font* FindFont(HGDIOBJ handle) {
-    GdiObject* object = Find(handle);
-    return object != nullptr ? std::get_if<Font>(&object->object) : nullptr;
+    return ObjectAs<Font>(Find(handle));
 }
 
 DeviceContext* FindContext(HDC hdc) {
-    DeviceContext* dc = ContextOf(Find(hdc));
+    DeviceContext* dc = ObjectAs<DeviceContext>(Find(hdc));
     if (dc == nullptr) {
         SetLastError(ERROR_INVALID_HANDLE);
     }
     return dc;
 }
 
-HDC CreatePaintContext(HWND window, Canvas& canvas, const Region& clip) {
-    DeviceContext dc;
-    dc.window = window;
-    dc.canvas = &canvas;
-    dc.clip = clip;
+namespace {
+
+// A new context with the default objects selected.
+HDC InsertContext(DeviceContext dc) {
     dc.brush = Table().stock[WHITE_BRUSH];
     dc.pen = Table().stock[BLACK_PEN];
     dc.font = Table().stock[SYSTEM_FONT];
@@ -168,8 +170,23 @@ HDC CreatePaintContext(HWND window, Canvas& canvas, const Region& clip) {
     return static_cast<HDC>(Insert(GdiObject{std::move(dc)}));
 }
 
+}  // namespace
+
+HDC CreatePaintContext(HWND window, Canvas& canvas, const Region& clip) {
+    DeviceContext dc;
+    dc.window = window;
+    dc.canvas = &canvas;
+    dc.visible = clip;
+    dc.clip = clip;
+    return InsertContext(std::move(dc));
+}
+
+HDC CreateDisplayContext() {
+    return InsertContext(DeviceContext{});
+}
+
 void ReleasePaintContext(HDC handle) {
-    const DeviceContext* dc = ContextOf(Find(handle));
+    const DeviceContext* dc = ObjectAs<DeviceContext>(Find(handle));
     if (dc == nullptr) {
         return;
     }
@@ -183,13 +200,13 @@ void ReleasePaintContext(HDC handle) {
 }
 
 bool IsContextOf(HDC handle, HWND window) {
-    const DeviceContext* dc = ContextOf(Find(handle));
+    const DeviceContext* dc = ObjectAs<DeviceContext>(Find(handle));
     return dc != nullptr && dc->window == window;
 }
 
 void DetachCanvas(const Canvas& canvas) {
     for (auto& [handle, object] : Table().objects) {
-        if (DeviceContext* dc = ContextOf(&object); dc != nullptr && dc->canvas == &canvas) {
+        if (DeviceContext* dc = ObjectAs<DeviceContext>(&object); dc != nullptr && dc->canvas == &canvas) {
             dc->canvas = nullptr;
         }
     }
@@ -284,6 +301,10 @@ HGDIOBJ WINAPI SelectObject(HDC hdc, HGDIOBJ h) {
         object->deletePending) {
         return nullptr;
     }
+    if (const auto* region = std::get_if<winlayer::gdi::RegionObject>(&object->object)) {
+        // A region becomes the clip; the kind of region it leaves is returned.
+        return reinterpret_cast<HGDIOBJ>(static_cast<intptr_t>(winlayer::gdi::SelectClipRegion(*dc, region)));
+    }
     HGDIOBJ& slot = std::holds_alternative<Brush>(object->object) ? dc->brush
                     : std::holds_alternative<Pen>(object->object) ? dc->pen
                                                                   : dc->font;
@@ -292,6 +313,16 @@ HGDIOBJ WINAPI SelectObject(HDC hdc, HGDIOBJ h) {
     winlayer::gdi::Select(h);
     winlayer::gdi::Deselect(previous);
     return previous;
+}
+
+DWORD WINAPI GetObjectType(HGDIOBJ h) {
+    const GdiObject* object = Find(h);
+    if (object == nullptr) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return 0;
+    }
+    static constexpr DWORD kTypes[] = {OBJ_PEN, OBJ_BRUSH, OBJ_FONT, OBJ_DC, OBJ_REGION};  // in the variant's order
+    return kTypes[object->object.index()];
 }
 
 BOOL WINAPI DeleteObject(HGDIOBJ ho) {

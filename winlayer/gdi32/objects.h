@@ -30,6 +30,11 @@ struct Brush {
     bool invisible = false;  // NULL_BRUSH
 };
 
+// A region's pixels, in banded form (Region::Combine).
+struct RegionObject {
+    Region shape;
+};
+
 struct Font {
     LOGFONTA logFont{};  // as created: GetObjectA's answer, and what the face is matched by
 };
@@ -37,7 +42,9 @@ struct Font {
 struct DeviceContext {
     HWND window = nullptr;     // the window it was made for
     Canvas* canvas = nullptr;  // the window's back buffer; null once the window is gone
-    Region clip;
+    Region visible;            // what the window lets it draw on (the paint's update region)
+    std::optional<Region> clipRegion;  // SelectClipRgn's, in client coordinates
+    Region clip;               // where it draws: `visible`, within clipRegion if there is one
     HGDIOBJ brush = nullptr;
     HGDIOBJ pen = nullptr;
     HGDIOBJ font = nullptr;
@@ -53,7 +60,7 @@ struct DeviceContext {
 };
 
 struct GdiObject {
-    std::variant<Pen, Brush, Font, DeviceContext> object;
+    std::variant<Pen, Brush, Font, DeviceContext, RegionObject> object;
     bool stock = false;
     bool deletePending = false;  // DeleteObject came while it was selected
     int selections = 0;          // device contexts it is selected into
@@ -66,6 +73,7 @@ HGDIOBJ Insert(GdiObject object);
 GdiObject* Find(HGDIOBJ handle);
 Pen* FindPen(HGDIOBJ handle);
 Brush* FindBrush(HGDIOBJ handle);
+RegionObject* FindRegion(HGDIOBJ handle);
 Font* FindFont(HGDIOBJ handle);
 // The device context of `hdc`, or nullptr with ERROR_INVALID_HANDLE as the
 // last error, as every call on a handle that is none fails on the platform.
@@ -74,6 +82,10 @@ DeviceContext* FindContext(HDC hdc);
 // What FillRect paints for a brush handle that is a system colour index plus
 // one (COLOR_WINDOW + 1 and the like); nothing for other handles.
 std::optional<COLORREF> SystemColourBrush(HBRUSH handle);
+
+// SelectClipRgn's work: the context's clip becomes what it can draw within
+// `region` (none: all it can draw); the kind of region that leaves.
+int SelectClipRegion(DeviceContext& dc, const RegionObject* region);
 
 size_t LiveObjectCount();
 void ResetObjects();

@@ -1,4 +1,6 @@
-// SetPixel and GetPixel: one pixel of a device context, inside its clip.
+// SetPixel and GetPixel: one pixel of a device context. SetPixel draws
+// inside the clip; GetPixel reads what the window shows of the context,
+// whatever clip region is selected, as Wine does.
 #include "raster/raster.h"
 #include "target.h"
 
@@ -19,7 +21,8 @@ COLORREF WINAPI SetPixel(HDC hdc, int x, int y, COLORREF color) {
 // the platform; any other that is no device context sets it.
 COLORREF WINAPI GetPixel(HDC hdc, int x, int y) {
     Target target{};
-    if (winlayer::gdi::Find(hdc) == nullptr || !Resolve(hdc, target) || !target.clip.Contains(x, y)) {
+    winlayer::gdi::DeviceContext* dc = nullptr;
+    if (winlayer::gdi::Find(hdc) == nullptr || !Resolve(hdc, target, &dc) || !dc->visible.Contains(x, y)) {
         return CLR_INVALID;
     }
     const auto pixel = target.surface->Pixel(x, y);

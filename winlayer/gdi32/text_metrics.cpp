@@ -1,14 +1,16 @@
 // What a program asks of the selected font (metrics, face name, extents,
 // character widths) and the context's text alignment and colour. Each
 // reports an unknown context with ERROR_INVALID_HANDLE.
+#include "dc_field.h"
 #include "selected_font.h"
 #include "text_out.h"
 
 #include <algorithm>
 #include <cstring>
 
-using winlayer::gdi::FindContext;
 using winlayer::gdi::DeviceContext;
+using winlayer::gdi::ReadField;
+using winlayer::gdi::SwapField;
 
 BOOL WINAPI GetTextMetricsA(HDC hdc, LPTEXTMETRICA lptm) {
     const auto font = winlayer::gdi::FontOfContext(hdc);
@@ -78,31 +80,17 @@ BOOL WINAPI GetCharWidth32A(HDC hdc, UINT iFirst, UINT iLast, INT* lpBuffer) {
 }
 
 UINT WINAPI SetTextAlign(HDC hdc, UINT align) {
-    DeviceContext* dc = FindContext(hdc);
-    if (dc == nullptr) {
-        return GDI_ERROR;
-    }
-    const UINT previous = dc->textAlign;
-    dc->textAlign = align;
-    return previous;
+    return SwapField(hdc, &DeviceContext::textAlign, align, GDI_ERROR);
 }
 
 UINT WINAPI GetTextAlign(HDC hdc) {
-    const DeviceContext* dc = FindContext(hdc);
-    return dc != nullptr ? dc->textAlign : GDI_ERROR;
+    return ReadField(hdc, &DeviceContext::textAlign, GDI_ERROR);
 }
 
 COLORREF WINAPI SetTextColor(HDC hdc, COLORREF color) {
-    DeviceContext* dc = FindContext(hdc);
-    if (dc == nullptr) {
-        return CLR_INVALID;
-    }
-    const COLORREF previous = dc->textColour;
-    dc->textColour = color;
-    return previous;
+    return SwapField(hdc, &DeviceContext::textColour, color, CLR_INVALID);
 }
 
 COLORREF WINAPI GetTextColor(HDC hdc) {
-    const DeviceContext* dc = FindContext(hdc);
-    return dc != nullptr ? dc->textColour : CLR_INVALID;
+    return ReadField(hdc, &DeviceContext::textColour, CLR_INVALID);
 }

@@ -92,38 +92,43 @@ void HeadlessHost::LoseFocus(uint64_t at) {
     Input(at, HostEvent{HostEvent::Kind::FocusLost});
 }
 
+namespace {
+// A pointer event at (x, y) in the client area.
+HostEvent PointerEvent(HostEvent::Kind kind, int32_t x, int32_t y) {
+    HostEvent event{kind};
+    event.x = x;
+    event.y = y;
+    return event;
+}
+}  // namespace
+
 void HeadlessHost::Click(uint64_t at, int32_t x, int32_t y) {
     ButtonDown(at, x, y);
     ButtonUp(at, x, y);
 }
 
 void HeadlessHost::ButtonDown(uint64_t at, int32_t x, int32_t y) {
-    HostEvent event{HostEvent::Kind::ButtonDown};
-    event.x = x;
-    event.y = y;
-    Input(at, event);
+    Input(at, PointerEvent(HostEvent::Kind::ButtonDown, x, y));
 }
 
 void HeadlessHost::ButtonUp(uint64_t at, int32_t x, int32_t y) {
-    HostEvent event{HostEvent::Kind::ButtonUp};
-    event.x = x;
-    event.y = y;
-    Input(at, event);
+    Input(at, PointerEvent(HostEvent::Kind::ButtonUp, x, y));
 }
 
 void HeadlessHost::PointerMove(uint64_t at, int32_t x, int32_t y) {
-    HostEvent event{HostEvent::Kind::MouseMove};
-    event.x = x;
-    event.y = y;
-    Input(at, event);
+    Input(at, PointerEvent(HostEvent::Kind::MouseMove, x, y));
+}
+
+void HeadlessHost::AtNewest(uint64_t at, std::function<void(HostWindow, std::vector<HostEvent>&)> fire) {
+    Schedule(at, [this, fire = std::move(fire)](std::vector<HostEvent>& events) {
+        if (const HostWindow window = Newest()) {
+            fire(window, events);
+        }
+    });
 }
 
 void HeadlessHost::Resize(uint64_t at, int32_t width, int32_t height) {
-    Schedule(at, [this, width, height](std::vector<HostEvent>& events) {
-        const HostWindow window = Newest();
-        if (window == 0) {
-            return;
-        }
+    AtNewest(at, [this, width, height](HostWindow window, std::vector<HostEvent>& events) {
         NativeWindow& native = windows_[window];
         native.normal = {ClampSize(width), ClampSize(height)};
         if (native.state == ShowState::Normal) {
@@ -135,60 +140,48 @@ void HeadlessHost::Resize(uint64_t at, int32_t width, int32_t height) {
 }
 
 void HeadlessHost::Move(uint64_t at, int32_t x, int32_t y) {
-    Schedule(at, [this, x, y](std::vector<HostEvent>& events) {
-        if (const HostWindow window = Newest()) {
-            HostEvent event{HostEvent::Kind::Moved, window};
-            event.x = x;
-            event.y = y;
-            events.push_back(event);
-        }
+    AtNewest(at, [x, y](HostWindow window, std::vector<HostEvent>& events) {
+        HostEvent event{HostEvent::Kind::Moved, window};
+        event.x = x;
+        event.y = y;
+        events.push_back(event);
     });
 }
 
 void HeadlessHost::Minimize(uint64_t at) {
-    Schedule(at, [this](std::vector<HostEvent>& events) {
-        if (const HostWindow window = Newest()) {
-            windows_[window].state = ShowState::Minimized;
-            events.push_back(HostEvent{HostEvent::Kind::Minimized, window});
-        }
+    AtNewest(at, [this](HostWindow window, std::vector<HostEvent>& events) {
+        windows_[window].state = ShowState::Minimized;
+        events.push_back(HostEvent{HostEvent::Kind::Minimized, window});
     });
 }
 
 void HeadlessHost::Maximize(uint64_t at) {
-    Schedule(at, [this](std::vector<HostEvent>& events) {
-        if (const HostWindow window = Newest()) {
-            windows_[window].state = ShowState::Maximized;
-            HostEvent event{HostEvent::Kind::Maximized, window};
-            event.size = options_.maximizedClient;
-            events.push_back(event);
-        }
+    AtNewest(at, [this](HostWindow window, std::vector<HostEvent>& events) {
+        windows_[window].state = ShowState::Maximized;
+        HostEvent event{HostEvent::Kind::Maximized, window};
+        event.size = options_.maximizedClient;
+        events.push_back(event);
     });
 }
 
 void HeadlessHost::Restore(uint64_t at) {
-    Schedule(at, [this](std::vector<HostEvent>& events) {
-        if (const HostWindow window = Newest()) {
-            windows_[window].state = ShowState::Normal;
-            HostEvent event{HostEvent::Kind::Restored, window};
-            event.size = windows_[window].normal;
-            events.push_back(event);
-        }
+    AtNewest(at, [this](HostWindow window, std::vector<HostEvent>& events) {
+        windows_[window].state = ShowState::Normal;
+        HostEvent event{HostEvent::Kind::Restored, window};
+        event.size = windows_[window].normal;
+        events.push_back(event);
     });
 }
 
 void HeadlessHost::Expose(uint64_t at) {
-    Schedule(at, [this](std::vector<HostEvent>& events) {
-        if (const HostWindow window = Newest()) {
-            events.push_back(HostEvent{HostEvent::Kind::Exposed, window});
-        }
+    AtNewest(at, [](HostWindow window, std::vector<HostEvent>& events) {
+        events.push_back(HostEvent{HostEvent::Kind::Exposed, window});
     });
 }
 
 void HeadlessHost::Close(uint64_t at) {
-    Schedule(at, [this](std::vector<HostEvent>& events) {
-        if (const HostWindow window = Newest()) {
-            events.push_back(HostEvent{HostEvent::Kind::CloseRequested, window});
-        }
+    AtNewest(at, [](HostWindow window, std::vector<HostEvent>& events) {
+        events.push_back(HostEvent{HostEvent::Kind::CloseRequested, window});
     });
 }
 

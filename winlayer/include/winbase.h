@@ -43,6 +43,9 @@ void WINAPI GetSystemTime(LPSYSTEMTIME lpSystemTime);
 void WINAPI GetLocalTime(LPSYSTEMTIME lpSystemTime);
 
 /* Strings */
+/* The program's own module is its instance handle; no other module is loaded. */
+HMODULE WINAPI GetModuleHandleA(LPCSTR lpModuleName);
+
 int WINAPI lstrlenA(LPCSTR lpString);
 LPSTR WINAPI lstrcpyA(LPSTR lpString1, LPCSTR lpString2);
 LPSTR WINAPI lstrcatA(LPSTR lpString1, LPCSTR lpString2);

@@ -34,8 +34,7 @@ int main(int argc, char** argv) {
     }
     winlayer::InstallHost(std::move(host));
     static char commandLine[] = "";
-    const HINSTANCE instance = reinterpret_cast<HINSTANCE>(static_cast<uintptr_t>(0x400000));
-    const int result = WinMain(instance, nullptr, commandLine, SW_SHOWDEFAULT);
+    const int result = WinMain(GetModuleHandleA(nullptr), nullptr, commandLine, SW_SHOWDEFAULT);
     winlayer::ShutDownLayer();
     return result;
 }

@@ -1,5 +1,4 @@
-// RegisterClassA, UnregisterClassA and the stock icon and cursor that classes
-// name.
+// RegisterClassA, UnregisterClassA and the stock icon that classes name.
 #include "classes.h"
 
 #include "window_table.h"
@@ -104,7 +103,6 @@ BOOL WINAPI UnregisterClassA(LPCSTR lpClassName, HINSTANCE hInstance) {
 
 namespace {
 constexpr uintptr_t kApplicationIcon = 0x10003;
-constexpr uintptr_t kArrowCursor = 0x10005;
 constexpr uintptr_t kStockResource = 32512;
 }  // namespace
 
@@ -113,11 +111,4 @@ HICON WINAPI LoadIconA(HINSTANCE hInstance, LPCSTR lpIconName) {
         return nullptr;
     }
     return reinterpret_cast<HICON>(kApplicationIcon);
-}
-
-HCURSOR WINAPI LoadCursorA(HINSTANCE hInstance, LPCSTR lpCursorName) {
-    if (hInstance != nullptr || reinterpret_cast<uintptr_t>(lpCursorName) != kStockResource) {
-        return nullptr;
-    }
-    return reinterpret_cast<HCURSOR>(kArrowCursor);
 }

@@ -33,6 +33,8 @@ LRESULT WINAPI DefWindowProcA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
         }
         return 0;
     }
+    case WM_NCCREATE:
+        return TRUE;
     case WM_CLOSE:
         DestroyWindow(hWnd);
         return 0;

@@ -1,5 +1,8 @@
 #include "host_access.h"
 
+#include "../gdi32/window_context.h"
+#include "frame_metrics.h"
+
 namespace winlayer {
 
 namespace {
@@ -22,6 +25,7 @@ Host& CurrentHost() {
 
 void SetInstalledHost(std::unique_ptr<Host> host) {
     InstalledHost() = std::move(host);
+    gdi::SetScreenSource([] { return CurrentScreen().screen; });
 }
 
 }  // namespace winlayer

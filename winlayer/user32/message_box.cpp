@@ -1,5 +1,6 @@
 // MessageBoxA: the host shows the dialog, and the text also goes to stderr
-// as "caption: text" so that it is never lost without a display.
+// as "caption: text" so that it is never lost without a display; and
+// MessageBeep.
 #include <windows.h>
 
 #include <cstdio>
@@ -16,4 +17,10 @@ int WINAPI MessageBoxA(HWND hWnd, LPCSTR lpText, LPCSTR lpCaption, UINT uType) {
         winlayer::CurrentHost().ShowMessageBox(caption, text, uType);
     }
     return IDOK;
+}
+
+// The layer plays no sounds: the beep is silent and succeeds.
+BOOL WINAPI MessageBeep(UINT uType) {
+    (void)uType;
+    return TRUE;
 }

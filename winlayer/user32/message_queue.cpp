@@ -150,6 +150,7 @@ BOOL WINAPI GetMessageA(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFil
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return -1;
     }
+    PresentAllChanges();
     // Look at the host's input first, but at most once per millisecond: the
     // messages of one frame (tick, then paint) need not ask the display
     // server each time.
@@ -174,6 +175,7 @@ BOOL WINAPI PeekMessageA(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFi
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return FALSE;
     }
+    PresentAllChanges();
     Collect(CurrentHost().NowMs());
     if (const auto msg = Take(hWnd, wMsgFilterMin, wMsgFilterMax, (wRemoveMsg & PM_REMOVE) != 0)) {
         *lpMsg = *msg;

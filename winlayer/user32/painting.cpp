@@ -68,6 +68,12 @@ void PresentChanges(Window& window) {
     window.backBuffer.ClearDamage();
 }
 
+void PresentAllChanges() {
+    for (HWND handle : WindowHandles()) {
+        PresentChanges(*FindWindowRecord(handle));
+    }
+}
+
 }  // namespace winlayer
 
 BOOL WINAPI InvalidateRect(HWND hWnd, const RECT* lpRect, BOOL bErase) {
@@ -96,6 +102,32 @@ BOOL WINAPI InvalidateRect(HWND hWnd, const RECT* lpRect, BOOL bErase) {
         return FALSE;
     }
     invalidate(*window);
+    return TRUE;
+}
+
+// The region's pixels inside the client area join the update region; a
+// null region is the whole client area and a null window every window, as
+// for InvalidateRect.
+BOOL WINAPI InvalidateRgn(HWND hWnd, HRGN hRgn, BOOL bErase) {
+    using namespace winlayer;
+    if (hWnd == nullptr || hRgn == nullptr) {
+        return InvalidateRect(hWnd, nullptr, bErase);
+    }
+    Window* window = FindWindowRecord(hWnd);
+    if (window == nullptr) {
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+        return FALSE;
+    }
+    const Region* shape = gdi::RegionOf(hRgn);
+    if (shape == nullptr) {
+        return FALSE;
+    }
+    Region added = *shape;
+    added.IntersectWith(ClientArea(*window));
+    if (!added.Empty()) {
+        window->update = Region::Combine(window->update, added, RegionOp::Or);
+        window->erasePending = window->erasePending || bErase != FALSE;
+    }
     return TRUE;
 }
 
@@ -137,6 +169,26 @@ BOOL WINAPI GetUpdateRect(HWND hWnd, LPRECT lpRect, BOOL bErase) {
         (void)EraseNow(*window);
     }
     return any ? TRUE : FALSE;
+}
+
+// Copies the update region into the region handle; the result is the kind
+// of region it is, ERROR for an unknown window or region.
+int WINAPI GetUpdateRgn(HWND hWnd, HRGN hRgn, BOOL bErase) {
+    using namespace winlayer;
+    Window* window = FindWindowRecord(hWnd);
+    if (window == nullptr) {
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+        return ERROR;
+    }
+    if (!gdi::SetRegion(hRgn, window->update)) {
+        return ERROR;
+    }
+    const Region& update = *gdi::RegionOf(hRgn);
+    const int kind = update.Empty() ? NULLREGION : (update.Simple() ? SIMPLEREGION : COMPLEXREGION);
+    if (kind != NULLREGION && bErase != FALSE) {
+        (void)EraseNow(*window);
+    }
+    return kind;
 }
 
 BOOL WINAPI UpdateWindow(HWND hWnd) {

@@ -19,5 +19,9 @@ void Invalidate(Window& window, const PixelRect& area, bool erase);
 HWND WindowNeedingPaint(HWND filter);
 // Puts what changed in the window's back buffer on screen.
 void PresentChanges(Window& window);
+// Puts every window's changes on screen: drawing reaches the screen by the
+// time the thread next asks for a message, whether or not its context was
+// released.
+void PresentAllChanges();
 
 }  // namespace winlayer

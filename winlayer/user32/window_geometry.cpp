@@ -152,6 +152,19 @@ bool Reposition(Window& window, const PixelRect& outer, const Change& change) {
     if (!EraseNow(window)) {
         return false;
     }
+    if (change.positionFlags) {
+        const UINT clientFlags = (moved ? 0u : 0x1000u) | (resized ? 0u : 0x0800u);
+        WINDOWPOS position{window.handle,
+                           nullptr,
+                           outer.left,
+                           outer.top,
+                           outer.right - outer.left,
+                           outer.bottom - outer.top,
+                           *change.positionFlags | clientFlags};
+        if (!Send(window, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&position))) {
+            return false;
+        }
+    }
     if (moved && !Send(window, WM_MOVE, 0, PointParam(after.left, after.top))) {
         return false;
     }
@@ -276,23 +289,31 @@ BOOL WINAPI SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int X, int Y, int cx, 
     }
     // A minimised window keeps its icon's place.
     if (window->placement != ShowState::Minimized && (uFlags & (SWP_NOSIZE | SWP_NOMOVE)) != (SWP_NOSIZE | SWP_NOMOVE)) {
+        // The procedure hears of the change first and may alter it.
+        WINDOWPOS asked{hWnd, hWndInsertAfter, X, Y, cx, cy, uFlags & ~static_cast<UINT>(SWP_SHOWWINDOW | SWP_HIDEWINDOW)};
+        if ((uFlags & SWP_NOSENDCHANGING) == 0 &&
+            !Send(*window, WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&asked))) {
+            return TRUE;
+        }
+        bool alive = true;
         int32_t width = WrapSub(window->rect.right, window->rect.left);
         int32_t height = WrapSub(window->rect.bottom, window->rect.top);
         int32_t left = window->rect.left;
         int32_t top = window->rect.top;
         if ((uFlags & SWP_NOMOVE) == 0) {
-            left = ClampPosition(X);
-            top = ClampPosition(Y);
+            left = ClampPosition(asked.x);
+            top = ClampPosition(asked.y);
         }
-        bool alive = true;
         if ((uFlags & SWP_NOSIZE) == 0) {
-            width = ClampSize(cx);
-            height = ClampSize(cy);
+            width = ClampSize(asked.cx);
+            height = ClampSize(asked.cy);
             alive = LimitOuterSize(*window, width, height);
         }
         if (alive) {
             // The record is not used after this: showing below looks the handle up.
-            (void)Reposition(*window, Sized(left, top, width, height), Change{(uFlags & SWP_NOREDRAW) == 0});
+            Change change{(uFlags & SWP_NOREDRAW) == 0};
+            change.positionFlags = asked.flags;
+            (void)Reposition(*window, Sized(left, top, width, height), change);
         }
     }
     if ((uFlags & SWP_SHOWWINDOW) != 0) {

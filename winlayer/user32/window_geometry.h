@@ -12,6 +12,10 @@ namespace winlayer {
 
 struct Window;
 
+// Position flags the platform adds to WM_WINDOWPOSCHANGED when the client
+// area neither moved nor changed size.
+constexpr UINT kClientUnchangedFlags = 0x0800 | 0x1000;
+
 // Whether the style has tracking sizes (WM_GETMINMAXINFO, size limits):
 // sizing frames and every window that is not a pop-up.
 bool TracksSize(DWORD style);
@@ -42,14 +46,18 @@ struct Change {
     bool redraw = true;            // invalidate what a size change uncovers (or all, for CS_HREDRAW / CS_VREDRAW)
     bool placementChanged = false;  // WM_SIZE even when the size stays
     bool tellHost = true;           // false for changes the host reported
+    // The SetWindowPos flags of a change the program asked for, which
+    // WM_WINDOWPOSCHANGED reports; nothing sends no position messages.
+    std::optional<UINT> positionFlags = std::nullopt;
 };
 
 // Each of these sends messages, whose procedure may destroy the window:
 // false says it did, and the record is not to be touched again.
 
 // Gives the window a new outer rectangle (screen coordinates): client size,
-// back buffer, update region, the host's native window, then WM_MOVE and
-// WM_SIZE for what changed.
+// back buffer, update region, the host's native window, then
+// WM_WINDOWPOSCHANGED (with `positionFlags`), WM_MOVE and WM_SIZE for what
+// changed.
 [[nodiscard]] bool Reposition(Window& window, const PixelRect& outer, const Change& change);
 // Minimises, maximises or restores (target Normal). `hostClient` is the
 // client size the host reports when the change came from it.

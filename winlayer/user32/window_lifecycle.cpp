@@ -6,6 +6,7 @@
 #include "classes.h"
 #include "frame_metrics.h"
 #include "message_queue.h"
+#include "pointer.h"
 #include "timers.h"
 #include "window_geometry.h"
 #include "window_table.h"
@@ -79,6 +80,27 @@ bool OpenNative(winlayer::Window& record, const char* title, const Placement& pl
     return true;
 }
 
+// A shown window is hidden before it is destroyed: WM_WINDOWPOSCHANGING and
+// WM_WINDOWPOSCHANGED, without WM_SHOWWINDOW; false when the procedure
+// destroyed the window meanwhile.
+bool HideForDestruction(winlayer::Window& window) {
+    using namespace winlayer;
+    const UINT flags = SWP_HIDEWINDOW | SWP_NOACTIVATE | SWP_NOZORDER | SWP_NOMOVE | SWP_NOSIZE;
+    WINDOWPOS position{window.handle, nullptr, 0, 0, 0, 0, flags};
+    if (!Send(window, WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&position))) {
+        return false;
+    }
+    window.visible = false;
+    position = WINDOWPOS{window.handle,
+                         nullptr,
+                         window.rect.left,
+                         window.rect.top,
+                         window.rect.right - window.rect.left,
+                         window.rect.bottom - window.rect.top,
+                         flags | kClientUnchangedFlags};
+    return Send(window, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&position));
+}
+
 }  // namespace
 
 HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindowName, DWORD dwStyle, int X, int Y,
@@ -105,8 +127,11 @@ HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindow
         style |= WS_CAPTION;
     }
     Placement placement = Requested(popup, X, Y, nWidth, nHeight);
+    // Windows with a raised frame get the raised edge style.
+    const bool raisedEdge = (style & (WS_THICKFRAME | WS_DLGFRAME)) != 0 || (dwExStyle & WS_EX_DLGMODALFRAME) != 0;
+    const DWORD exStyle = dwExStyle | (raisedEdge ? WS_EX_WINDOWEDGE : 0);
 
-    Window record = NewRecord(*windowClass, style, dwExStyle, hWndParent, hMenu, hInstance);
+    Window record = NewRecord(*windowClass, style, exStyle, hWndParent, hMenu, hInstance);
     if (!OpenNative(record, lpWindowName != nullptr ? lpWindowName : "", placement)) {
         return nullptr;
     }
@@ -132,18 +157,28 @@ HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindow
         return nullptr;
     }
 
+    // The procedure sees the placement after the defaults and the tracking
+    // sizes, the style as asked and the extended style as the window has it.
     CREATESTRUCTA create{lpParam,
                          hInstance,
                          hMenu,
                          hWndParent,
-                         nHeight,
-                         nWidth,
-                         Y,
-                         X,
+                         placement.height,
+                         placement.width,
+                         placement.y,
+                         placement.x,
                          static_cast<LONG>(dwStyle),
                          lpWindowName,
                          lpClassName,
-                         dwExStyle};
+                         exStyle};
+    LRESULT accepted = 0;
+    if (!Send(window, WM_NCCREATE, 0, reinterpret_cast<LPARAM>(&create), &accepted)) {
+        return nullptr;
+    }
+    if (accepted == 0) {
+        DestroyWindow(handle);
+        return nullptr;
+    }
     LRESULT created = 0;
     bool alive = Send(window, WM_CREATE, 0, reinterpret_cast<LPARAM>(&create), &created);
     if (created == -1) {
@@ -188,11 +223,15 @@ BOOL WINAPI DestroyWindow(HWND hWnd) {
     if (window == nullptr) {
         return TRUE;
     }
+    if (window->visible && !HideForDestruction(*window)) {
+        return TRUE;
+    }
     if (!Send(*window, WM_DESTROY, 0, 0)) {
         return TRUE;
     }
     KillWindowTimers(hWnd);
     DropWindowMessages(hWnd);
+    ForgetInputWindow(hWnd);
     if (HasHost()) {
         CurrentHost().CloseWindow(window->hostWindow);
     }

@@ -58,6 +58,29 @@ void SendOwedSize(winlayer::Window& window) {
     }
 }
 
+// Sends WM_WINDOWPOSCHANGING for a show or hide (nothing moves), or, with
+// `changed`, WM_WINDOWPOSCHANGED with the window's rectangle; false when the
+// procedure destroyed the window.
+bool SendShowPosition(winlayer::Window& window, bool show, bool changed) {
+    const UINT flags = (show ? SWP_SHOWWINDOW : SWP_HIDEWINDOW) | SWP_NOMOVE | SWP_NOSIZE;
+    WINDOWPOS position{window.handle, nullptr, 0, 0, 0, 0, flags};
+    if (changed) {
+        position.x = window.rect.left;
+        position.y = window.rect.top;
+        position.cx = window.rect.right - window.rect.left;
+        position.cy = window.rect.bottom - window.rect.top;
+        position.flags |= SWP_NOZORDER | winlayer::kClientUnchangedFlags;
+    }
+    return winlayer::Send(window, changed ? WM_WINDOWPOSCHANGED : WM_WINDOWPOSCHANGING, 0,
+                          reinterpret_cast<LPARAM>(&position));
+}
+
+// WM_SHOWWINDOW and WM_WINDOWPOSCHANGING, in the platform's order, before a
+// window is shown or hidden; false when the procedure destroyed it.
+bool AnnounceShow(winlayer::Window& window, bool show) {
+    return winlayer::Send(window, WM_SHOWWINDOW, show ? TRUE : FALSE, 0) && SendShowPosition(window, show, false);
+}
+
 }  // namespace
 
 BOOL WINAPI ShowWindow(HWND hWnd, int nCmdShow) {
@@ -68,9 +91,10 @@ BOOL WINAPI ShowWindow(HWND hWnd, int nCmdShow) {
     }
     const bool wasVisible = window->visible;
     if (nCmdShow == SW_HIDE) {
-        if (wasVisible) {
+        if (wasVisible && AnnounceShow(*window, false)) {
             window->visible = false;
             winlayer::CurrentHost().Show(window->hostWindow, ShowState::Hidden);
+            (void)SendShowPosition(*window, false, true);
         }
         return wasVisible ? TRUE : FALSE;
     }
@@ -80,11 +104,15 @@ BOOL WINAPI ShowWindow(HWND hWnd, int nCmdShow) {
         return FALSE;
     }
     if (!wasVisible) {
+        if (!AnnounceShow(*window, true)) {
+            return FALSE;
+        }
         window->visible = true;
         winlayer::Invalidate(*window, winlayer::PixelRect{0, 0, window->client.width, window->client.height}, true);
         winlayer::CurrentHost().Show(window->hostWindow, window->placement);
     }
-    if (winlayer::ChangePlacement(*window, *target, true) && winlayer::EraseNow(*window)) {
+    if (winlayer::ChangePlacement(*window, *target, true) && winlayer::EraseNow(*window) &&
+        (wasVisible || SendShowPosition(*window, true, true))) {
         SendOwedSize(*window);
     }
     return wasVisible ? TRUE : FALSE;

@@ -136,6 +136,20 @@ const Call kCalls[] = {
         const POINT* pointer = a.Points(points, count);
         Polyline(context, pointer, count);
     }),
+    FUZZ_CALL(PolyBezier, {
+        std::vector<POINT> points;
+        int count = 0;
+        const HDC context = a.Context();
+        const POINT* pointer = a.Points(points, count);
+        PolyBezier(context, pointer, static_cast<DWORD>(count));
+    }),
+    FUZZ_CALL(PolyBezierTo, {
+        std::vector<POINT> points;
+        int count = 0;
+        const HDC context = a.Context();
+        const POINT* pointer = a.Points(points, count);
+        PolyBezierTo(context, pointer, static_cast<DWORD>(count));
+    }),
     FUZZ_CALL(SetPolyFillMode, {
         const HDC context = a.Context();
         SetPolyFillMode(context, static_cast<int>(a.OneOf({ALTERNATE, WINDING, 0, 3})));
@@ -190,6 +204,93 @@ const Call kCalls[] = {
     FUZZ_CALL(GetBrushOrgEx, {
         POINT origin;
         GetBrushOrgEx(a.Context(), &origin);
+    }),
+    FUZZ_CALL(CreateRectRgn, {
+        const int left = a.Coordinate();
+        const int top = a.Coordinate();
+        const int right = a.Coordinate();
+        a.Keep(static_cast<HGDIOBJ>(CreateRectRgn(left, top, right, a.Coordinate())));
+    }),
+    FUZZ_CALL(CreateRectRgnIndirect, {
+        RECT rect;
+        a.Keep(static_cast<HGDIOBJ>(CreateRectRgnIndirect(a.Rect(rect))));
+    }),
+    FUZZ_CALL(CreateEllipticRgn, {
+        const int left = a.Coordinate();
+        const int top = a.Coordinate();
+        const int right = a.Coordinate();
+        a.Keep(static_cast<HGDIOBJ>(CreateEllipticRgn(left, top, right, a.Coordinate())));
+    }),
+    FUZZ_CALL(CreateEllipticRgnIndirect, {
+        RECT rect;
+        a.Keep(static_cast<HGDIOBJ>(CreateEllipticRgnIndirect(a.Rect(rect))));
+    }),
+    FUZZ_CALL(CreatePolygonRgn, {
+        std::vector<POINT> points;
+        int count = 0;
+        const POINT* pointer = a.Points(points, count);
+        a.Keep(static_cast<HGDIOBJ>(CreatePolygonRgn(pointer, count, static_cast<int>(a.OneOf({ALTERNATE, WINDING, 0})))));
+    }),
+    FUZZ_CALL(CombineRgn, {
+        const auto destination = static_cast<HRGN>(a.Object());
+        const auto first = static_cast<HRGN>(a.Object());
+        const auto second = static_cast<HRGN>(a.Object());
+        CombineRgn(destination, first, second,
+                   static_cast<int>(a.OneOf({RGN_AND, RGN_OR, RGN_XOR, RGN_DIFF, RGN_COPY, 0, 6})));
+    }),
+    FUZZ_CALL(SetRectRgn, {
+        const auto region = static_cast<HRGN>(a.Object());
+        const int left = a.Coordinate();
+        const int top = a.Coordinate();
+        const int right = a.Coordinate();
+        SetRectRgn(region, left, top, right, a.Coordinate());
+    }),
+    FUZZ_CALL(OffsetRgn, {
+        const auto region = static_cast<HRGN>(a.Object());
+        const int x = a.Coordinate();
+        OffsetRgn(region, x, a.Coordinate());
+    }),
+    FUZZ_CALL(PtInRegion, {
+        const auto region = static_cast<HRGN>(a.Object());
+        const int x = a.Coordinate();
+        PtInRegion(region, x, a.Coordinate());
+    }),
+    FUZZ_CALL(GetRgnBox, {
+        RECT box;
+        const auto region = static_cast<HRGN>(a.Object());
+        GetRgnBox(region, a.Bool() ? &box : nullptr);
+    }),
+    FUZZ_CALL(EqualRgn, {
+        const auto first = static_cast<HRGN>(a.Object());
+        EqualRgn(first, static_cast<HRGN>(a.Object()));
+    }),
+    FUZZ_CALL(SelectClipRgn, {
+        const HDC context = a.Context();
+        SelectClipRgn(context, static_cast<HRGN>(a.Object()));
+    }),
+    FUZZ_CALL(FillRgn, {
+        const HDC context = a.Context();
+        const auto region = static_cast<HRGN>(a.Object());
+        FillRgn(context, region, a.Brush());
+    }),
+    FUZZ_CALL(PaintRgn, {
+        const HDC context = a.Context();
+        PaintRgn(context, static_cast<HRGN>(a.Object()));
+    }),
+    FUZZ_CALL(FrameRgn, {
+        const HDC context = a.Context();
+        const auto region = static_cast<HRGN>(a.Object());
+        const HBRUSH brush = a.Brush();
+        const int width = a.Coordinate();
+        FrameRgn(context, region, brush, width, a.Coordinate());
+    }),
+    FUZZ_CALL(GetObjectType, GetObjectType(a.Object())),
+    FUZZ_CALL(CreateDCA, a.Keep(CreateDCA(a.Bool() ? "DISPLAY" : (a.Bool() ? "printer" : nullptr), nullptr, nullptr,
+                                          nullptr))),
+    FUZZ_CALL(DeleteDC, DeleteDC(a.Context())),
+    FUZZ_CALL(GetDeviceCaps, {
+        const HDC context = a.Context();
+        GetDeviceCaps(context, static_cast<int>(a.OneOf({HORZRES, VERTRES, BITSPIXEL, LOGPIXELSX, RASTERCAPS, 1})));
     }),
 };
 

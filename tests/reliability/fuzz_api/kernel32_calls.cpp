@@ -12,6 +12,7 @@ const Call kKernel32[] = {
     FUZZ_CALL(Sleep, Sleep(a.OneOf({0, 1, 16, 1000, 0x7FFFFFFF, 0xFFFFFFFF}))),
     FUZZ_CALL(GetLastError, GetLastError()),
     FUZZ_CALL(SetLastError, SetLastError(a.Raw())),
+    FUZZ_CALL(GetModuleHandleA, GetModuleHandleA(a.Bool() ? nullptr : "user32.dll")),
 };
 
 // What a desktop may report at any time, to the newest window; delivered

@@ -164,6 +164,16 @@ const Call kCalls[] = {
         a.Keep(CreateWindowExA(exStyle, name, a.Bool() ? "title" : nullptr, style, x, y, width, height, a.Window(),
                                nullptr, nullptr, nullptr));
     }),
+    FUZZ_CALL(InvalidateRgn, {
+        const HWND window = a.Window();
+        const auto region = static_cast<HRGN>(a.Object());
+        InvalidateRgn(window, region, a.Bool());
+    }),
+    FUZZ_CALL(GetUpdateRgn, {
+        const HWND window = a.Window();
+        const auto region = static_cast<HRGN>(a.Object());
+        GetUpdateRgn(window, region, a.Bool());
+    }),
     FUZZ_CALL(DestroyWindow, DestroyWindow(a.Window())),
     FUZZ_CALL(IsWindow, IsWindow(a.Window())),
     FUZZ_CALL(ShowWindow, {
@@ -333,6 +343,24 @@ const Call kCalls[] = {
     }),
     FUZZ_CALL(LoadIconA, LoadIconA(nullptr, a.Bool() ? IDI_APPLICATION : MAKEINTRESOURCEA(a.OneOf({1, 32512, 32513})))),
     FUZZ_CALL(LoadCursorA, LoadCursorA(nullptr, a.Bool() ? IDC_ARROW : MAKEINTRESOURCEA(a.OneOf({1, 32512, 32513})))),
+    FUZZ_CALL(SetCursor, SetCursor(LoadCursorA(nullptr, MAKEINTRESOURCEA(a.OneOf({32512, 32515, 1}))))),
+    FUZZ_CALL(ShowCursor, ShowCursor(a.Bool() ? TRUE : FALSE)),
+    FUZZ_CALL(GetCursorPos, {
+        POINT point;
+        GetCursorPos(a.Point(point));
+    }),
+    FUZZ_CALL(SetCapture, SetCapture(a.Window())),
+    FUZZ_CALL(ReleaseCapture, ReleaseCapture()),
+    FUZZ_CALL(GetCapture, GetCapture()),
+    FUZZ_CALL(SetFocus, SetFocus(a.Window())),
+    FUZZ_CALL(GetFocus, GetFocus()),
+    FUZZ_CALL(GetKeyNameTextA, {
+        // A size up to the buffer's, as a caller gives it.
+        char name[16];
+        const LONG key = static_cast<LONG>(a.Raw());
+        GetKeyNameTextA(key, a.Bool() ? name : nullptr, static_cast<int>(a.OneOf({0, 1, 4, 16})));
+    }),
+    FUZZ_CALL(MessageBeep, MessageBeep(a.Raw())),
     FUZZ_CALL(GetDC, a.Keep(GetDC(a.Window()))),
     FUZZ_CALL(ReleaseDC, {
         const HWND window = a.Window();

@@ -135,6 +135,8 @@ private:
 
     void Schedule(uint64_t at, std::function<void(std::vector<HostEvent>&)> fire);
     void Input(uint64_t at, HostEvent event);
+    // Schedules `fire` for the newest window at `at`; it does nothing when there is none.
+    void AtNewest(uint64_t at, std::function<void(HostWindow, std::vector<HostEvent>&)> fire);
     HostWindow Newest() const;
     bool FireDue(std::vector<HostEvent>& events);
     void CloseAll(std::vector<HostEvent>& events);

@@ -13,7 +13,7 @@ struct PixelRect {
     int32_t bottom = 0;
 
     bool Empty() const { return left >= right || top >= bottom; }
-    int64_t Area() const { return Empty() ? 0 : int64_t(right - left) * (bottom - top); }
+    int64_t Area() const { return Empty() ? 0 : (int64_t{right} - left) * (int64_t{bottom} - top); }
     bool operator==(const PixelRect&) const = default;
 };
 
