@@ -9,43 +9,15 @@ by), and every pixel outside the lines' boxes must be the same.
 Exit 77 (skipped) when the Linux programs have not been built."""
 
 import os
-import subprocess
 import sys
-import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "e2e"))
-from xsession import XSession  # noqa: E402
+from program_pair import compare_builds  # noqa: E402
 
 TITLES = {"text_lines": "Text lines", "text_centred": "Text centred"}
 # The colours the programs paint that are no text.
 NOT_TEXT = {(255, 255, 255), (255, 0, 0), (0, 255, 0), (255, 255, 192)}
 SLACK = 2  # pixels a line's edge may move with the face's glyph shapes
-
-
-def settled_shot(session, window):
-    """A screenshot once two in a row are the same (the programs paint once)."""
-    last = None
-    for _ in range(100):
-        shot = session.screenshot(window)
-        if shot == last:
-            return shot
-        last = shot
-        time.sleep(0.1)
-    return last
-
-
-def show(session, command, title):
-    process = subprocess.Popen(command, env=session.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    try:
-        window = session.find_window(title, 90)
-        return settled_shot(session, window) if window else None
-    finally:
-        process.terminate()
-        try:
-            process.wait(timeout=10)
-        except subprocess.TimeoutExpired:
-            process.kill()
-            process.wait()
 
 
 def text_lines(shot):
@@ -92,31 +64,5 @@ def compare(name, ours, theirs):
     return problems
 
 
-def main():
-    linux_dir, wine, windows_dir, programs = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4:]
-    if not all(os.path.exists(os.path.join(linux_dir, p)) for p in programs):
-        print(f"skipped: the Linux programs are not built in {linux_dir}")
-        return 77
-    session = XSession()
-    failed = False
-    try:
-        for program in programs:
-            ours = show(session, [os.path.join(linux_dir, program)], TITLES[program])
-            session.fresh_wine_server()
-            theirs = show(session, [wine, os.path.join(windows_dir, program + ".exe")], TITLES[program])
-            if ours is None or theirs is None:
-                print(f"{program}: no window (winlayer {ours is not None}, Wine {theirs is not None})")
-                failed = True
-                continue
-            problems = compare(program, ours, theirs)
-            for problem in problems:
-                print(f"  {problem}")
-            failed = failed or bool(problems)
-    finally:
-        session.close()
-    print("text programs " + ("FAILED" if failed else "passed"))
-    return 1 if failed else 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(compare_builds(sys.argv, "text programs", lambda program: (TITLES[program], ()), compare))
