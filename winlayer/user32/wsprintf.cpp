@@ -39,7 +39,7 @@ private:
     bool truncated_ = false;
 };
 
-struct Spec {
+struct Conversion {
     bool left = false;
     bool prefix = false;
     bool zero = false;
@@ -62,69 +62,70 @@ int Number(const char*& p) {
 }
 
 // Reads the flags, width, precision and size after a '%'; p ends on the type.
-Spec Parse(const char*& p) {
-    Spec spec;
+Conversion Parse(const char*& p) {
+    Conversion conversion;
     for (;; ++p) {
         if (*p == '-') {
-            spec.left = true;
+            conversion.left = true;
         } else if (*p == '#') {
-            spec.prefix = true;
+            conversion.prefix = true;
         } else if (*p == '0') {
-            spec.zero = true;
+            conversion.zero = true;
         } else {
             break;
         }
     }
-    spec.width = Number(p);
+    conversion.width = Number(p);
     if (*p == '.') {
         ++p;
-        spec.precision = Number(p);
+        conversion.precision = Number(p);
     }
     if (*p == 'l' || *p == 'w') {
-        spec.wide = true;  // wide for %s and %c; numbers stay 32-bit
-        spec.lowByte = *p == 'w';
+        conversion.wide = true;  // wide for %s and %c; numbers stay 32-bit
+        conversion.lowByte = *p == 'w';
         ++p;
     } else if (*p == 'h') {
-        spec.narrow = true;
+        conversion.narrow = true;
         ++p;
     } else if (p[0] == 'I' && p[1] == '6' && p[2] == '4') {
-        spec.sixtyFour = true;
+        conversion.sixtyFour = true;
         p += 3;
     }
-    spec.type = *p;
-    return spec;
+    conversion.type = *p;
+    return conversion;
 }
 
 // Writes text padded to the width, on the side the flags say.
-void Padded(Output& out, const Spec& spec, const char* sign, const char* digits, int digitCount, int zeros) {
+void Padded(Output& out, const Conversion& conversion, const char* sign, const char* digits, int digitCount,
+            int zeros) {
     int length = digitCount + zeros;
     for (const char* s = sign; *s; ++s) {
         ++length;
     }
-    const int fill = spec.width > length ? spec.width - length : 0;
-    if (!spec.left && !spec.zero) {
+    const int fill = conversion.width > length ? conversion.width - length : 0;
+    if (!conversion.left && !conversion.zero) {
         out.Repeat(' ', fill);
     }
     for (const char* s = sign; *s; ++s) {
         out.Put(*s);
     }
-    if (!spec.left && spec.zero) {
+    if (!conversion.left && conversion.zero) {
         out.Repeat('0', fill);
     }
     out.Repeat('0', zeros);
     for (int i = 0; i < digitCount; ++i) {
         out.Put(digits[i]);
     }
-    if (spec.left) {
+    if (conversion.left) {
         out.Repeat(' ', fill);
     }
 }
 
-void Integer(Output& out, const Spec& spec, va_list& args) {
-    const bool isSigned = spec.type == 'd' || spec.type == 'i';
+void Integer(Output& out, const Conversion& conversion, va_list& args) {
+    const bool isSigned = conversion.type == 'd' || conversion.type == 'i';
     uint64_t magnitude = 0;
     bool negative = false;
-    if (spec.sixtyFour) {
+    if (conversion.sixtyFour) {
         const uint64_t value = va_arg(args, unsigned long long);
         negative = isSigned && static_cast<int64_t>(value) < 0;
         magnitude = negative ? 0 - value : value;
@@ -133,8 +134,8 @@ void Integer(Output& out, const Spec& spec, va_list& args) {
         negative = isSigned && static_cast<int32_t>(value) < 0;
         magnitude = negative ? 0u - value : value;
     }
-    const int base = spec.type == 'x' || spec.type == 'X' ? 16 : 10;
-    const char* digitsOf = spec.type == 'X' ? "0123456789ABCDEF" : "0123456789abcdef";
+    const int base = conversion.type == 'x' || conversion.type == 'X' ? 16 : 10;
+    const char* digitsOf = conversion.type == 'X' ? "0123456789ABCDEF" : "0123456789abcdef";
     char reversed[24];
     int count = 0;
     do {
@@ -145,10 +146,10 @@ void Integer(Output& out, const Spec& spec, va_list& args) {
     for (int i = 0; i < count; ++i) {
         digits[i] = reversed[count - 1 - i];
     }
-    const char* sign = negative ? "-" : (spec.prefix && base == 16 ? (spec.type == 'X' ? "0X" : "0x") : "");
+    const char* sign = negative ? "-" : (conversion.prefix && base == 16 ? (conversion.type == 'X' ? "0X" : "0x") : "");
     const int signLength = negative ? 1 : (sign[0] != '\0' ? 2 : 0);
-    const int zeros = spec.precision > count + signLength ? spec.precision - count - signLength : 0;
-    Padded(out, spec, sign, digits, count, zeros);
+    const int zeros = conversion.precision > count + signLength ? conversion.precision - count - signLength : 0;
+    Padded(out, conversion, sign, digits, count, zeros);
 }
 
 // A 16-bit character in Windows-1252; '?' when it has none there.
@@ -170,14 +171,14 @@ char Narrowed(uint16_t unit) {
     return '?';
 }
 
-void String(Output& out, const Spec& spec, bool wide, va_list& args) {
+void String(Output& out, const Conversion& conversion, bool wide, va_list& args) {
     static constexpr char kNull[] = "(null)";
     const void* pointer = va_arg(args, const void*);
     const char* narrow = pointer != nullptr ? static_cast<const char*>(pointer) : kNull;
     const uint16_t* units = wide ? static_cast<const uint16_t*>(pointer) : nullptr;
     char text[kLimit];
     int length = 0;
-    const int most = spec.precision >= 0 && spec.precision < kLimit ? spec.precision : kLimit;
+    const int most = conversion.precision >= 0 && conversion.precision < kLimit ? conversion.precision : kLimit;
     while (length < most) {
         const char c = units != nullptr ? Narrowed(units[length]) : narrow[length];
         if (c == '\0' && (units == nullptr || units[length] == 0)) {
@@ -185,13 +186,13 @@ void String(Output& out, const Spec& spec, bool wide, va_list& args) {
         }
         text[length++] = c;
     }
-    Padded(out, spec, "", text, length, 0);
+    Padded(out, conversion, "", text, length, 0);
 }
 
-void Character(Output& out, const Spec& spec, bool wide, va_list& args) {
+void Character(Output& out, const Conversion& conversion, bool wide, va_list& args) {
     const unsigned int value = va_arg(args, unsigned int);
-    const char c = wide && !spec.lowByte ? Narrowed(static_cast<uint16_t>(value)) : static_cast<char>(value);
-    Padded(out, spec, "", &c, 1, 0);
+    const char c = wide && !conversion.lowByte ? Narrowed(static_cast<uint16_t>(value)) : static_cast<char>(value);
+    Padded(out, conversion, "", &c, 1, 0);
 }
 
 // %p: the pointer in upper-case hexadecimal, at least eight digits.
@@ -230,22 +231,22 @@ int WINAPI wvsprintfA(LPSTR lpOut, LPCSTR lpFmt, va_list arglist) {
             out.Put('%');
             continue;
         }
-        const Spec spec = Parse(p);
-        switch (spec.type) {
+        const Conversion conversion = Parse(p);
+        switch (conversion.type) {
         case 'd':
         case 'i':
         case 'u':
         case 'x':
         case 'X':
-            Integer(out, spec, args);
+            Integer(out, conversion, args);
             break;
         case 's':
         case 'S':
-            String(out, spec, spec.type == 'S' ? !spec.narrow : spec.wide, args);
+            String(out, conversion, conversion.type == 'S' ? !conversion.narrow : conversion.wide, args);
             break;
         case 'c':
         case 'C':
-            Character(out, spec, spec.type == 'C' ? !spec.narrow : spec.wide, args);
+            Character(out, conversion, conversion.type == 'C' ? !conversion.narrow : conversion.wide, args);
             break;
         case 'p':
             Pointer(out, args);
@@ -254,7 +255,7 @@ int WINAPI wvsprintfA(LPSTR lpOut, LPCSTR lpFmt, va_list arglist) {
             --p;  // a '%' that ends the format prints nothing
             break;
         default:
-            out.Put(spec.type);
+            out.Put(conversion.type);
             break;
         }
     }
