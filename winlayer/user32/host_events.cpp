@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "child_input.h"
 #include "key_input.h"
 #include "key_state.h"
 #include "message_queue.h"
@@ -31,7 +32,19 @@ void PostMouse(Window& window, UINT message, const HostEvent& event) {
     NotePointer(screen);
     const Window* target = FindWindowRecord(CaptureWindow());
     if (target == nullptr) {
-        target = &window;
+        // The child under the pointer, whose parents hear of its buttons.
+        target = MouseTarget(window, POINT{event.x, event.y});
+        if (target == nullptr) {
+            return;
+        }
+        if (message == WM_LBUTTONDOWN) {
+            const HWND handle = target->handle;
+            NotifyParentsOfButton(handle, message, screen);
+            target = FindWindowRecord(handle);
+            if (target == nullptr) {
+                return;
+            }
+        }
     }
     const PixelRect targetClient = ClientOnScreen(*target);
     PostMessageA(target->handle, message, MouseKeys(),
@@ -49,7 +62,7 @@ void ApplyHostEvent(const HostEvent& event) {
     switch (event.kind) {
     case HostEvent::Kind::KeyDown:
     case HostEvent::Kind::KeyUp:
-        ApplyKeyEvent(handle, event);
+        ApplyKeyEvent(KeyboardWindow(handle), event);
         break;
     case HostEvent::Kind::FocusLost:
         ApplyFocusLost();
