@@ -61,8 +61,17 @@ const char* MessageName(UINT message) {
 }
 
 // The parent's client origin on the screen, which rectangles are printed
-// relative to, so that any screen and window manager compare.
-POINT origin{};
+// relative to, so that any screen and window manager compare; its own
+// moves are printed only while it is first shown (the desktop may move it
+// later).
+HWND parentWindow = nullptr;
+bool parentMovesLogged = true;
+
+POINT Origin() {
+    POINT corner{0, 0};
+    ClientToScreen(parentWindow, &corner);
+    return corner;
+}
 
 void PrintRect(const char* what, RECT rect) {
     std::printf("  %s %d %d %d %d\n", what, static_cast<int>(rect.left), static_cast<int>(rect.top), static_cast<int>(rect.right), static_cast<int>(rect.bottom));
@@ -70,7 +79,8 @@ void PrintRect(const char* what, RECT rect) {
 
 void Log(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     const char* name = MessageName(message);
-    if (!logging || name == nullptr || ((message == WM_SETFOCUS || message == WM_KILLFOCUS) && !focusLogged)) {
+    if (!logging || name == nullptr || ((message == WM_SETFOCUS || message == WM_KILLFOCUS) && !focusLogged) ||
+        (hwnd == parentWindow && message == WM_MOVE && !parentMovesLogged)) {
         return;
     }
     if (message == WM_NCCREATE) {
@@ -92,8 +102,15 @@ void Log(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_WINDOWPOSCHANGING:
     case WM_WINDOWPOSCHANGED: {
         const auto& position = *reinterpret_cast<const WINDOWPOS*>(lParam);
-        std::printf(" %d %d %d %d after %s flags %04x", position.x, position.y, position.cx, position.cy,
-                    NameOf(position.hwndInsertAfter), position.flags);
+        RECT rect{};
+        GetWindowRect(hwnd, &rect);
+        if (hwnd == parentWindow && position.x == rect.left && position.y == rect.top) {
+            std::printf(" at its place %d %d after %s flags %04x", position.cx, position.cy,
+                        NameOf(position.hwndInsertAfter), position.flags);
+        } else {
+            std::printf(" %d %d %d %d after %s flags %04x", position.x, position.y, position.cx, position.cy,
+                        NameOf(position.hwndInsertAfter), position.flags);
+        }
         break;
     }
     case WM_MOVE:
@@ -250,6 +267,7 @@ void DumpPixels(HWND hwnd) {
 RECT RelativeWindowRect(HWND hwnd) {
     RECT rect{};
     GetWindowRect(hwnd, &rect);
+    const POINT origin = Origin();
     OffsetRect(&rect, -origin.x, -origin.y);
     return rect;
 }
@@ -262,6 +280,7 @@ void PrintGeometry(HWND hwnd) {
     PrintRect("client", client);
     POINT point{0, 0};
     ClientToScreen(hwnd, &point);
+    const POINT origin = Origin();
     std::printf("  client corner %d %d\n", static_cast<int>(point.x - origin.x), static_cast<int>(point.y - origin.y));
     std::printf("  visible %d\n", IsWindowVisible(hwnd));
 }
@@ -317,11 +336,10 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     Step("create the parent");
     const HWND parent = CreateWindowExA(0, "ChildProbe", "P", WS_OVERLAPPEDWINDOW, 100, 100, 320, 240,
                                         nullptr, nullptr, instance, nullptr);
-    POINT corner{0, 0};
-    ClientToScreen(parent, &corner);
-    origin = corner;
+    parentWindow = parent;
     Step("show the parent");
     ShowWindow(parent, SW_SHOW);
+    parentMovesLogged = false;
     UpdateWindow(parent);
     Pump();
 
@@ -359,6 +377,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     std::printf("G to P: %d %d %d %d, returns %d %d\n", static_cast<int>(points[0].x), static_cast<int>(points[0].y), static_cast<int>(points[1].x), static_cast<int>(points[1].y), static_cast<short>(LOWORD(mapped)), static_cast<short>(HIWORD(mapped)));
     POINT screen{5, 5};
     ScreenToClient(g, &screen);
+    const POINT origin = Origin();
     std::printf("screen 5 5 in G: %d %d\n", static_cast<int>(screen.x + origin.x), static_cast<int>(screen.y + origin.y));
     RECT rect{0, 0, 10, 10};
     MapWindowPoints(parent, a, reinterpret_cast<POINT*>(&rect), 2);

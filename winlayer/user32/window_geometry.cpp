@@ -220,7 +220,7 @@ bool Reposition(Window& window, const PixelRect& outer, const Change& change) {
             return false;
         }
     }
-    if (!EraseTree(window)) {
+    if (!(child ? EraseTree(window) : EraseNow(window))) {
         return false;
     }
     if (change.positionFlags) {
