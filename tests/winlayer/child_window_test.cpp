@@ -71,6 +71,7 @@ TEST_F(ChildWindowTest, AChildMayDestroyItsRelativesFromAnyMessage) {
         SCOPED_TRACE(c.what);
         host = &winlayer::headless::Start();
         log.clear();
+        handler = nullptr;  // the last case's captures its own locals
         HWND parent = CreateTestWindow();
         ShowWindow(parent, SW_SHOW);
         Pump();
@@ -109,6 +110,7 @@ TEST_F(ChildWindowTest, AChildMayDestroyItsRelativesFromAnyMessage) {
         for (const auto& [hwnd, count] : Counts(WM_NCDESTROY)) {
             EXPECT_EQ(count, 1);
         }
+        handler = nullptr;
     }
 }
 
