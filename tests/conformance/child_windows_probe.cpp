@@ -264,6 +264,17 @@ void DumpPixels(HWND hwnd) {
     std::fflush(stdout);
 }
 
+// Fills the window's whole client area through GetDC.
+void Fill(HWND hwnd, COLORREF colour) {
+    RECT client;
+    GetClientRect(hwnd, &client);
+    const HDC dc = GetDC(hwnd);
+    const HBRUSH brush = CreateSolidBrush(colour);
+    FillRect(dc, &client, brush);
+    DeleteObject(brush);
+    ReleaseDC(hwnd, dc);
+}
+
 RECT RelativeWindowRect(HWND hwnd) {
     RECT rect{};
     GetWindowRect(hwnd, &rect);
@@ -393,6 +404,10 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     Pump();
     DumpPixels(parent);
 
+    Step("fill B's context, below A and clipping its siblings");
+    Fill(b, RGB(0, 0, 0));
+    DumpPixels(parent);
+
     Step("raise A, already on top");
     SetWindowPos(a, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     Step("raise B");
@@ -400,6 +415,12 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     PrintFamily(parent);
     Pump();
     DumpPixels(parent);
+
+    Step("fill A's context, below B and not clipping its siblings");
+    Fill(a, RGB(255, 255, 0));
+    DumpPixels(parent);
+    InvalidateRect(a, nullptr, TRUE);
+    Pump();
 
     Step("show C");
     ShowWindow(c, SW_SHOW);
@@ -415,6 +436,13 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     Step("invalidate the parent");
     InvalidateRect(parent, nullptr, TRUE);
     Pump();
+    DumpPixels(parent);
+
+    Step("invalidate the parent with WS_CLIPCHILDREN");
+    SetWindowLongA(parent, GWL_STYLE, GetWindowLongA(parent, GWL_STYLE) | WS_CLIPCHILDREN);
+    InvalidateRect(parent, nullptr, TRUE);
+    Pump();
+    SetWindowLongA(parent, GWL_STYLE, GetWindowLongA(parent, GWL_STYLE) & ~WS_CLIPCHILDREN);
     DumpPixels(parent);
 
     Step("focus");
