@@ -2,6 +2,7 @@
 // operations on them, the clip a device context takes from one, and the
 // fills that paint them. A region holds its pixels in bands
 // (Region::Combine), so two regions of the same pixels compare equal.
+#include "../geometry/int32_arithmetic.h"
 #include "dc_brush.h"
 #include "objects.h"
 #include "raster/ellipse_shape.h"
@@ -51,9 +52,10 @@ int32_t Reached(int64_t v) {
 }
 
 // The ellipse in the box less its last column and row (a box one pixel
-// across or down reaching back one more), as Wine makes it.
+// across or down reaching back one more, in 32-bit wrapping arithmetic), as
+// Wine makes it.
 Region EllipseRegion(PixelRect box) {
-    box = Ordered(box.left, box.top, box.right - 1, box.bottom - 1);
+    box = Ordered(box.left, box.top, winlayer::WrapSub(box.right, 1), winlayer::WrapSub(box.bottom, 1));
     const int64_t width = int64_t{box.right} - box.left, height = int64_t{box.bottom} - box.top;
     if (width <= 2 || height <= 2 || width > winlayer::kMaxOutlineSide || height > winlayer::kMaxOutlineSide) {
         return Region(box);
