@@ -24,6 +24,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace winlayer::wayland {
@@ -98,12 +99,52 @@ void ShmBuffers::Free(Buffer& buffer) {
     buffer.owner = owner;
 }
 
-bool ShmBuffers::Commit(wl_surface* surface, const Surface& from, std::span<const PixelRect> changed,
+namespace {
+
+// Copies [x0, x1) of buffer row y from where the picture has it: the frame's
+// rows above and below the client area, its one side row beside it, the
+// back buffer inside.
+void CopyRow(uint32_t* to, const Picture& picture, int32_t y, int32_t x0, int32_t x1) {
+    const FrameEdges& e = picture.edges;
+    const int32_t clientBottom = e.top + picture.client.Height();
+    const auto copy = [to](const uint32_t* from, int32_t a, int32_t b) {
+        if (a < b) {
+            std::memcpy(to + a, from + a, static_cast<size_t>(b - a) * sizeof(uint32_t));
+        }
+    };
+    if (picture.frame == nullptr) {
+        copy(picture.client.Row(y), x0, x1);
+        return;
+    }
+    if (y < e.top || y >= clientBottom) {
+        copy(picture.frame->Row(y < e.top ? y : y - picture.client.Height() + 1), x0, x1);
+        return;
+    }
+    const int32_t clientRight = e.left + picture.client.Width();
+    const uint32_t* side = picture.frame->Row(e.top);
+    copy(side, x0, std::min(x1, e.left));
+    const int32_t a = std::max(x0, e.left);
+    const int32_t b = std::min(x1, clientRight);
+    if (a < b) {
+        std::memcpy(to + a, picture.client.Row(y - e.top) + (a - e.left), static_cast<size_t>(b - a) * sizeof(uint32_t));
+    }
+    copy(side, std::max(x0, clientRight), x1);
+}
+
+}  // namespace
+
+bool ShmBuffers::Commit(wl_surface* surface, const Picture& picture, std::span<const PixelRect> changed,
                            int32_t padding) {
+    const int32_t width = picture.Width();
+    const int32_t height = picture.Height();
+    if (picture.frame != nullptr && (picture.frame->Width() != width ||
+                                     picture.frame->Height() != picture.edges.top + 1 + picture.edges.bottom)) {
+        return false;
+    }
     // A busy buffer of the old size is simply let go: destroying a wl_buffer
     // the compositor still shows is allowed, and it keeps what it last drew.
     for (Buffer& buffer : buffers_) {
-        if (buffer.buffer != nullptr && (buffer.width != from.Width() || buffer.height != from.Height())) {
+        if (buffer.buffer != nullptr && (buffer.width != width || buffer.height != height)) {
             Free(buffer);
         }
     }
@@ -122,20 +163,16 @@ bool ShmBuffers::Commit(wl_surface* surface, const Surface& from, std::span<cons
             target = &buffer;
         }
     }
-    if (target == nullptr || (target->buffer == nullptr && !Allocate(*target, from.Width(), from.Height()))) {
+    if (target == nullptr || (target->buffer == nullptr && !Allocate(*target, width, height))) {
         return false;
     }
 
-    const PixelRect bounds = from.Bounds();
+    const PixelRect bounds{0, 0, width, height};
     const auto copy = [&](const PixelRect& rect) {
         const PixelRect part = Intersect(rect, bounds);
-        if (part.Empty()) {
-            return;
-        }
-        const size_t bytes = static_cast<size_t>(part.right - part.left) * 4;
         for (int32_t y = part.top; y < part.bottom; ++y) {
-            std::memcpy(target->pixels + static_cast<size_t>(y) * static_cast<size_t>(target->width) + part.left,
-                        from.Row(y) + part.left, bytes);
+            CopyRow(target->pixels + static_cast<size_t>(y) * static_cast<size_t>(width), picture, y, part.left,
+                    part.right);
         }
     };
     // What this buffer missed and what changed now overlap often; RectList

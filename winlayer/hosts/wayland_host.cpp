@@ -31,7 +31,6 @@
 #include "xdg-decoration-unstable-v1-client-protocol.h"
 #include "xdg-shell-client-protocol.h"
 
-#include <libdecor.h>
 #include <wayland-client.h>
 
 #include <poll.h>
@@ -81,9 +80,6 @@ public:
     ~WaylandHost() override {
         windows_.clear();
         seat_.reset();
-        if (connection_.decorator != nullptr) {
-            libdecor_unref(connection_.decorator);
-        }
         if (connection_.decorationManager != nullptr) {
             zxdg_decoration_manager_v1_destroy(connection_.decorationManager);
         }
@@ -136,15 +132,16 @@ public:
             return false;
         }
         if (seatName_ != 0) {
-            auto* seat = static_cast<wl_seat*>(wl_registry_bind(registry_, seatName_, &wl_seat_interface, seatVersion_));
+            connection_.seat =
+                static_cast<wl_seat*>(wl_registry_bind(registry_, seatName_, &wl_seat_interface, seatVersion_));
             seat_ = std::make_unique<Seat>(
-                seat, connection_.compositor, connection_.shm, [this](wl_surface* surface) { return WindowOf(surface); },
-                queued_, [this] { return NowMs(); });
-        }
-        if (connection_.decorationManager == nullptr) {
-            // The compositor leaves decorations to clients.
-            static libdecor_interface decoratorInterface = {.error = &WaylandHost::OnDecoratorError};
-            connection_.decorator = libdecor_new(display_, &decoratorInterface);
+                connection_.seat, connection_.compositor, connection_.shm,
+                [this](wl_surface* surface) { return WindowOf(surface); }, queued_, [this] { return NowMs(); },
+                [this](wl_surface* surface, WaylandWindow::PointerAction action, int32_t& x, int32_t& y,
+                       uint32_t serial) {
+                    WaylandWindow* window = Find(WindowOf(surface));
+                    return window != nullptr && window->FramePointer(action, x, y, serial);
+                });
         }
         connection_.appId = program_invocation_short_name;
         return true;
@@ -301,11 +298,6 @@ private:
     }
 
     static void OnPing(void*, xdg_wm_base* wmBase, uint32_t serial) { xdg_wm_base_pong(wmBase, serial); }
-
-    static void OnDecoratorError(libdecor*, libdecor_error, const char* message) {
-        std::fprintf(stderr, "wayland host: libdecor: %s\n", message);
-        std::exit(1);
-    }
 
     WaylandWindow* Find(HostWindow id) const {
         const auto found = windows_.find(id);
