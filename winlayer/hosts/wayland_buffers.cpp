@@ -1,13 +1,15 @@
 // Presentation for the Wayland host: wl_shm buffers of the window's size in
 // XRGB8888, which is the back buffer's own pixel layout, so a changed
-// rectangle is copied row by row with memcpy.
+// rectangle is copied row by row with memcpy. Where the host draws the
+// window's frame, a buffer holds the frame's picture around the back buffer.
 //
 // Each commit goes into a buffer the compositor is not holding; the others
 // remember the rectangles they missed and get them too the next time they
 // are written, so each ends up with the whole picture. Two buffers take
 // turns while the compositor releases the shown one soon after the next
-// commit; when it is slow and holds both at a commit, a third is made (and
-// kept) rather than the frame waiting. A buffer of the
+// commit; when it is slow and holds both at a commit, a third is made
+// rather than the frame waiting, and freed after a second of commits that
+// did not need it. A buffer of the
 // wrong size (the window was resized) is replaced when it is free, and
 // starts out missing everything. Damage is sent in buffer coordinates
 // (wl_surface.damage_buffer), for the changed rectangles only; a compositor
@@ -165,6 +167,13 @@ bool ShmBuffers::Commit(wl_surface* surface, const Picture& picture, std::span<c
     }
     if (target == nullptr || (target->buffer == nullptr && !Allocate(*target, width, height))) {
         return false;
+    }
+    // The third buffer goes once a second of commits has not needed it.
+    Buffer& third = buffers_.back();
+    if (target == &third) {
+        commitsWithoutThird_ = 0;
+    } else if (third.buffer != nullptr && !third.busy && ++commitsWithoutThird_ >= kThirdKeptCommits) {
+        Free(third);
     }
 
     const PixelRect bounds{0, 0, width, height};

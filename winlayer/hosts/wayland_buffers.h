@@ -62,8 +62,11 @@ private:
     wl_shm* shm_;
     std::function<void()> released_;
     // Two in the steady state; the third is made only when the compositor
-    // holds both at a commit.
+    // holds both at a commit, and freed after this many commits that found
+    // one of the other two free.
+    static constexpr int kThirdKeptCommits = 100;
     std::array<Buffer, 3> buffers_;
+    int commitsWithoutThird_ = 0;
 };
 
 }  // namespace winlayer::wayland
