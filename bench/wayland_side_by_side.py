@@ -27,7 +27,7 @@ Then a stalled compositor: both westons are stopped (SIGSTOP) for 15 ms
 every 100 ms while each client logs its requests (WAYLAND_DEBUG), and the
 commits of its window's surface and the buffers it made are counted against
 the ticks that passed: with two buffers a tick that finds both held is
-lost, with a third it is not."""
+lost (merged into the next commit), with a third it is not."""
 
 import argparse
 import os
@@ -199,14 +199,18 @@ def round_of(program, floor, env, seconds, number):
 
 def surface_counts(log_path, size):
     """Commits of the surface that gets the most of them (the window's), and
-    buffers made at the window's size."""
+    buffers made for the window: at least the client area's size (a frame
+    the client draws itself makes them larger), which leaves out the
+    cursor's."""
     commits, buffers = {}, 0
     with open(log_path, errors="replace") as f:
         for line in f:
             found = re.search(r"-> (wl_surface@\d+)\.commit\(\)", line)
             if found:
                 commits[found.group(1)] = commits.get(found.group(1), 0) + 1
-            elif f"create_buffer(new id wl_buffer@" in line and f", {size[0]}, {size[1]}, " in line:
+                continue
+            made = re.search(r"create_buffer\(new id wl_buffer@\d+, \d+, (\d+), (\d+), ", line)
+            if made and int(made.group(1)) >= size[0] and int(made.group(2)) >= size[1]:
                 buffers += 1
     return max(commits.values(), default=0), buffers
 
@@ -269,7 +273,7 @@ def table(label, pairs):
 
 
 def stall_table(results):
-    lines = ["| client | ticks | commits of the window | lost | buffers made at the window's size |",
+    lines = ["| client | ticks | commits of the window | lost | buffers made for the window |",
              "|---|---|---|---|---|"]
     for label, r in zip(("ours", "minimal client"), results):
         lines.append(f"| {label} | {r['ticks']:.0f} | {r['commits']} | {max(0, r['ticks'] - r['commits']):.0f} | "
