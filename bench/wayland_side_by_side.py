@@ -6,13 +6,16 @@ pixman renderer) in its own private Xvfb, and writes its section of
 docs/performance.md.
 
     bench/wayland_side_by_side.py PROGRAM [--floor PATH] [--rounds N] [--seconds N]
-                                  [--variant LABEL:NAME=VALUE ...] [--stall-seconds N]
+                                  [--variant LABEL:NAME=VALUE ...] [--other LABEL=PROGRAM ...]
+                                  [--stall-seconds N]
 
 Each round starts both sessions, then both clients (the order alternates
 from round to round), and measures them over the same seconds while the two
 sessions trade two pairs of CPUs every 0.5 s, so that neither has the
 better CPUs for longer. A variant runs the program with one more
-environment variable in rounds of its own, against a floor of its own.
+environment variable in rounds of its own, against a floor of its own; an
+other program (another build of it, such as an earlier revision's) runs
+the same way.
 
 Counted: only the process trees this script launched: the client and its
 descendants, and weston and its descendants (its desktop shell). CPU is
@@ -295,29 +298,35 @@ def main():
     parser.add_argument("--seconds", type=float, default=8.0)
     parser.add_argument("--variant", action="append", default=[],
                         help="LABEL:NAME=VALUE, the program with one more environment variable")
+    parser.add_argument("--other", action="append", default=[],
+                        help="LABEL=PROGRAM, another build of the program measured the same way")
     parser.add_argument("--stall-seconds", type=float, default=5.0)
     parser.add_argument("--out", default=os.path.join(HERE, "..", "docs"))
     args = parser.parse_args()
     measured = revision()
-    variants = [("ours", {})]
+    variants = [("ours", {}, args.program)]
     for text in args.variant:
         label, assignment = text.split(":", 1)
         name, value = assignment.split("=", 1)
-        variants.append((label, {name: value}))
+        variants.append((label, {name: value}, args.program))
+    for text in args.other:
+        label, program = text.split("=", 1)
+        variants.append((label, {}, program))
 
     load_before = load()
-    collected = {label: [] for label, _ in variants}
+    collected = {label: [] for label, _, _ in variants}
     size = None
     for number in range(args.rounds):
-        for label, env in variants:
-            ours, floor, size = round_of(args.program, args.floor, env, args.seconds, number)
+        for label, env, program in variants:
+            ours, floor, size = round_of(program, args.floor, env, args.seconds, number)
             collected[label].append((ours, floor))
             print(f"round {number + 1}, {label}: ours {ours}, floor {floor}", flush=True)
     stall = stalled(args.program, args.floor, args.stall_seconds) if args.stall_seconds > 0 else None
     load_after = load()
 
-    tables = [f"{label}{', ' + next(iter(env)) + '=' + next(iter(env.values())) if env else ''}:\n\n"
-              + table(label, collected[label]) for label, env in variants]
+    tables = [f"{label}{', ' + next(iter(env)) + '=' + next(iter(env.values())) if env else ''}"
+              f"{', `' + program + '`' if program != args.program else ''}:\n\n"
+              + table(label, collected[label]) for label, env, program in variants]
     text = "\n\n".join(tables)
     if stall:
         text += (f"\n\nBoth westons stopped for {STALL_MS} ms every {STALL_EVERY_MS} ms over "
@@ -332,6 +341,11 @@ def main():
         "pixman) in its own Xvfb, the two sessions trading two pairs of CPUs every 0.5 s. "
         f"Median of {args.rounds} rounds (which client starts first alternates), range in brackets, "
         f"{args.seconds:g} s each, window {size[0]}x{size[1]}. Written by the script.\n\n"
+        "Weston offers no xdg-decoration, so the program's window has a frame drawn on the client's side "
+        "(winlayer's own classic frame since this measurement's revision, libdecor's before); the minimal "
+        "client has none. When the compositor holds both buffers at a commit, the host makes a third (freed "
+        "after a second of commits that did not need it); a tick that finds all three held is merged into "
+        "the next commit. The stalled run below counts both.\n\n"
         f"Command: `{command}`\n\nRevision: `{measured}`\n\n"
         f"Machine: {cpu_model()}, {os.cpu_count()} CPUs, shared; load average {load_before} before, "
         f"{load_after} after\n\n{text}\n\n"
