@@ -35,6 +35,7 @@ lost (merged into the next commit), with a third it is not."""
 import argparse
 import os
 import re
+import shlex
 import signal
 import statistics
 import subprocess
@@ -332,7 +333,7 @@ def main():
         text += (f"\n\nBoth westons stopped for {STALL_MS} ms every {STALL_EVERY_MS} ms over "
                  f"{args.stall_seconds:g} s:\n\n" + stall_table(stall))
     print(text)
-    command = "bench/wayland_side_by_side.py " + " ".join(sys.argv[1:])
+    command = "bench/wayland_side_by_side.py " + " ".join(shlex.quote(a) for a in sys.argv[1:])
     section = (
         f"{SECTION}\n\n"
         "The program on winlayer's Wayland host and the minimal client (`bench/wayland_floor.c`: a plain "
