@@ -7,6 +7,7 @@ import os
 import subprocess
 import time
 
+from stopped_program import StoppedProgram
 from xsession import XSession
 
 # Exit code CTest reads as "skipped".
@@ -26,10 +27,29 @@ def settled_shot(session, window):
     return last
 
 
-def show(session, command, title, steps=()):
+class _Shot:
+    """A screenshot, whole when `ready` says it shows a finished paint."""
+
+    def __init__(self, pixels, ready):
+        self.pixels = pixels
+        self.whole = ready(pixels)
+
+
+def stopped_shot(session, window, ready):
+    """A screenshot taken with the program stopped (SIGSTOP) that `ready`
+    accepts, for a program that keeps painting; None if none does."""
+    program = StoppedProgram.of_window(session, window)
+    with program.frozen(lambda: _Shot(session.screenshot(window), ready), lambda shot: shot.whole,
+                        running=0.05) as shot:
+        return shot.pixels if shot else None
+
+
+def show(session, command, title, steps=(), ready=None):
     """Runs the command, gives its window the steps (xdotool commands, where
     WINDOW stands for the program's window) and returns the settled
-    screenshot, or None when no window appeared."""
+    screenshot, or None when no window appeared. With `ready`, the
+    screenshot is one taken with the program stopped that `ready`
+    accepts (stopped_shot)."""
     process = subprocess.Popen(command, env=session.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
         window = session.find_window(title, 90)
@@ -44,7 +64,7 @@ def show(session, command, title, steps=()):
             # waits for the display server to have handled it.
             session.screenshot(window)
             time.sleep(0.1)
-        return settled_shot(session, window)
+        return stopped_shot(session, window, ready) if ready else settled_shot(session, window)
     finally:
         process.terminate()
         try:
@@ -56,8 +76,10 @@ def show(session, command, title, steps=()):
 
 def compare_builds(argv, what, title_and_steps, judge):
     """compare.py LINUX_DIR WINE WINDOWS_DIR PROGRAM...: for each program,
-    its two screenshots go to judge(program, ours, theirs), which returns
-    the problems it finds. Returns the exit code."""
+    title_and_steps(program) gives its window's title, its steps and
+    optionally `ready` (see show); its two screenshots go to
+    judge(program, ours, theirs), which returns the problems it finds.
+    Returns the exit code."""
     linux_dir, wine, windows_dir, programs = argv[1], argv[2], argv[3], argv[4:]
     if not all(os.path.exists(os.path.join(linux_dir, p)) for p in programs):
         print(f"skipped: the Linux programs are not built in {linux_dir}")
@@ -66,10 +88,11 @@ def compare_builds(argv, what, title_and_steps, judge):
     failed = False
     try:
         for program in programs:
-            title, steps = title_and_steps(program)
-            ours = show(session, [os.path.join(linux_dir, program)], title, steps)
+            title, steps, *ready = title_and_steps(program)
+            ready = ready[0] if ready else None
+            ours = show(session, [os.path.join(linux_dir, program)], title, steps, ready)
             session.fresh_wine_server()
-            theirs = show(session, [wine, os.path.join(windows_dir, program + ".exe")], title, steps)
+            theirs = show(session, [wine, os.path.join(windows_dir, program + ".exe")], title, steps, ready)
             if ours is None or theirs is None:
                 print(f"{program}: no window (winlayer {ours is not None}, Wine {theirs is not None})")
                 failed = True

@@ -14,7 +14,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "e2e"))
 from program_pair import compare_builds  # noqa: E402
 
-TITLES = {"text_lines": "Text lines", "text_centred": "Text centred"}
+TITLES = {"text_lines": "Text lines", "text_centred": "Text centred", "device_report": "Device report"}
 # The colours the programs paint that are no text.
 NOT_TEXT = {(255, 255, 255), (255, 0, 0), (0, 255, 0), (255, 255, 192)}
 SLACK = 2  # pixels a line's edge may move with the face's glyph shapes
