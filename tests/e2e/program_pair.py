@@ -1,7 +1,7 @@
 """A classic program's two builds side by side: its Linux build on
-winlayer's X11 host and its Windows build under Wine, each shown in turn in
-one private X session, given the same xdotool input, and screenshotted once
-it has settled. The callers judge the two screenshots."""
+winlayer's X11 host (or on others) and its Windows build under Wine, each
+shown in turn in one private X session, given the same xdotool input, and
+screenshotted once it has settled. The callers judge the two screenshots."""
 
 import os
 import subprocess
@@ -74,12 +74,21 @@ def show(session, command, title, steps=(), ready=None):
             process.wait()
 
 
-def compare_builds(argv, what, title_and_steps, judge):
+def on_x11(session, linux_dir, program, title, steps, ready):
+    """The Linux build on winlayer's X11 host, in the session Wine shows in."""
+    return show(session, [os.path.join(linux_dir, program)], title, steps, ready)
+
+
+def compare_builds(argv, what, title_and_steps, judge, hosts=(("X11", on_x11),)):
     """compare.py LINUX_DIR WINE WINDOWS_DIR PROGRAM...: for each program,
     title_and_steps(program) gives its window's title, its steps and
-    optionally `ready` (see show); its two screenshots go to
-    judge(program, ours, theirs), which returns the problems it finds.
-    Returns the exit code."""
+    optionally `ready` (see show); its screenshot under Wine and the Linux
+    build's (LINUX_DIR/PROGRAM) on each of `hosts` go to judge(program,
+    ours, theirs), which returns the problems it finds. `hosts` are (name,
+    shoot) pairs, shoot(session, linux_dir, program, title, steps, ready)
+    returning the Linux build's screenshot there (on_x11 shows it in the X
+    session, `session`, Wine shows in); every host's is judged against the
+    same Wine screenshot. Returns the exit code."""
     linux_dir, wine, windows_dir, programs = argv[1], argv[2], argv[3], argv[4:]
     if not all(os.path.exists(os.path.join(linux_dir, p)) for p in programs):
         print(f"skipped: the Linux programs are not built in {linux_dir}")
@@ -90,17 +99,20 @@ def compare_builds(argv, what, title_and_steps, judge):
         for program in programs:
             title, steps, *ready = title_and_steps(program)
             ready = ready[0] if ready else None
-            ours = show(session, [os.path.join(linux_dir, program)], title, steps, ready)
-            session.fresh_wine_server()
             theirs = show(session, [wine, os.path.join(windows_dir, program + ".exe")], title, steps, ready)
-            if ours is None or theirs is None:
-                print(f"{program}: no window (winlayer {ours is not None}, Wine {theirs is not None})")
-                failed = True
-                continue
-            problems = judge(program, ours, theirs)
-            for problem in problems:
-                print(f"  {problem}")
-            failed = failed or bool(problems)
+            session.fresh_wine_server()
+            for name, shoot in hosts:
+                ours = shoot(session, linux_dir, program, title, steps, ready)
+                if ours is None or theirs is None:
+                    print(f"{program} on {name}: no window (winlayer {ours is not None}, Wine {theirs is not None})")
+                    failed = True
+                    continue
+                if len(hosts) > 1:
+                    print(f"{program} on {name}:")
+                problems = judge(program, ours, theirs)
+                for problem in problems:
+                    print(f"  {problem}")
+                failed = failed or bool(problems)
     finally:
         session.close()
     print(f"{what} " + ("FAILED" if failed else "passed"))
