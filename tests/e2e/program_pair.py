@@ -8,10 +8,12 @@ import subprocess
 import time
 
 from stopped_program import StoppedProgram
-from xsession import XSession
+from xsession import EVENT_TIMEOUT, XSession
 
 # Exit code CTest reads as "skipped".
 SKIPPED = 77
+# The first word of a step after which the window shows something new.
+CHANGES = "CHANGES"
 
 
 def settled_shot(session, window):
@@ -44,10 +46,23 @@ def stopped_shot(session, window, ready):
         return shot.pixels if shot else None
 
 
+def changed(session, window, before):
+    """Whether the window shows something else than `before` within
+    EVENT_TIMEOUT."""
+    deadline = time.monotonic() + EVENT_TIMEOUT
+    while time.monotonic() < deadline:
+        if session.screenshot(window) != before:
+            return True
+        time.sleep(0.02)
+    return False
+
+
 def show(session, command, title, steps=(), ready=None):
     """Runs the command, gives its window the steps (xdotool commands, where
-    WINDOW stands for the program's window) and returns the settled
-    screenshot, or None when no window appeared. With `ready`, the
+    WINDOW stands for the program's window; one that begins with CHANGES
+    changes what the window shows, and the next step waits until it has)
+    and returns the settled screenshot, or None when no window appeared (or
+    a step that changes it did not). With `ready`, the
     screenshot is one taken with the program stopped that `ready`
     accepts (stopped_shot)."""
     process = subprocess.Popen(command, env=session.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -59,11 +74,19 @@ def show(session, command, title, steps=(), ready=None):
             settled_shot(session, window)
             session.activate(window)
         for step in steps:
-            session.run("xdotool", *[window if part == "WINDOW" else part for part in step])
+            changes = step[0] == CHANGES
+            before = session.screenshot(window) if changes else None
+            session.run("xdotool", *[window if part == "WINDOW" else part for part in step[changes:]])
             # Each step reaches the program before the next: a screenshot
-            # waits for the display server to have handled it.
-            session.screenshot(window)
-            time.sleep(0.1)
+            # waits for the display server to have handled it, and one that
+            # changes the window is followed only once the program has
+            # drawn it (moves not yet read would merge into the next).
+            if changes:
+                if not changed(session, window, before):
+                    return None
+            else:
+                session.screenshot(window)
+                time.sleep(0.1)
         return stopped_shot(session, window, ready) if ready else settled_shot(session, window)
     finally:
         process.terminate()

@@ -10,7 +10,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "e2e"))
-from program_pair import compare_builds  # noqa: E402
+from program_pair import CHANGES as C, compare_builds  # noqa: E402
 
 def timers_done(shot):
     """The timers program's last picture, whole: the red bar that comes when
@@ -23,7 +23,8 @@ def timers_done(shot):
 
 
 # Each program's window title, its input (xdotool commands, where WINDOW
-# stands for the program's window) and the colours its window must show
+# stands for the program's window, and C marks those that change what it
+# shows) and the colours its window must show
 # afterwards, so that two blank windows never pass (colours that only the
 # input brings, where it brings some); a program that keeps painting also
 # has the test a screenshot taken with it stopped must pass.
@@ -31,46 +32,46 @@ PROGRAMS = {
     # A drag that ends outside the window: the capture keeps it going.
     "drag_line": ("Drag line", [
         ["mousemove", "--window", "WINDOW", "50", "60"],
-        ["mousedown", "1"],
+        [C, "mousedown", "1"],
         ["mousemove", "--window", "WINDOW", "150", "120"],
         ["mousemove", "--window", "WINDOW", "200", "150"],
         ["mousemove", "--window", "WINDOW", "340", "230"],
-        ["mouseup", "1"],
+        [C, "mouseup", "1"],
     ], [(255, 0, 0), (0, 0, 255), (0, 160, 0), (0, 0, 0)]),
     # Two clicks, the second with Shift held.
     "no_end_paint": ("No EndPaint", [
         ["mousemove", "--window", "WINDOW", "200", "50"],
-        ["click", "1"],
+        [C, "click", "1"],
         ["mousemove", "--window", "WINDOW", "240", "150"],
         ["keydown", "shift"],
-        ["click", "1"],
+        [C, "click", "1"],
         ["keyup", "shift"],
     ], [(255, 0, 0), (0, 160, 0), (0, 0, 255)]),
     # A click repaints an elliptic region of the window in a new colour.
     "regions": ("Regions", [
         ["mousemove", "--window", "WINDOW", "150", "100"],
-        ["click", "1"],
+        [C, "click", "1"],
     ], [(192, 255, 255), (255, 255, 192), (0, 0, 255), (255, 0, 0), (160, 0, 160), (0, 128, 128)]),
     # A click moves the end of a curve.
     "beziers": ("Beziers", [
         ["mousemove", "--window", "WINDOW", "230", "120"],
-        ["click", "1"],
+        [C, "click", "1"],
     ], [(0, 0, 0), (255, 0, 0), (0, 0, 255), (0, 160, 0), (128, 0, 128), (255, 128, 0)]),
     # One click: one XOR line, white on the grey band.
     "pens_brushes": ("Pens and brushes", [
         ["mousemove", "--window", "WINDOW", "150", "20"],
-        ["click", "1"],
+        [C, "click", "1"],
     ], [(0, 0, 160), (200, 0, 0), (0, 128, 128), (0, 160, 0), (192 ^ 255, 192 ^ 255, 192 ^ 255)]),
     # The space bar turns the arcs the other way round.
-    "shapes": ("Shapes", [["key", "space"]], [(0, 128, 0), (255, 0, 0), (255, 255, 0), (0, 0, 200)]),
+    "shapes": ("Shapes", [[C, "key", "space"]], [(0, 128, 0), (255, 0, 0), (255, 255, 0), (0, 0, 200)]),
     # Two clicks in the first box, one in the second, one outside both.
     "rectangles": ("Rectangles", [
         ["mousemove", "--window", "WINDOW", "30", "30"],
-        ["click", "1"],
+        [C, "click", "1"],
         ["mousemove", "--window", "WINDOW", "40", "40"],
-        ["click", "1"],
+        [C, "click", "1"],
         ["mousemove", "--window", "WINDOW", "180", "130"],
-        ["click", "1"],
+        [C, "click", "1"],
         ["mousemove", "--window", "WINDOW", "290", "10"],
         ["click", "1"],
     ], [(128, 64, 0), (255, 0, 0), (160, 160, 255), (160, 255, 160), (0, 128, 128), (255, 255, 0)]),
@@ -80,18 +81,18 @@ PROGRAMS = {
     # Letters in the first field, Tab, a letter in the second, Escape gives
     # the focus away, a click in the first field takes it back, a letter.
     "focus": ("Focus", [
-        ["key", "a"], ["key", "b"], ["key", "Tab"], ["key", "c"], ["key", "Escape"],
+        [C, "key", "a"], [C, "key", "b"], [C, "key", "Tab"], [C, "key", "c"], [C, "key", "Escape"],
         ["mousemove", "--window", "WINDOW", "50", "50"],
-        ["click", "1"],
-        ["key", "d"],
+        [C, "click", "1"],
+        [C, "key", "d"],
     ], [(0, 0, 255), (255, 128, 0), (0, 96, 0), (128, 0, 0)]),
     # A stroke with the left button held (the program of tests/classic).
     "scribble": ("Scribble", [
         ["mousemove", "--window", "WINDOW", "40", "50"],
         ["mousedown", "1"],
-        ["mousemove", "--window", "WINDOW", "120", "90"],
-        ["mousemove", "--window", "WINDOW", "200", "60"],
-        ["mousemove", "--window", "WINDOW", "260", "160"],
+        [C, "mousemove", "--window", "WINDOW", "120", "90"],
+        [C, "mousemove", "--window", "WINDOW", "200", "60"],
+        [C, "mousemove", "--window", "WINDOW", "260", "160"],
         ["mouseup", "1"],
     ], [(0, 0, 128)]),
 }
