@@ -4,12 +4,13 @@
 same columns (within the two pixels the faces' glyph shapes may differ
 by), and every pixel outside the lines' boxes must be the same.
 
-    compare.py [--host x11|wayland|web]... LINUX_DIR WINE WINDOWS_DIR PROGRAM...
+    compare.py [--host x11|wayland|web|web-page-thread]... LINUX_DIR WINE WINDOWS_DIR PROGRAM...
 
 Each host named shows the Linux build, judged against one screenshot of
 the Windows build: winlayer's X11 host in the X session Wine shows in, its
 Wayland host on weston, and the web build (LINUX_DIR then holds a page per
-program) in headless Chromium. Exit 77 (skipped) when the Linux programs
+program) in headless Chromium, the program in a worker, or on the page's
+thread in a browser made to lack OffscreenCanvas. Exit 77 (skipped) when the Linux programs
 have not been built."""
 
 import os
@@ -83,10 +84,16 @@ def main(argv):
             shots = WaylandShots()
             hosts.append(("Wayland", shots))
             closing.append(shots)
-        elif name == "web":
-            from page_shots import PageShots  # Selenium, in Debian's python3 alone
-            shots = PageShots(SIZE)
-            hosts.append(("the web page", shots))
+        elif name in ("web", "web-page-thread"):
+            # Selenium, in Debian's python3 alone.
+            from page_shots import PageShots
+            from web_e2e import NO_OFFSCREEN_CANVAS
+            if name == "web":
+                shots = PageShots(SIZE)
+                hosts.append(("the web page", shots))
+            else:
+                shots = PageShots(SIZE, thread="page", before_load=NO_OFFSCREEN_CANVAS)
+                hosts.append(("the web page, on its own thread", shots))
             closing.append(shots)
     try:
         return compare_builds(argv, "text programs", lambda program: (TITLES[program], ()), compare, hosts)

@@ -16,15 +16,20 @@ class PageShots:
     program_pair.compare_builds: PROGRAM's page in PAGES_DIR/PROGRAM, its
     canvas `size` pixels (no input)."""
 
-    def __init__(self, size):
+    def __init__(self, size, thread="worker", before_load=None):
+        """`thread`: where the program must run (self.pellomaThread: worker
+        or page); `before_load`: a script the browser runs in each page
+        first."""
         self.size = size
+        self.thread = thread
+        self.before_load = before_load
         self.server = self.page = None
 
     def __call__(self, session, pages_dir, program, title, steps, ready):
         width, height = self.size
         if self.page is None:
             self.server = Server(pages_dir)
-            self.page = Page("about:blank")
+            self.page = Page("about:blank", before_load=self.before_load)
             # The page exactly the canvas and the hint line; the screen that
             # of the X session Wine runs in, which the programs may report.
             self.page.cdp("Emulation.setDeviceMetricsOverride", {
@@ -32,6 +37,10 @@ class PageShots:
                 "screenWidth": SCREEN[0], "screenHeight": SCREEN[1]})
         self.page.driver.get(self.server.url + program + "/")
         if not self.page.wait_for(f"return document.title === {title!r}", timeout=60):
+            return None
+        where = self.page.script("return self.pellomaThread")
+        if where != self.thread:
+            print(f"{program}: the program runs in the {where}, not the {self.thread}")
             return None
         box = self.page.canvas_box()
         if box[2:] != [width, height]:
