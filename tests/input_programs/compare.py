@@ -22,6 +22,30 @@ def timers_done(shot):
     return all(any(rows[y][3 * x:3 * x + 3] == purple for x in range(10, 290)) for y in range(130, 160))
 
 
+def ink_box(shot):
+    """(left, top, right, bottom) around every pixel that is not white, or None."""
+    width, height, rows = shot
+    white = b"\xff" * (3 * width)
+    ys = [y for y in range(height) if rows[y] != white]
+    if not ys:
+        return None
+    xs = [x for y in ys for x in range(width) if rows[y][3 * x:3 * x + 3] != b"\xff\xff\xff"]
+    return min(xs), ys[0], max(xs) + 1, ys[-1] + 1
+
+
+def crop(shot, box):
+    left, top, right, bottom = box
+    return right - left, bottom - top, [row[3 * left:3 * right] for row in shot[2][top:bottom]]
+
+
+def one_square(shot):
+    """The bouncing square's frame, whole: one figure 30 pixels across and
+    down, all else white (a paint's erase can reach the screen before its
+    figure)."""
+    box = ink_box(shot)
+    return box is not None and box[2] - box[0] == 30 and box[3] - box[1] == 30
+
+
 # Each program's window title, its input (xdotool commands, where WINDOW
 # stands for the program's window, and C marks those that change what it
 # shows) and the colours its window must show
@@ -86,6 +110,9 @@ PROGRAMS = {
         [C, "click", "1"],
         [C, "key", "d"],
     ], [(0, 0, 255), (255, 128, 0), (0, 96, 0), (128, 0, 0)]),
+    # The square of tests/classic that bounces on a timer for as long as it
+    # runs: compared where it stands in each window (see judge).
+    "bounce": ("Bounce", [], [(200, 0, 0), (0, 0, 0)], one_square),
     # A stroke with the left button held (the program of tests/classic).
     "scribble": ("Scribble", [
         ["mousemove", "--window", "WINDOW", "40", "50"],
@@ -106,6 +133,10 @@ def differing(ours, theirs):
 
 
 def judge(program, ours, theirs):
+    if program == "bounce" and ours[:2] == theirs[:2]:
+        # Where the square stands depends on how long each ran; what it
+        # draws there does not, and all else is white.
+        ours, theirs = crop(ours, ink_box(ours)), crop(theirs, ink_box(theirs))
     problem = differing(ours, theirs)
     shown = {tuple(row[x:x + 3]) for row in theirs[2] for x in range(0, len(row), 3)}
     missing = [colour for colour in PROGRAMS[program][2] if colour not in shown]
