@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "../geometry/int32_arithmetic.h"
 #include "child_input.h"
 #include "window_tree.h"
 #include "key_input.h"
@@ -26,10 +27,11 @@ WPARAM MouseKeys() {
 
 // Posts a mouse message to the window that captured the mouse, else to the
 // one under the pointer, at the position in that window's client area, and
-// notes where the pointer is on the screen.
+// notes where the pointer is on the screen. Positions wrap in 32 bits, as
+// the platform's do.
 void PostMouse(Window& window, UINT message, const HostEvent& event) {
     const PixelRect client = ClientOnScreen(window);
-    const POINT screen{client.left + event.x, client.top + event.y};
+    const POINT screen{WrapAdd(client.left, event.x), WrapAdd(client.top, event.y)};
     NotePointer(screen);
     const Window* target = FindWindowRecord(CaptureWindow());
     if (target == nullptr) {
@@ -47,7 +49,8 @@ void PostMouse(Window& window, UINT message, const HostEvent& event) {
     }
     const PixelRect targetClient = ClientOnScreen(*target);
     PostMessageA(target->handle, message, MouseKeys(),
-                 MAKELPARAM(static_cast<WORD>(screen.x - targetClient.left), static_cast<WORD>(screen.y - targetClient.top)));
+                 MAKELPARAM(static_cast<WORD>(WrapSub(screen.x, targetClient.left)),
+                            static_cast<WORD>(WrapSub(screen.y, targetClient.top))));
 }
 
 }  // namespace
