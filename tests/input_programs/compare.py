@@ -4,12 +4,17 @@ build (under Wine), shown in one private X session, given the same mouse
 and key input, and compared pixel for pixel in screenshots.
 
     compare.py LINUX_DIR WINE WINDOWS_DIR PROGRAM...
-Exit 77 (skipped) when the Linux programs have not been built."""
+    compare.py --web PAGES_DIR WINE WINDOWS_DIR PROGRAM...
+
+With --web, each program's web build (a page in PAGES_DIR/PROGRAM) in
+headless Chromium instead, and both builds' first pictures, before any
+input. Exit 77 (skipped) when the Linux programs have not been built."""
 
 import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "e2e"))
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "web"))
 from program_pair import CHANGES as C, compare_builds  # noqa: E402
 
 def timers_done(shot):
@@ -20,6 +25,9 @@ def timers_done(shot):
         return False
     purple = bytes((128, 0, 128))
     return all(any(rows[y][3 * x:3 * x + 3] == purple for x in range(10, 290)) for y in range(130, 160))
+
+
+CLIENT_SIZE = (300, 200)  # the client area of the programs that are compared in the web page
 
 
 def ink_box(shot):
@@ -151,5 +159,30 @@ def title_and_steps(program):
     return (title, steps, *ready)
 
 
+def first_picture(program, ours, theirs):
+    """A program's first picture, before any input: every pixel the same,
+    and at least three colours, so that two blank windows never pass."""
+    problem = differing(ours, theirs)
+    colours = {row[x:x + 3] for row in theirs[2] for x in range(0, len(row), 3)}
+    if problem is None and len(colours) < 3:
+        problem = f"only {len(colours)} colours: the program drew nothing"
+    print(f"{program}: " + (problem or f"the same {ours[0]} x {ours[1]} pixels"))
+    return [problem] if problem else []
+
+
+def main(argv):
+    if argv[1] != "--web":
+        return compare_builds(argv, "input programs", title_and_steps, judge)
+    # The web page is given no input: both builds show their first picture.
+    from page_shots import PageShots  # Selenium, in Debian's python3 alone
+    del argv[1]
+    shots = PageShots(CLIENT_SIZE)
+    try:
+        return compare_builds(argv, "input programs' first pictures", lambda program: (PROGRAMS[program][0], ()),
+                              first_picture, hosts=[("the web page", shots)])
+    finally:
+        shots.close()
+
+
 if __name__ == "__main__":
-    sys.exit(compare_builds(sys.argv, "input programs", title_and_steps, judge))
+    sys.exit(main(sys.argv))
