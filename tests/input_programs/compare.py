@@ -4,11 +4,12 @@ build (under Wine), shown in one private X session, given the same mouse
 and key input, and compared pixel for pixel in screenshots.
 
     compare.py LINUX_DIR WINE WINDOWS_DIR PROGRAM...
+    compare.py --wayland LINUX_DIR WINE WINDOWS_DIR PROGRAM...
     compare.py --web PAGES_DIR WINE WINDOWS_DIR PROGRAM...
 
-With --web, each program's web build (a page in PAGES_DIR/PROGRAM) in
-headless Chromium instead, and both builds' first pictures, before any
-input. Exit 77 (skipped) when the Linux programs have not been built."""
+With --wayland, the Linux build on winlayer's Wayland host (weston)
+instead, with --web each program's web build (a page in PAGES_DIR/PROGRAM)
+in headless Chromium, and both builds' first pictures, before any input. Exit 77 (skipped) when the Linux programs have not been built."""
 
 import os
 import sys
@@ -16,6 +17,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "e2e"))
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "web"))
 from program_pair import CHANGES as C, compare_builds  # noqa: E402
+from wayland_shots import WaylandShots  # noqa: E402
 
 def timers_done(shot):
     """The timers program's last picture, whole: the red bar that comes when
@@ -171,15 +173,18 @@ def first_picture(program, ours, theirs):
 
 
 def main(argv):
-    if argv[1] != "--web":
+    if argv[1] not in ("--web", "--wayland"):
         return compare_builds(argv, "input programs", title_and_steps, judge)
-    # The web page is given no input: both builds show their first picture.
-    from page_shots import PageShots  # Selenium, in Debian's python3 alone
+    # These hosts are given no input: both builds show their first picture.
+    if argv[1] == "--web":
+        from page_shots import PageShots  # Selenium, in Debian's python3 alone
+        shots, host = PageShots(CLIENT_SIZE), "the web page"
+    else:
+        shots, host = WaylandShots(by_picture=True), "Wayland"
     del argv[1]
-    shots = PageShots(CLIENT_SIZE)
     try:
         return compare_builds(argv, "input programs' first pictures", lambda program: (PROGRAMS[program][0], ()),
-                              first_picture, hosts=[("the web page", shots)])
+                              first_picture, hosts=[(host, shots)])
     finally:
         shots.close()
 
