@@ -132,6 +132,7 @@ HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindow
     const DWORD exStyle = dwExStyle | (raisedEdge ? WS_EX_WINDOWEDGE : 0);
 
     Window record = NewRecord(*windowClass, style, exStyle, hWndParent, hMenu, hInstance);
+    record.title = lpWindowName != nullptr ? lpWindowName : "";
     if (!OpenNative(record, lpWindowName != nullptr ? lpWindowName : "", placement)) {
         return nullptr;
     }
