@@ -36,15 +36,6 @@ Box* BoxOf(HWND window) {
     return reinterpret_cast<Box*>(GetWindowLongPtrA(window, GWLP_USERDATA));
 }
 
-bool HasButton(const Box& box, int id) {
-    for (const winlayer::MessageBoxButton& button : box.layout.buttons) {
-        if (button.id == id) {
-            return true;
-        }
-    }
-    return false;
-}
-
 size_t ButtonAt(const Box& box, POINT point) {
     for (size_t i = 0; i < box.layout.buttons.size(); ++i) {
         if (PtInRect(&box.layout.buttons[i].rect, point)) {
@@ -84,26 +75,17 @@ void Choose(Box& box, int id) {
     box.result = id;
 }
 
-// Escape and WM_COMMAND's IDCANCEL end the box only where it has a Cancel
-// button or is a lone OK; WM_CLOSE ends every box with IDCANCEL, as Wine does.
-void Cancel(Box& box) {
-    if (HasButton(box, IDCANCEL)) {
-        Choose(box, IDCANCEL);
-    } else if (box.layout.buttons.size() == 1) {
-        Choose(box, box.layout.buttons[0].id);
-    }
-}
-
+// Lets the held button go; it is chosen when `choose` says the key or the
+// pointer was released on it.
 void Release(HWND window, Box& box, bool choose) {
     const size_t held = box.held;
-    const bool shown = box.look.pressed == held;
     box.held = kNone;
     box.look.pressed = kNone;
     if (!box.heldByKey) {
         ReleaseCapture();
     }
     Redraw(window);
-    if (choose && shown) {
+    if (choose) {
         Choose(box, box.layout.buttons[held].id);
     }
 }
@@ -122,10 +104,15 @@ LRESULT OnKeyDown(HWND window, Box& box, WPARAM key) {
         MoveFocus(window, box, 1);
         break;
     case VK_RETURN:
-        Choose(box, box.layout.buttons[box.look.defaultButton].id);
+        // With no default button (MB_DEFBUTTON past the last), IDOK.
+        Choose(box, box.look.defaultButton < box.layout.buttons.size()
+                        ? box.layout.buttons[box.look.defaultButton].id
+                        : IDOK);
         break;
     case VK_ESCAPE:
-        Cancel(box);
+        // Escape, WM_COMMAND's IDCANCEL and WM_CLOSE end every box with
+        // IDCANCEL, whatever its buttons, as Wine does.
+        Choose(box, IDCANCEL);
         break;
     case VK_SPACE:
         if (box.held == kNone) {
@@ -155,7 +142,7 @@ LRESULT OnMouse(HWND window, Box& box, UINT message, LPARAM lParam) {
         }
     } else if (box.held != kNone && !box.heldByKey) {
         if (message == WM_LBUTTONUP) {
-            Release(window, box, true);
+            Release(window, box, under == box.held);
         } else if ((under == box.held) != (box.look.pressed == box.held)) {
             box.look.pressed = under == box.held ? under : kNone;
             Redraw(window);
@@ -207,10 +194,10 @@ LRESULT CALLBACK BoxProcedure(HWND window, UINT message, WPARAM wParam, LPARAM l
         }
         return 0;
     case WM_COMMAND: {
+        // The ids of the message-box buttons end it, whether or not it has
+        // that button; others are ignored.
         const int id = LOWORD(wParam);
-        if (id == IDCANCEL) {
-            Cancel(*box);
-        } else if (HasButton(*box, id)) {
+        if (id >= IDOK && id <= IDCONTINUE) {
             Choose(*box, id);
         }
         return 0;
@@ -250,9 +237,10 @@ int WINAPI MessageBoxA(HWND hWnd, LPCSTR lpText, LPCSTR lpCaption, UINT uType) {
     box.type = uType;
     std::fprintf(stderr, "%s: %s\n", caption, box.text.c_str());
     std::fflush(stderr);
+    // An owner that is no window fails the box, with -1 as Wine returns.
     if (hWnd != nullptr && !IsWindow(hWnd)) {
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-        return 0;
+        return -1;
     }
 
     if (winlayer::HasHost() && winlayer::CurrentHost().ShowMessageBox(caption, box.text.c_str())) {
@@ -260,7 +248,7 @@ int WINAPI MessageBoxA(HWND hWnd, LPCSTR lpText, LPCSTR lpCaption, UINT uType) {
     }
 
     box.layout = Measure(box.text.c_str(), uType);
-    box.look.focus = box.layout.defaultButton;
+    box.look.focus = box.layout.defaultButton < box.layout.buttons.size() ? box.layout.defaultButton : 0;
     box.look.defaultButton = box.layout.defaultButton;
     // The dialog frame and caption round the client area; the box is
     // centred on the screen.

@@ -1,6 +1,7 @@
 #include "message_box_layout.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace winlayer {
 
@@ -94,7 +95,7 @@ MessageBoxLayout LayOutMessageBox(HDC dc, const char* text, UINT type) {
     layout.client = SIZE{width, buttonTop + kButtonHeight + kBottom};
 
     const size_t chosen = (type & MB_DEFMASK) >> 8;
-    layout.defaultButton = chosen < layout.buttons.size() ? chosen : 0;
+    layout.defaultButton = chosen < layout.buttons.size() ? chosen : SIZE_MAX;
     return layout;
 }
 

@@ -21,7 +21,7 @@ struct MessageBoxLayout {
     bool hasIcon;
     RECT icon;    // 32 x 32, left of the text
     std::vector<MessageBoxButton> buttons;
-    size_t defaultButton;  // MB_DEFBUTTON1..4, the first where there is no such button
+    size_t defaultButton;  // MB_DEFBUTTON1..4; SIZE_MAX where there is no such button
 };
 
 // The buttons of the type's MB_TYPEMASK part (MB_OK's for a value that is none).
