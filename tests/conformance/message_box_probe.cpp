@@ -1,5 +1,5 @@
-// Message boxes: for a table of texts and types, the box's size, client
-// area and place, found from a timer of its owner while the box runs (which
+// Message boxes: for a table of texts and types, the box's size and client
+// area, found from a timer of its owner while the box runs (which
 // shows that the owner's messages keep flowing and that the owner is
 // disabled), then ended by a message or a key, with what MessageBoxA returns.
 #include <windows.h>
@@ -69,16 +69,15 @@ void PostKey(HWND focus, WPARAM key) {
     }
 }
 
+// The place is left out: on the SDL2 host the window manager places the
+// window (the unit tests check that the layer centres it on the screen).
 void Report(HWND box) {
     RECT outer, client;
     GetWindowRect(box, &outer);
     GetClientRect(box, &client);
-    const int width = static_cast<int>(outer.right - outer.left);
-    const int height = static_cast<int>(outer.bottom - outer.top);
-    const bool centred = outer.left == (GetSystemMetrics(SM_CXSCREEN) - width) / 2 &&
-                         outer.top == (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
-    std::printf("  box %dx%d, client %dx%d, %s; style %08lx, owner %s\n", width, height,
-                static_cast<int>(client.right), static_cast<int>(client.bottom), centred ? "centred on the screen" : "not centred",
+    std::printf("  box %dx%d, client %dx%d; style %08lx, owner %s\n", static_cast<int>(outer.right - outer.left),
+                static_cast<int>(outer.bottom - outer.top), static_cast<int>(client.right),
+                static_cast<int>(client.bottom),
                 static_cast<unsigned long>(static_cast<DWORD>(GetWindowLongA(box, GWL_STYLE))),
                 IsWindowEnabled(owner) ? "enabled" : "disabled");
 }

@@ -142,6 +142,9 @@ TEST_F(MessageBoxTest, TheBoxHasWinesSizeForTheTextAndType) {
         EXPECT_EQ(outer.bottom - outer.top, c.outer.cy) << c.text << " " << c.type;
         EXPECT_EQ(client.right, c.client.cx) << c.text << " " << c.type;
         EXPECT_EQ(client.bottom, c.client.cy) << c.text << " " << c.type;
+        // Centred on the headless host's 1920 x 1080 screen.
+        EXPECT_EQ(outer.left, (1920 - c.outer.cx) / 2) << c.text << " " << c.type;
+        EXPECT_EQ(outer.top, (1080 - c.outer.cy) / 2) << c.text << " " << c.type;
     }
 }
 
