@@ -24,6 +24,11 @@ void EdgeRing(HDC dc, const RECT& r, int topLeft, int bottomRight) {
     Fill(dc, r.left, r.bottom - 1, r.right, r.bottom, bottomRight);
 }
 
+// A one-pixel frame in one colour.
+void Frame(HDC dc, const RECT& r, int colour) {
+    EdgeRing(dc, r, colour, colour);
+}
+
 // A raised edge, two rings deep; sunken swaps the light and dark sides.
 void Edge(HDC dc, const RECT& r, bool sunken) {
     const RECT inner{r.left + 1, r.top + 1, r.right - 1, r.bottom - 1};
@@ -63,11 +68,11 @@ void PaintButton(HDC dc, const MessageBoxButton& button, bool isDefault, bool fo
     Fill(dc, r.left, r.top, r.right, r.bottom, COLOR_BTNFACE);
     RECT face = r;
     if (isDefault) {
-        FrameRect(dc, &r, SystemBrush(COLOR_WINDOWFRAME));
+        Frame(dc, r, COLOR_WINDOWFRAME);
         InflateRect(&face, -1, -1);
     }
     if (pressed && isDefault) {
-        FrameRect(dc, &face, SystemBrush(COLOR_BTNSHADOW));
+        Frame(dc, face, COLOR_BTNSHADOW);
     } else {
         Edge(dc, face, pressed);
     }
