@@ -23,6 +23,10 @@ constexpr char kLong[] =
     "A long text of many words that does not fit on one line of the box, so that its words wrap onto the lines "
     "below and the box takes the width it allows";
 
+// Lines of 264 pixels fit; 265 wrap.
+constexpr char kWidest[] = "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx m";
+constexpr char kTooWide[] = "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx xii";
+
 const Case kCases[] = {
     {"Hi", MB_OK, End::Close, 0, 0},
     {"Hi", MB_OKCANCEL, End::Command, IDOK, 0},
@@ -41,6 +45,9 @@ const Case kCases[] = {
     {kLong, MB_OK, End::Close, 0, 0},
     {kLong, MB_YESNOCANCEL | MB_ICONEXCLAMATION, End::Close, 0, 0},
     {"Tab\tstop & ampersand", MB_OK, End::Close, 0, 0},
+    {kWidest, MB_OK, End::Close, 0, 0},
+    {kTooWide, MB_OK, End::Close, 0, 0},
+    {kTooWide, MB_OK | MB_ICONHAND, End::Close, 0, 0},
     // The keyboard: Enter presses the default button (MB_DEFBUTTON2..4,
     // the first where there is no such button), Escape cancels, Tab and the
     // arrows move the focus, a mnemonic letter presses its button.
