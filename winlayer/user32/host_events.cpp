@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include "../geometry/int32_arithmetic.h"
+#include "child_input.h"
 #include "key_input.h"
 #include "key_state.h"
 #include "message_queue.h"
@@ -24,18 +26,32 @@ WPARAM MouseKeys() {
 
 // Posts a mouse message to the window that captured the mouse, else to the
 // one under the pointer, at the position in that window's client area, and
-// notes where the pointer is on the screen.
+// notes where the pointer is on the screen. Positions wrap in 32 bits, as
+// the platform's do.
 void PostMouse(Window& window, UINT message, const HostEvent& event) {
     const PixelRect client = ClientOnScreen(window);
-    const POINT screen{client.left + event.x, client.top + event.y};
+    const POINT screen{WrapAdd(client.left, event.x), WrapAdd(client.top, event.y)};
     NotePointer(screen);
     const Window* target = FindWindowRecord(CaptureWindow());
     if (target == nullptr) {
-        target = &window;
+        // The child under the pointer, whose parents hear of its buttons.
+        target = MouseTarget(window, POINT{event.x, event.y});
+        if (target == nullptr) {
+            return;
+        }
+        if (message == WM_LBUTTONDOWN) {
+            const HWND handle = target->handle;
+            NotifyParentsOfButton(handle, message, screen);
+            target = FindWindowRecord(handle);
+            if (target == nullptr) {
+                return;
+            }
+        }
     }
     const PixelRect targetClient = ClientOnScreen(*target);
     PostMessageA(target->handle, message, MouseKeys(),
-                 MAKELPARAM(static_cast<WORD>(screen.x - targetClient.left), static_cast<WORD>(screen.y - targetClient.top)));
+                 MAKELPARAM(static_cast<WORD>(WrapSub(screen.x, targetClient.left)),
+                            static_cast<WORD>(WrapSub(screen.y, targetClient.top))));
 }
 
 }  // namespace
@@ -56,7 +72,7 @@ void ApplyHostEvent(const HostEvent& event) {
     switch (event.kind) {
     case HostEvent::Kind::KeyDown:
     case HostEvent::Kind::KeyUp:
-        ApplyKeyEvent(handle, event);
+        ApplyKeyEvent(KeyboardWindow(handle), event);
         break;
     case HostEvent::Kind::FocusLost:
         ApplyFocusLost();

@@ -29,7 +29,7 @@ HWND WINAPI FindWindowA(LPCSTR lpClassName, LPCSTR lpWindowName) {
     std::reverse(handles.begin(), handles.end());
     for (HWND handle : handles) {
         const Window& window = *FindWindowRecord(handle);
-        if (ClassMatches(window, lpClassName) && (lpWindowName == nullptr || window.title == lpWindowName)) {
+        if (window.parent == nullptr && ClassMatches(window, lpClassName) && (lpWindowName == nullptr || window.title == lpWindowName)) {
             return handle;
         }
     }
