@@ -171,6 +171,8 @@ TEST_F(MessageBoxTest, TheOwnerIsDisabledWhileItsTimerKeepsTicking) {
 }
 
 TEST_F(MessageBoxTest, ClosingTheBoxOrQuittingEndsIt) {
+    // The box keeps its state apart from the user data a program may overwrite.
+    host->Run(host->NowMs() + 5, [] { SetWindowLongPtrA(FindWindowA("#32770", nullptr), GWLP_USERDATA, 0x1234); });
     host->Close(host->NowMs() + 10);
     EXPECT_EQ(MessageBoxA(nullptr, "Hi", "Closed", MB_YESNO), IDCANCEL);
 
