@@ -121,6 +121,26 @@ class WaylandSession:
     def click(self, x, y):
         self._x().click(x, y)
 
+    def drag(self, start, end, client_pid):
+        """Presses the left button at `start` and, once the client has read
+        the press and weston has read what the client asked in answer (a
+        move or a resize of its window), moves to `end` in steps and lets
+        go; back once weston has passed that on."""
+        x = self._x()
+        x.press(*start)
+        self.pass_on_input()
+        deadline = time.monotonic() + EVENT_TIMEOUT
+        while unread_bytes(client_pid) != 0 or not sleeping(client_pid):
+            if time.monotonic() > deadline:
+                raise RuntimeError("the client did not read the press")
+            time.sleep(0.002)
+        self.pass_on_input()
+        steps = 8
+        for step in range(1, steps + 1):
+            x.move(start[0] + (end[0] - start[0]) * step // steps, start[1] + (end[1] - start[1]) * step // steps)
+        x.release()
+        self.pass_on_input()
+
     def pass_on_input(self):
         """Back once weston has passed on to its clients the input the X
         server holds for it: the server has handled this process's
@@ -168,6 +188,12 @@ def unread_bytes(pid):
                if len(fields) >= 6 and fields[5] in inodes and fields[1] != "LISTEN")
 
 
+def sleeping(pid):
+    """Whether the (single-threaded) process sleeps."""
+    with open(f"/proc/{pid}/stat") as f:
+        return f.read().rsplit(")", 1)[1].split()[0] == "S"
+
+
 def waiting_for_events(pid):
     """Whether the (single-threaded) process sleeps in epoll_wait."""
     with open(f"/proc/{pid}/stat") as f:
@@ -178,11 +204,12 @@ def waiting_for_events(pid):
 
 def client_area(shot):
     """The client area in a shot of the output: (left, top, width, height),
-    or None. Its top edge is a row's white run (white wherever the ball is
-    not) that runs down, as long as its left and right columns hold the
-    scene's colours, over the largest area; a frame's white highlight line
-    runs down no further than itself. Only white, red and green pixels hold
-    0xff bytes, so runs of them are runs of white pixels."""
+    or None. Its top edge is the topmost of the longest white runs (white
+    wherever the ball is not) that run down at least 8 rows, as long as
+    their left and right columns hold the scene's colours: a frame's white
+    highlight line runs down no further than itself. Only white, red and
+    green pixels hold 0xff bytes, so runs of them are runs of white
+    pixels."""
     width, height, rows = shot
     scene = {b"\xff\xff\xff", b"\xff\x00\x00", b"\x00\xff\x00"}
 
@@ -194,18 +221,18 @@ def client_area(shot):
             bottom += 1
         return bottom - top + 1
 
-    best, best_area = None, 0
+    best = None
     covered = {}  # runs already measured from a row above: (left, run) -> last row
     for y in range(height):
         for match in WHITE_RUN.finditer(rows[y]):
             start, end = -(-match.start() // 3), match.end() // 3
             run = end - start
-            if run < 50 or covered.get((start, run), -1) >= y:
+            if run < 50 or (best is not None and run <= best[2]) or covered.get((start, run), -1) >= y:
                 continue
             tall = extent(start, y, run)
             covered[(start, run)] = y + tall - 1
-            if run * tall > best_area:
-                best, best_area = (start, y, run, tall), run * tall
+            if tall >= 8:
+                best = (start, y, run, tall)
     return best
 
 
@@ -263,6 +290,19 @@ class XConnection:
             row[0::3], row[1::3], row[2::3] = pixels[2::4], pixels[1::4], pixels[0::4]
             rows.append(bytes(row))
         return width, height, rows
+
+    def press(self, x, y):
+        self.xtest.XTestFakeMotionEvent(self.display, -1, x, y, 0)
+        self.xtest.XTestFakeButtonEvent(self.display, 1, True, 0)
+        self.x.XFlush(self.display)
+
+    def move(self, x, y):
+        self.xtest.XTestFakeMotionEvent(self.display, -1, x, y, 0)
+        self.x.XFlush(self.display)
+
+    def release(self):
+        self.xtest.XTestFakeButtonEvent(self.display, 1, False, 0)
+        self.x.XFlush(self.display)
 
     def click(self, x, y):
         """A left click at root (here: output) coordinates."""
