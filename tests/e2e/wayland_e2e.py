@@ -3,7 +3,7 @@
 the test (X11 backend in a private Xvfb, so that it has a seat), the program
 started with DISPLAY unset, its window found and judged from screenshots of
 weston's output, driven with real key presses and clicks, closed through its
-decoration's close button.
+frame's close button.
 
     wayland_e2e.py PROGRAM                the window, scene, keys, repeat, clicks, its frame's
                                           buttons, moving and resizing, close
@@ -204,7 +204,8 @@ def test_window(program):
             width = seen.ball.width if seen else None
             check(seen is not None and near(width, 104, 6), f"a click outside shrinks it to radius 50 ({width})")
 
-        # Maximising and restoring through the decoration: the compositor's
+        # Maximising and restoring through the frame's button: the
+        # compositor's
         # configure events resize the client area, and the scene starts over.
         client.title_bar_button(1)
         full = client.find(EVENT_TIMEOUT, want=lambda a: a[2] == session.width)
