@@ -205,8 +205,8 @@ def test_window(program):
             check(seen is not None and near(width, 104, 6), f"a click outside shrinks it to radius 50 ({width})")
 
         # Maximising and restoring through the frame's button: the
-        # compositor's
-        # configure events resize the client area, and the scene starts over.
+        # compositor's configure events resize the client area, and the
+        # scene starts over.
         client.title_bar_button(1)
         full = client.find(EVENT_TIMEOUT, want=lambda a: a[2] == session.width)
         left, top, width, height = client.area
