@@ -204,12 +204,11 @@ def waiting_for_events(pid):
 
 def client_area(shot):
     """The client area in a shot of the output: (left, top, width, height),
-    or None. Its top edge is the topmost of the longest white runs (white
-    wherever the ball is not) that run down at least 8 rows, as long as
-    their left and right columns hold the scene's colours: a frame's white
-    highlight line runs down no further than itself. Only white, red and
-    green pixels hold 0xff bytes, so runs of them are runs of white
-    pixels."""
+    or None. Its top edge is a row's white run (white wherever the ball is
+    not) that runs down, as long as its left and right columns hold the
+    scene's colours, over the largest area; a frame's white highlight line
+    runs down no further than itself. Only white, red and green pixels hold
+    0xff bytes, so runs of them are runs of white pixels."""
     width, height, rows = shot
     scene = {b"\xff\xff\xff", b"\xff\x00\x00", b"\x00\xff\x00"}
 
@@ -221,18 +220,18 @@ def client_area(shot):
             bottom += 1
         return bottom - top + 1
 
-    best = None
+    best, best_area = None, 0
     covered = {}  # runs already measured from a row above: (left, run) -> last row
     for y in range(height):
         for match in WHITE_RUN.finditer(rows[y]):
             start, end = -(-match.start() // 3), match.end() // 3
             run = end - start
-            if run < 50 or (best is not None and run <= best[2]) or covered.get((start, run), -1) >= y:
+            if run < 50 or covered.get((start, run), -1) >= y:
                 continue
             tall = extent(start, y, run)
             covered[(start, run)] = y + tall - 1
-            if tall >= 8:
-                best = (start, y, run, tall)
+            if run * tall > best_area:
+                best, best_area = (start, y, run, tall), run * tall
     return best
 
 
