@@ -178,11 +178,15 @@ TEST_F(MessageBoxTest, ClosingTheBoxOrQuittingEndsIt) {
 
     winlayer::ShutDownLayer();
     host = &winlayer::headless::Start();
+    // WM_QUIT ends the box with IDOK and is posted again; the owner stays
+    // disabled, as under Wine.
+    const HWND owner = CreateTestWindow();
     host->Run(host->NowMs() + 10, [] { PostQuitMessage(7); });
-    EXPECT_EQ(MessageBoxA(nullptr, "Hi", "Quit", MB_OK), 0);
+    EXPECT_EQ(MessageBoxA(owner, "Hi", "Quit", MB_YESNO), IDOK);
     MSG msg;
     ASSERT_TRUE(PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) << "the quit is posted again";
     EXPECT_EQ(msg.wParam, 7u);
+    EXPECT_FALSE(IsWindowEnabled(owner));
 
     EXPECT_EQ(MessageBoxA(reinterpret_cast<HWND>(0x1234), "Hi", "Dead owner", MB_OK), -1);
 }

@@ -287,12 +287,16 @@ int WINAPI MessageBoxA(HWND hWnd, LPCSTR lpText, LPCSTR lpCaption, UINT uType) {
 
     // The modal loop: every message of the thread is dispatched, the
     // owner's timers and paints included, until a button is chosen, the box
-    // is destroyed, or WM_QUIT comes (posted again for the caller's loop).
+    // is destroyed, or WM_QUIT comes.
     MSG msg;
+    bool quit = false;
     while (box.result == 0 && IsWindow(window)) {
         const BOOL got = GetMessageA(&msg, nullptr, 0, 0);
         if (got == 0) {
+            // As under Wine: IDOK, the quit posted again, the owner left disabled.
             PostQuitMessage(static_cast<int>(msg.wParam));
+            box.result = IDOK;
+            quit = true;
             break;
         }
         if (got < 0) {
@@ -301,7 +305,7 @@ int WINAPI MessageBoxA(HWND hWnd, LPCSTR lpText, LPCSTR lpCaption, UINT uType) {
         TranslateMessage(&msg);
         DispatchMessageA(&msg);
     }
-    if (disabledOwner && IsWindow(hWnd)) {
+    if (disabledOwner && !quit && IsWindow(hWnd)) {
         EnableWindow(hWnd, TRUE);
     }
     OpenBoxes().erase(window);
