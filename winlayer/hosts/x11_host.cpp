@@ -15,7 +15,6 @@
 
 #include "x11_display.h"
 #include "x11_events.h"
-#include "x11_message_box.h"
 #include "x11_window.h"
 
 #include <xcb/xcb.h>
@@ -28,7 +27,6 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
-#include <deque>
 
 namespace winlayer {
 
@@ -53,9 +51,6 @@ public:
         windows_.DestroyAll();
         xcb_free_gc(c_, gc_);
         xcb_flush(c_);
-        for (xcb_generic_event_t* event : kept_) {
-            std::free(event);
-        }
     }
 
     X11Host(const X11Host&) = delete;
@@ -89,7 +84,6 @@ public:
     }
 
     void WaitForEvents(std::optional<uint64_t> deadlineMs, std::vector<HostEvent>& events) override {
-        TakeKept(events);
         for (xcb_generic_event_t* event; (event = xcb_poll_for_queued_event(c_)) != nullptr;) {
             translation_.Translate(event, events);
         }
@@ -118,14 +112,6 @@ public:
         if (NativeWindow* window = windows_.Find(id)) {
             windows_.Place(*window, client);
         }
-    }
-
-    // Other windows' events that come while the box is open are kept for
-    // the next wait.
-    void ShowMessageBox(const char* caption, const char* text, unsigned type) override {
-        (void)type;
-        x11::RunMessageBox(*display_, caption, text, [this](xcb_generic_event_t* event) { kept_.push_back(event); });
-        CheckConnection();
     }
 
 private:
@@ -171,14 +157,6 @@ private:
         return gc;
     }
 
-    void TakeKept(std::vector<HostEvent>& events) {
-        while (!kept_.empty()) {
-            xcb_generic_event_t* event = kept_.front();
-            kept_.pop_front();
-            translation_.Translate(event, events);
-        }
-    }
-
     void Read(std::vector<HostEvent>& events) {
         for (xcb_generic_event_t* event = xcb_poll_for_event(c_); event != nullptr;
              event = xcb_poll_for_queued_event(c_)) {
@@ -201,7 +179,6 @@ private:
     xcb_gcontext_t gc_;
     x11::Windows windows_;
     x11::EventTranslation translation_;
-    std::deque<xcb_generic_event_t*> kept_;  // other windows' events during a message box
 };
 
 }  // namespace
