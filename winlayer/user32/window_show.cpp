@@ -90,6 +90,21 @@ bool AnnounceShow(winlayer::Window& window, bool show) {
 BOOL ShowChild(winlayer::Window& window, int command) {
     using namespace winlayer;
     const bool wasVisible = window.visible;
+    const Window* above = ParentOf(window);
+    if (above != nullptr && !ShownInTree(*above) && (command == SW_HIDE || TargetFor(command, window))) {
+        // Under a hidden parent only WM_SHOWWINDOW tells of it, as on the
+        // platform: nothing shows either way.
+        const bool show = command != SW_HIDE;
+        if (wasVisible != show && Send(window, WM_SHOWWINDOW, show ? TRUE : FALSE, 0)) {
+            window.visible = show;
+            window.framePending = true;
+            if (show) {
+                InvalidateWithChildren(window, PixelRect{0, 0, window.client.width, window.client.height}, true,
+                                       true);
+            }
+        }
+        return wasVisible ? TRUE : FALSE;
+    }
     if (command == SW_HIDE) {
         if (!wasVisible) {
             return FALSE;
