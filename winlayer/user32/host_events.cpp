@@ -3,6 +3,8 @@
 #include <windows.h>
 
 #include "../geometry/int32_arithmetic.h"
+#include "child_input.h"
+#include "window_tree.h"
 #include "key_input.h"
 #include "key_state.h"
 #include "message_queue.h"
@@ -33,7 +35,17 @@ void PostMouse(Window& window, UINT message, const HostEvent& event) {
     NotePointer(screen);
     const Window* target = FindWindowRecord(CaptureWindow());
     if (target == nullptr) {
-        target = &window;
+        // The child under the pointer; on its border, the non-client form
+        // of the message, at the screen position, says it is there.
+        const POINT inTop{event.x, event.y};
+        target = &WindowAt(window, inTop);
+        if (!InClientArea(*target, inTop)) {
+            if (const UINT nonClient = NonClientMessage(message)) {
+                PostMessageA(target->handle, nonClient, HTBORDER,
+                             MAKELPARAM(static_cast<WORD>(screen.x), static_cast<WORD>(screen.y)));
+            }
+            return;
+        }
     }
     const PixelRect targetClient = ClientOnScreen(*target);
     PostMessageA(target->handle, message, MouseKeys(),
@@ -49,10 +61,17 @@ void ApplyHostEvent(const HostEvent& event) {
         return;
     }
     const HWND handle = window->handle;
+    // A disabled window takes no input (a message box's owner meanwhile).
+    const bool input = event.kind == HostEvent::Kind::KeyDown || event.kind == HostEvent::Kind::KeyUp ||
+                       event.kind == HostEvent::Kind::ButtonDown || event.kind == HostEvent::Kind::ButtonUp ||
+                       event.kind == HostEvent::Kind::MouseMove;
+    if (input && (window->style & WS_DISABLED) != 0) {
+        return;
+    }
     switch (event.kind) {
     case HostEvent::Kind::KeyDown:
     case HostEvent::Kind::KeyUp:
-        ApplyKeyEvent(handle, event);
+        ApplyKeyEvent(KeyboardWindow(handle), event);
         break;
     case HostEvent::Kind::FocusLost:
         ApplyFocusLost();
