@@ -229,8 +229,8 @@ bool Reposition(Window& window, const PixelRect& outer, const Change& change) {
                            nullptr,
                            outer.left,
                            outer.top,
-                           outer.right - outer.left,
-                           outer.bottom - outer.top,
+                           WrapSub(outer.right, outer.left),
+                           WrapSub(outer.bottom, outer.top),
                            *change.positionFlags | clientFlags};
         if (!Send(window, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&position))) {
             return false;

@@ -99,8 +99,8 @@ bool HideForDestruction(winlayer::Window& window) {
                          nullptr,
                          window.rect.left,
                          window.rect.top,
-                         window.rect.right - window.rect.left,
-                         window.rect.bottom - window.rect.top,
+                         winlayer::WrapSub(window.rect.right, window.rect.left),
+                         winlayer::WrapSub(window.rect.bottom, window.rect.top),
                          flags | kClientUnchangedFlags};
     return Send(window, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&position));
 }

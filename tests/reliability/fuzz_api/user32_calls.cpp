@@ -352,6 +352,10 @@ const Call kCalls[] = {
     }),
     FUZZ_CALL(MessageBoxA, {
         const HWND window = a.Window();
+        // Enter, pressed by the host in the modal loop, ends the box: one
+        // without Cancel ignores the close the host asks for at the end.
+        a.host().KeyDown(a.host().NowMs(), VK_RETURN);
+        a.host().KeyUp(a.host().NowMs(), VK_RETURN);
         MessageBoxA(window, a.Bool() ? "text" : nullptr, a.Bool() ? "caption" : nullptr,
                     a.OneOf({0, 1, 0x10, 0x30, 0x3, 0x6, 0x7, 0x24, 0x40, 0x104, 0x302, 0xFFFFFFFF}));
     }),
@@ -436,7 +440,7 @@ const Call kCalls[] = {
     FUZZ_CALL(GetWindowTextA, {
         char text[8];
         const HWND window = a.Window();
-        GetWindowTextA(window, a.Bool() ? text : nullptr, static_cast<int>(a.OneOf({-1, 0, 1, 8})));
+        GetWindowTextA(window, a.Bool() ? text : nullptr, static_cast<int>(a.OneOf({0xFFFFFFFF, 0, 1, 8})));
     }),
     FUZZ_CALL(GetWindowTextLengthA, GetWindowTextLengthA(a.Window())),
     FUZZ_CALL(EnableWindow, {
