@@ -7,6 +7,7 @@
 #include "message_queue.h"
 #include "painting.h"
 #include "pointer.h"
+#include "scroll_bars.h"
 #include "window_geometry.h"
 #include "window_table.h"
 
@@ -25,12 +26,25 @@ WPARAM MouseKeys() {
 // Posts a mouse message to the window that captured the mouse, else to the
 // one under the pointer, at the position in that window's client area, and
 // notes where the pointer is on the screen.
+// Outside the client area, on a scroll bar, the message is the non-client
+// one, with the hit-test code and the screen position.
 void PostMouse(Window& window, UINT message, const HostEvent& event) {
     const PixelRect client = ClientOnScreen(window);
     const POINT screen{client.left + event.x, client.top + event.y};
     NotePointer(screen);
     const Window* target = FindWindowRecord(CaptureWindow());
     if (target == nullptr) {
+        if (event.x >= window.client.width || event.y >= window.client.height) {
+            const int hit = HitScrollBars(window, POINT{event.x, event.y});
+            if (hit != HTNOWHERE) {
+                const UINT nonClient = message == WM_LBUTTONDOWN ? WM_NCLBUTTONDOWN
+                                       : message == WM_LBUTTONUP ? WM_NCLBUTTONUP
+                                                                 : WM_NCMOUSEMOVE;
+                PostMessageA(window.handle, nonClient, static_cast<WPARAM>(hit),
+                             MAKELPARAM(static_cast<WORD>(screen.x), static_cast<WORD>(screen.y)));
+            }
+            return;
+        }
         target = &window;
     }
     const PixelRect targetClient = ClientOnScreen(*target);

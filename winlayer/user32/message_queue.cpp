@@ -116,6 +116,21 @@ void DropWindowMessages(HWND window) {
     std::erase_if(posted, [=](const MSG& msg) { return msg.hwnd == window; });
 }
 
+std::optional<MSG> NextMessageUntil(uint64_t deadline) {
+    PresentAllChanges();
+    Collect(CurrentHost().NowMs());
+    for (;;) {
+        if (auto msg = Take(nullptr, 0, 0, true)) {
+            return msg;
+        }
+        if (CurrentHost().NowMs() >= deadline) {
+            return std::nullopt;
+        }
+        const std::optional<uint64_t> timer = NextTimerDeadline();
+        Collect(timer ? std::min(*timer, deadline) : deadline);
+    }
+}
+
 void ResetQueue() {
     Queue() = MessageQueue{};
 }

@@ -4,6 +4,9 @@
 
 #include <windows.h>
 
+#include <cstdint>
+#include <optional>
+
 namespace winlayer {
 
 // Queues a message; consecutive WM_MOUSEMOVEs for one window merge into the
@@ -14,6 +17,10 @@ void Post(const MSG& msg);
 // further input.
 void PostAhead(const MSG& msg);
 void DropWindowMessages(HWND window);
+// Takes the next message of any window, as GetMessageA does, waiting at most
+// until `deadline` (host time): nothing when it passed first. For the layer's
+// own modal loops (following a scroll bar).
+std::optional<MSG> NextMessageUntil(uint64_t deadline);
 void ResetQueue();
 
 }  // namespace winlayer

@@ -10,7 +10,10 @@ HDC WINAPI GetDC(HWND hWnd) {
     if (window == nullptr) {
         return nullptr;
     }
-    return winlayer::gdi::CreatePaintContext(hWnd, window->backBuffer, winlayer::Region(window->backBuffer.Bounds()));
+    // The back buffer holds the scroll bars too: the context keeps to the client area.
+    const winlayer::PixelRect client{0, 0, window->client.width, window->client.height};
+    return winlayer::gdi::CreatePaintContext(hWnd, window->backBuffer,
+                                             winlayer::Region(winlayer::Intersect(client, window->backBuffer.Bounds())));
 }
 
 int WINAPI ReleaseDC(HWND hWnd, HDC hDC) {

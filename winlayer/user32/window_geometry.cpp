@@ -7,6 +7,7 @@
 #include "host_access.h"
 #include "frame_metrics.h"
 #include "painting.h"
+#include "scroll_bars.h"
 #include "window_table.h"
 
 #include "../geometry/int32_arithmetic.h"
@@ -107,8 +108,9 @@ PixelRect ForHost(const PixelRect& client) {
 }
 
 bool ResizeBackBuffer(Window& window) {
-    const int32_t width = std::min(window.client.width, GetSystemMetrics(SM_CXMAXTRACK));
-    const int32_t height = std::min(window.client.height, GetSystemMetrics(SM_CYMAXTRACK));
+    const PixelRect inside = InsideFrameOnScreen(window);
+    const int32_t width = std::min(WrapSub(inside.right, inside.left), GetSystemMetrics(SM_CXMAXTRACK));
+    const int32_t height = std::min(WrapSub(inside.bottom, inside.top), GetSystemMetrics(SM_CYMAXTRACK));
     if (window.backBuffer.Resize(width, height)) {
         return true;
     }
@@ -116,15 +118,22 @@ bool ResizeBackBuffer(Window& window) {
     return false;
 }
 
-PixelRect ClientOnScreen(const Window& window) {
+PixelRect InsideFrameOnScreen(const Window& window) {
     if (window.placement == ShowState::Minimized) {
         return PixelRect{window.rect.left, window.rect.top, window.rect.left, window.rect.top};
     }
     return ClientOf(window.rect, FrameFor(window.style, window.exStyle));
 }
 
+PixelRect ClientOnScreen(const Window& window) {
+    const PixelRect inside = InsideFrameOnScreen(window);
+    return ClientOf(inside, ScrollBarInsets(window.style, WrapSub(inside.right, inside.left),
+                                            WrapSub(inside.bottom, inside.top)));
+}
+
 bool Reposition(Window& window, const PixelRect& outer, const Change& change) {
     const PixelRect before = ClientOnScreen(window);
+    const PixelRect insideBefore = InsideFrameOnScreen(window);
     window.rect = outer;
     if (window.placement == ShowState::Normal) {
         window.normalRect = outer;
@@ -134,9 +143,13 @@ bool Reposition(Window& window, const PixelRect& outer, const Change& change) {
     const ClientSize size{WrapSub(after.right, after.left), WrapSub(after.bottom, after.top)};
     const bool moved = before.left != after.left || before.top != after.top;
     const bool resized = old.width != size.width || old.height != size.height;
+    const PixelRect inside = InsideFrameOnScreen(window);
+    const bool hostChanged = inside != insideBefore;
+    if (hostChanged) {
+        ResizeBackBuffer(window);
+    }
     if (resized) {
         window.client = size;
-        ResizeBackBuffer(window);
         window.update.IntersectWith(PixelRect{0, 0, size.width, size.height});
         if (change.redraw) {
             // What was already invalid is erased again at the new size.
@@ -144,8 +157,11 @@ bool Reposition(Window& window, const PixelRect& outer, const Change& change) {
             InvalidateUncovered(window, old);
         }
     }
-    if (change.tellHost && HasHost() && window.placement == ShowState::Normal && (moved || resized)) {
-        CurrentHost().PlaceWindow(window.hostWindow, ForHost(after));
+    if (change.tellHost && HasHost() && window.placement == ShowState::Normal && hostChanged) {
+        CurrentHost().PlaceWindow(window.hostWindow, ForHost(inside));
+    }
+    if (hostChanged || resized) {
+        DrawScrollBars(window);
     }
     const int sizeType = SizeTypeOf(window.placement);
     // What the change uncovered is erased before the procedure hears of it.
@@ -223,8 +239,19 @@ void HostResized(Window& window, ClientSize size) {
     const bool limited = width < asked || height < askedHeight;
     const PixelRect outer = Sized(window.rect.left, window.rect.top, std::max(width, 0), std::max(height, 0));
     if (Reposition(window, outer, Change{true, false, false}) && limited && HasHost()) {
-        CurrentHost().PlaceWindow(window.hostWindow, ForHost(ClientOnScreen(window)));
+        CurrentHost().PlaceWindow(window.hostWindow, ForHost(InsideFrameOnScreen(window)));
     }
+}
+
+bool FrameChanged(Window& window) {
+    const UINT flags = SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED;
+    WINDOWPOS asked{window.handle, nullptr, 0, 0, 0, 0, flags};
+    if (!Send(window, WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&asked))) {
+        return false;
+    }
+    Change change;
+    change.positionFlags = flags;
+    return Reposition(window, window.rect, change);
 }
 
 void HostMoved(Window& window, int32_t x, int32_t y) {

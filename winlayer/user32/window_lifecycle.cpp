@@ -9,6 +9,7 @@
 #include "pointer.h"
 #include "timers.h"
 #include "window_geometry.h"
+#include "scroll_bars.h"
 #include "window_table.h"
 
 #include "../geometry/int32_arithmetic.h"
@@ -144,18 +145,18 @@ HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindow
     // The far edges stop at INT_MAX, as on the platform.
     const PixelRect outer{placement.x, placement.y, SaturatingAdd(placement.x, placement.width),
                           SaturatingAdd(placement.y, placement.height)};
-    const PixelRect client = ClientOf(outer, FrameFor(style, dwExStyle));
-    const int32_t width = WrapSub(client.right, client.left);
-    const int32_t height = WrapSub(client.bottom, client.top);
-    CurrentHost().PlaceWindow(window.hostWindow, ForHost(client));
     window.rect = outer;
     window.normalRect = outer;
-    window.client = ClientSize{width, height};
+    // The native window shows the scroll bars too.
+    CurrentHost().PlaceWindow(window.hostWindow, ForHost(InsideFrameOnScreen(window)));
+    const PixelRect client = ClientOnScreen(window);
+    window.client = ClientSize{WrapSub(client.right, client.left), WrapSub(client.bottom, client.top)};
     if (!ResizeBackBuffer(window)) {
         CurrentHost().CloseWindow(window.hostWindow);
         RemoveWindow(handle);
         return nullptr;
     }
+    DrawScrollBars(window);
 
     // The procedure sees the placement after the defaults and the tracking
     // sizes, the style as asked and the extended style as the window has it.
@@ -189,7 +190,7 @@ HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindow
         return nullptr;
     }
     if (popup) {
-        alive = Send(window, WM_SIZE, SIZE_RESTORED, PointParam(width, height)) &&
+        alive = Send(window, WM_SIZE, SIZE_RESTORED, PointParam(window.client.width, window.client.height)) &&
                 Send(window, WM_MOVE, 0, PointParam(client.left, client.top));
     }
     if (alive && (dwStyle & WS_MAXIMIZE) != 0) {

@@ -11,6 +11,7 @@
 #include <winlayer/region.h>
 
 #include "../gdi32/raster/canvas.h"
+#include "scroll_bar_state.h"
 
 #include <cstdint>
 #include <string>
@@ -45,6 +46,9 @@ struct Window {
     Region update;  // client coordinates, always inside the client area
     bool erasePending = false;
     Canvas backBuffer;
+
+    ScrollBarState verticalBar;
+    ScrollBarState horizontalBar;
 
     LONG_PTR userData = 0;
     std::vector<uint8_t> extraBytes;

@@ -1,6 +1,7 @@
 #include "canvas.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace winlayer {
 
@@ -153,6 +154,35 @@ void Canvas::NoteDrawn(const PixelRect& bounds) {
     }
     drawnSinceUniform_.Add(clipped);
     damage_.Add(clipped);
+}
+
+void Canvas::MoveIn(const PixelRect& destination, int32_t dx, int32_t dy) {
+    // The source rectangle is the destination moved back by (dx, dy), in
+    // 64 bits so that no offset overflows; only pixels whose source lies
+    // inside the canvas are copied.
+    const int64_t left = std::max<int64_t>({destination.left, 0, int64_t(dx)});
+    const int64_t top = std::max<int64_t>({destination.top, 0, int64_t(dy)});
+    const int64_t right = std::min<int64_t>({destination.right, width_, int64_t(width_) + dx});
+    const int64_t bottom = std::min<int64_t>({destination.bottom, height_, int64_t(height_) + dy});
+    if (!pixels_ || left >= right || top >= bottom) {
+        return;
+    }
+    // Rows in the order that reads each source row before it is written;
+    // within a row memmove allows the overlap.
+    const auto moveRow = [&](int64_t y) {
+        const uint32_t* from = pixels_ + (y - dy) * width_ + (left - dx);
+        std::memmove(pixels_ + y * width_ + left, from, size_t(right - left) * sizeof(uint32_t));
+    };
+    if (dy > 0) {
+        for (int64_t y = bottom - 1; y >= top; --y) {
+            moveRow(y);
+        }
+    } else {
+        for (int64_t y = top; y < bottom; ++y) {
+            moveRow(y);
+        }
+    }
+    NoteDrawn(PixelRect{int32_t(left), int32_t(top), int32_t(right), int32_t(bottom)});
 }
 
 void Canvas::DamageAll() {

@@ -58,6 +58,9 @@ public:
     // result for each pair of bits (16, plain copy, is FillSpan).
     void MixSpan(int32_t y, int32_t x0, int32_t x1, uint32_t colour, int rop2);
     void NoteDrawn(const PixelRect& bounds);
+    // Copies into `destination` the pixels (dx, dy) away from it, back
+    // towards the source (the two may overlap); both are clipped to the canvas.
+    void MoveIn(const PixelRect& destination, int32_t dx, int32_t dy);
 
     // Marks everything as changed (the screen lost it).
     void DamageAll();

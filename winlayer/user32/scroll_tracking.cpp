@@ -1,0 +1,162 @@
+// Following a button held on a standard scroll bar, as DefWindowProcA's
+// SC_VSCROLL / SC_HSCROLL does: a modal loop with the mouse captured that
+// sends WM_VSCROLL / WM_HSCROLL. An arrow or the track scrolls at once, again
+// after 200 ms and then every 50 ms while the pointer stays on that part
+// (the platform's timings); the thumb follows the pointer with SB_THUMBTRACK
+// and ends with SB_THUMBPOSITION; the release sends SB_ENDSCROLL. Every other
+// message is dispatched meanwhile, so the window repaints as it scrolls.
+#include <windowsx.h>
+
+#include "host_access.h"
+#include "message_queue.h"
+#include "scroll_bar_state.h"
+#include "scroll_bars.h"
+#include "window_geometry.h"
+#include "window_table.h"
+
+#include "../geometry/int32_arithmetic.h"
+
+namespace winlayer {
+
+namespace {
+
+constexpr uint64_t kFirstRepeatMs = 200;
+constexpr uint64_t kRepeatMs = 50;
+
+WORD CodeOf(BarPart part) {
+    switch (part) {
+    case BarPart::LineUp:
+        return SB_LINEUP;
+    case BarPart::PageUp:
+        return SB_PAGEUP;
+    case BarPart::PageDown:
+        return SB_PAGEDOWN;
+    case BarPart::LineDown:
+        return SB_LINEDOWN;
+    default:
+        return SB_THUMBTRACK;
+    }
+}
+
+bool ArrowDisabled(const ScrollBarState& state, BarPart part) {
+    return (part == BarPart::LineUp && (state.disabledArrows & ESB_DISABLE_LTUP) != 0) ||
+           (part == BarPart::LineDown && (state.disabledArrows & ESB_DISABLE_RTDN) != 0);
+}
+
+struct Tracking {
+    HWND handle;
+    bool vertical;
+    UINT message;
+    BarPart part;
+    int32_t grab = 0;  // where the thumb was taken, from its start
+    int32_t trackPos = 0;
+
+    // The distance of a back-buffer point along the bar.
+    int32_t Along(const BarLayout& layout, POINT point) const {
+        return (vertical ? point.y : point.x) - layout.start();
+    }
+    bool Over(const BarLayout& layout, POINT point) const {
+        return point.x >= layout.bar.left && point.x < layout.bar.right && point.y >= layout.bar.top &&
+               point.y < layout.bar.bottom;
+    }
+    // False when the window is gone.
+    bool Send(WORD code, int32_t pos = 0) const {
+        Window* window = FindWindowRecord(handle);
+        return window != nullptr &&
+               winlayer::Send(*window, message, MAKEWPARAM(code, static_cast<WORD>(pos)), 0);
+    }
+};
+
+}  // namespace
+
+void TrackScrollBar(HWND handle, bool vertical, POINT screen) {
+    Window* window = FindWindowRecord(handle);
+    if (window == nullptr || !HasHost()) {
+        return;
+    }
+    ScrollBarState& state = BarState(*window, vertical);
+    const PixelRect inside = InsideFrameOnScreen(*window);
+    POINT point{WrapSub(screen.x, inside.left), WrapSub(screen.y, inside.top)};
+    const std::optional<BarLayout> start = LayoutOf(*window, vertical, state.pos);
+    if (!start || !Scrollable(state) || state.disabledArrows == ESB_DISABLE_BOTH) {
+        return;
+    }
+    Tracking tracking{handle, vertical, static_cast<UINT>(vertical ? WM_VSCROLL : WM_HSCROLL), BarPart::Thumb};
+    tracking.part = PartAt(*start, tracking.Along(*start, point));
+    if (ArrowDisabled(state, tracking.part)) {
+        return;
+    }
+    tracking.grab = tracking.Along(*start, point) - start->thumbStart;
+    tracking.trackPos = state.pos;
+    SetCapture(handle);
+    DrawScrollBars(*window, tracking.part, vertical);
+    const bool thumb = tracking.part == BarPart::Thumb;
+    if (!thumb && !tracking.Send(CodeOf(tracking.part))) {
+        return;
+    }
+    uint64_t deadline = CurrentHost().NowMs() + kFirstRepeatMs;
+    for (;;) {
+        const std::optional<MSG> msg = NextMessageUntil(thumb ? UINT64_MAX : deadline);
+        window = FindWindowRecord(handle);
+        if (window == nullptr) {
+            return;
+        }
+        const std::optional<BarLayout> layout =
+            LayoutOf(*window, vertical, thumb ? tracking.trackPos : BarState(*window, vertical).pos);
+        if (!layout) {
+            break;
+        }
+        if (!msg) {
+            // The repeat: again while the pointer stays on the part pressed.
+            deadline = CurrentHost().NowMs() + kRepeatMs;
+            if (tracking.Over(*layout, point) && PartAt(*layout, tracking.Along(*layout, point)) == tracking.part &&
+                !tracking.Send(CodeOf(tracking.part))) {
+                return;
+            }
+            continue;
+        }
+        if (msg->message == WM_QUIT) {
+            PostQuitMessage(static_cast<int>(msg->wParam));
+            break;
+        }
+        const bool mouse = msg->hwnd == handle && (msg->message == WM_MOUSEMOVE || msg->message == WM_LBUTTONUP);
+        if (!mouse) {
+            TranslateMessage(&*msg);
+            DispatchMessageA(&*msg);
+        } else {
+            point = POINT{GET_X_LPARAM(msg->lParam), GET_Y_LPARAM(msg->lParam)};
+            if (thumb) {
+                const int32_t pos = PositionForThumb(*window, vertical, *layout, tracking.Along(*layout, point) - tracking.grab);
+                if (pos != tracking.trackPos) {
+                    tracking.trackPos = pos;
+                    BarState(*window, vertical).trackPos = pos;
+                    DrawScrollBars(*window, BarPart::Thumb, vertical, pos);
+                    if (!tracking.Send(SB_THUMBTRACK, pos)) {
+                        return;
+                    }
+                }
+            }
+            if (msg->message == WM_LBUTTONUP) {
+                break;
+            }
+        }
+        if (GetCapture() != handle) {
+            break;
+        }
+    }
+    if (GetCapture() == handle) {
+        ReleaseCapture();
+    }
+    if (thumb && !tracking.Send(SB_THUMBPOSITION, tracking.trackPos)) {
+        return;
+    }
+    if (!tracking.Send(SB_ENDSCROLL)) {
+        return;
+    }
+    if ((window = FindWindowRecord(handle)) != nullptr) {
+        BarState(*window, vertical).trackPos = BarState(*window, vertical).pos;
+        DrawScrollBars(*window);
+    }
+}
+
+}  // namespace winlayer
