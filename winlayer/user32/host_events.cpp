@@ -26,15 +26,19 @@ WPARAM MouseKeys() {
 // Posts a mouse message to the window that captured the mouse, else to the
 // one under the pointer, at the position in that window's client area, and
 // notes where the pointer is on the screen.
-// Outside the client area, on a scroll bar, the message is the non-client
-// one, with the hit-test code and the screen position.
+// Inside the native window but outside the client area (on a scroll bar or
+// the corner between two) the message is the non-client one, with the
+// hit-test code and the screen position; the corner takes none.
 void PostMouse(Window& window, UINT message, const HostEvent& event) {
     const PixelRect client = ClientOnScreen(window);
     const POINT screen{client.left + event.x, client.top + event.y};
     NotePointer(screen);
     const Window* target = FindWindowRecord(CaptureWindow());
     if (target == nullptr) {
-        if (event.x >= window.client.width || event.y >= window.client.height) {
+        const PixelRect inside = InsideFrameOnScreen(window);
+        const bool inNativeWindow = event.x >= 0 && event.y >= 0 && event.x < inside.right - inside.left &&
+                                    event.y < inside.bottom - inside.top;
+        if (inNativeWindow && (event.x >= window.client.width || event.y >= window.client.height)) {
             const int hit = HitScrollBars(window, POINT{event.x, event.y});
             if (hit != HTNOWHERE) {
                 const UINT nonClient = message == WM_LBUTTONDOWN ? WM_NCLBUTTONDOWN

@@ -71,7 +71,9 @@ struct Tracking {
 
 void TrackScrollBar(HWND handle, bool vertical, POINT screen) {
     Window* window = FindWindowRecord(handle);
-    if (window == nullptr || !HasHost()) {
+    // Only a button held on the bar is followed: a SC_VSCROLL sent without
+    // one would wait for a release that never comes.
+    if (window == nullptr || !HasHost() || (GetAsyncKeyState(VK_LBUTTON) & 0x8000) == 0) {
         return;
     }
     ScrollBarState& state = BarState(*window, vertical);
@@ -107,6 +109,9 @@ void TrackScrollBar(HWND handle, bool vertical, POINT screen) {
             break;
         }
         if (!msg) {
+            if ((GetAsyncKeyState(VK_LBUTTON) & 0x8000) == 0) {
+                break;
+            }
             // The repeat: again while the pointer stays on the part pressed.
             deadline = CurrentHost().NowMs() + kRepeatMs;
             if (tracking.Over(*layout, point) && PartAt(*layout, tracking.Along(*layout, point)) == tracking.part &&
