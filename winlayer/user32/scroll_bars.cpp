@@ -162,7 +162,8 @@ int32_t PositionForThumb(const Window& window, bool vertical, const BarLayout& l
     const ScrollBarState& state = vertical ? window.verticalBar : window.horizontalBar;
     const int32_t length = layout.end() - layout.start();
     const int32_t travel = length - 2 * layout.arrow - layout.thumbLength;
-    const int64_t steps = int64_t(state.max) - state.min - (state.page == 0 ? 0 : int64_t(state.page) - 1);
+    // The inverse of the thumb's place in LayoutOf.
+    const int64_t steps = int64_t(state.max) - state.min - int64_t(state.page);
     if (travel <= 0 || steps <= 0) {
         return state.min;
     }

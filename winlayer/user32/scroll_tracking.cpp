@@ -67,13 +67,38 @@ struct Tracking {
     }
 };
 
+// Only a press whose release is still to come or waiting in the queue is
+// followed: a SC_VSCROLL sent with no button held would wait for ever.
+bool ButtonHeldOrReleaseQueued(HWND handle) {
+    MSG msg;
+    return (GetAsyncKeyState(VK_LBUTTON) & 0x8000) != 0 ||
+           PeekMessageA(&msg, handle, WM_LBUTTONUP, WM_LBUTTONUP, PM_NOREMOVE) ||
+           PeekMessageA(&msg, handle, WM_NCLBUTTONUP, WM_NCLBUTTONUP, PM_NOREMOVE);
+}
+
+// Where a mouse message of the window puts the pointer in its back buffer;
+// nothing for other messages. A press and release read together reach the
+// window before the capture, as non-client messages.
+std::optional<POINT> PointerOf(const MSG& msg, const Window& window) {
+    if (msg.hwnd != window.handle) {
+        return std::nullopt;
+    }
+    const POINT at{GET_X_LPARAM(msg.lParam), GET_Y_LPARAM(msg.lParam)};
+    if (msg.message == WM_MOUSEMOVE || msg.message == WM_LBUTTONUP) {
+        return at;
+    }
+    if (msg.message == WM_NCMOUSEMOVE || msg.message == WM_NCLBUTTONUP) {
+        const PixelRect inside = InsideFrameOnScreen(window);
+        return POINT{WrapSub(at.x, inside.left), WrapSub(at.y, inside.top)};
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 void TrackScrollBar(HWND handle, bool vertical, POINT screen) {
     Window* window = FindWindowRecord(handle);
-    // Only a button held on the bar is followed: a SC_VSCROLL sent without
-    // one would wait for a release that never comes.
-    if (window == nullptr || !HasHost() || (GetAsyncKeyState(VK_LBUTTON) & 0x8000) == 0) {
+    if (window == nullptr || !HasHost() || !ButtonHeldOrReleaseQueued(handle)) {
         return;
     }
     ScrollBarState& state = BarState(*window, vertical);
@@ -124,12 +149,12 @@ void TrackScrollBar(HWND handle, bool vertical, POINT screen) {
             PostQuitMessage(static_cast<int>(msg->wParam));
             break;
         }
-        const bool mouse = msg->hwnd == handle && (msg->message == WM_MOUSEMOVE || msg->message == WM_LBUTTONUP);
-        if (!mouse) {
+        const std::optional<POINT> moved = PointerOf(*msg, *window);
+        if (!moved) {
             TranslateMessage(&*msg);
             DispatchMessageA(&*msg);
         } else {
-            point = POINT{GET_X_LPARAM(msg->lParam), GET_Y_LPARAM(msg->lParam)};
+            point = *moved;
             if (thumb) {
                 const int32_t pos = PositionForThumb(*window, vertical, *layout, tracking.Along(*layout, point) - tracking.grab);
                 if (pos != tracking.trackPos) {
@@ -141,7 +166,7 @@ void TrackScrollBar(HWND handle, bool vertical, POINT screen) {
                     }
                 }
             }
-            if (msg->message == WM_LBUTTONUP) {
+            if (msg->message == WM_LBUTTONUP || msg->message == WM_NCLBUTTONUP) {
                 break;
             }
         }
