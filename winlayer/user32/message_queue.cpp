@@ -116,18 +116,19 @@ void DropWindowMessages(HWND window) {
     std::erase_if(posted, [=](const MSG& msg) { return msg.hwnd == window; });
 }
 
-std::optional<MSG> NextMessageUntil(uint64_t deadline) {
+std::optional<MSG> NextMessageUntil(std::optional<uint64_t> deadline) {
     PresentAllChanges();
     Collect(CurrentHost().NowMs());
     for (;;) {
         if (auto msg = Take(nullptr, 0, 0, true)) {
             return msg;
         }
-        if (CurrentHost().NowMs() >= deadline) {
+        if (deadline && CurrentHost().NowMs() >= *deadline) {
             return std::nullopt;
         }
+        // No deadline waits as GetMessageA does: until input or a timer.
         const std::optional<uint64_t> timer = NextTimerDeadline();
-        Collect(timer ? std::min(*timer, deadline) : deadline);
+        Collect(timer && deadline ? std::min(*timer, *deadline) : timer ? timer : deadline);
     }
 }
 

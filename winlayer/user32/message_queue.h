@@ -18,9 +18,9 @@ void Post(const MSG& msg);
 void PostAhead(const MSG& msg);
 void DropWindowMessages(HWND window);
 // Takes the next message of any window, as GetMessageA does, waiting at most
-// until `deadline` (host time): nothing when it passed first. For the layer's
-// own modal loops (following a scroll bar).
-std::optional<MSG> NextMessageUntil(uint64_t deadline);
+// until `deadline` (host time; none: as long as it takes): nothing when it
+// passed first. For the layer's own modal loops (following a scroll bar).
+std::optional<MSG> NextMessageUntil(std::optional<uint64_t> deadline);
 void ResetQueue();
 
 }  // namespace winlayer

@@ -123,7 +123,7 @@ void TrackScrollBar(HWND handle, bool vertical, POINT screen) {
     }
     uint64_t deadline = CurrentHost().NowMs() + kFirstRepeatMs;
     for (;;) {
-        const std::optional<MSG> msg = NextMessageUntil(thumb ? UINT64_MAX : deadline);
+        const std::optional<MSG> msg = NextMessageUntil(thumb ? std::nullopt : std::optional<uint64_t>(deadline));
         window = FindWindowRecord(handle);
         if (window == nullptr) {
             return;
