@@ -85,7 +85,7 @@ TEST_F(ScrollBarTest, BarsTakeTheirSpaceFromTheClientAreaInsideTheNativeWindow) 
 // A press held on an arrow or the track scrolls at once, after 200 ms, then
 // every 50 ms; the release ends with SB_ENDSCROLL.
 TEST_F(ScrollInput, HeldArrowsAndTrackRepeatOnTheTimingsOfThePlatform) {
-    // The thumb: 23 pixels from 52, on the track from 17 to 133.
+    // The thumb: 23 pixels from 51, on the track from 17 to 133.
     const struct {
         const char* name;
         int y;
@@ -140,7 +140,7 @@ TEST_F(ScrollInput, DraggingTheThumbTracksAndEndsWithItsPosition) {
     host->Run(55, [&] { after = GetScrollPos(window, SB_VERT); });
     host->Close(60);
     RunLoop();
-    // 93 pixels of travel for 80 steps; the thumb taken 3 pixels in.
+    // 93 pixels of travel for 81 steps; the thumb taken 4 pixels in.
     const std::vector<WORD> codes = {SB_THUMBTRACK, SB_THUMBTRACK, SB_THUMBPOSITION, SB_ENDSCROLL};
     ASSERT_EQ(scrolls.size(), codes.size());
     for (size_t i = 0; i < codes.size(); ++i) {
@@ -151,6 +151,43 @@ TEST_F(ScrollInput, DraggingTheThumbTracksAndEndsWithItsPosition) {
     EXPECT_EQ(scrolls[2].pos, 60);
     EXPECT_EQ(trackPositions[1], 60);
     EXPECT_EQ(after, 30) << "the program sets the position";
+}
+
+// Where the thumb lies and how long it is, as Wine draws it (its first and
+// last rows on the bar's middle column, measured in Wine's screenshots).
+TEST_F(ScrollBarTest, TheThumbLiesWhereWinePutsIt) {
+    const struct {
+        int height;
+        int max;
+        UINT page;
+        int pos;
+        int first;
+        int last;
+    } cases[] = {
+        {180, 100, 20, 30, 60, 88},   {150, 100, 20, 30, 51, 73},  {230, 99, 13, 51, 117, 141},
+        {230, 99, 13, 50, 115, 139},  {230, 99, 13, 0, 17, 41},    {230, 99, 13, 87, 188, 212},
+        {230, 99, 0, 50, 107, 123},   {230, 99, 0, 99, 196, 212},  {230, 9, 0, 5, 116, 132},
+        {230, 1000, 1, 500, 111, 118}, {230, 99, 50, 25, 66, 163}, {100, 99, 13, 87, 74, 82},
+        {230, 99, 13, 1, 19, 43},     {230, 99, 13, 86, 186, 210},
+    };
+    for (const auto& item : cases) {
+        SCOPED_TRACE(testing::Message() << item.height << " high, 0-" << item.max << " page " << item.page << " at "
+                                        << item.pos);
+        const HWND hwnd = CreateTestWindow(0, 60, item.height, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)),
+                                           WS_POPUP | WS_VSCROLL);
+        SCROLLINFO info{sizeof info, SIF_ALL, 0, item.max, item.page, item.pos, 0};
+        SetScrollInfo(hwnd, SB_VERT, &info, TRUE);
+        std::vector<int> rows;
+        for (int y = kBar; y < item.height - kBar; ++y) {
+            if (winlayer::WindowPixel(hwnd, 60 - 9, y) != RGB(0xF5, 0xF5, 0xF5)) {
+                rows.push_back(y);
+            }
+        }
+        ASSERT_FALSE(rows.empty());
+        EXPECT_EQ(rows.front(), item.first);
+        EXPECT_EQ(rows.back(), item.last);
+        DestroyWindow(hwnd);
+    }
 }
 
 TEST_F(ScrollBarTest, ScrollWindowExMovesPixelsAndTheUpdateRegionWithThem) {

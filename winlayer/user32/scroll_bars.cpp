@@ -135,7 +135,9 @@ std::optional<BarLayout> LayoutOf(const Window& window, bool vertical, int32_t p
         return layout;
     }
     layout.thumbLength = thumb;
-    const int64_t steps = range - (state.page == 0 ? 0 : int64_t(state.page));
+    // The thumb's travel over the positions min..max - (page - 1), rounded
+    // as Wine places it.
+    const int64_t steps = range - std::max<int64_t>(int64_t(state.page) - 1, 0);
     const int32_t travel = steps <= 0 ? 0 : MulDivRounded(int64_t(pos) - state.min, track - thumb, steps);
     layout.thumbStart = layout.arrow + std::clamp(travel, 0, track - thumb);
     return layout;
@@ -163,7 +165,7 @@ int32_t PositionForThumb(const Window& window, bool vertical, const BarLayout& l
     const int32_t length = layout.end() - layout.start();
     const int32_t travel = length - 2 * layout.arrow - layout.thumbLength;
     // The inverse of the thumb's place in LayoutOf.
-    const int64_t steps = int64_t(state.max) - state.min - int64_t(state.page);
+    const int64_t steps = int64_t(state.max) - state.min - std::max<int64_t>(int64_t(state.page) - 1, 0);
     if (travel <= 0 || steps <= 0) {
         return state.min;
     }
