@@ -71,7 +71,11 @@ def type_at(session, env, keys):
     if any("WINDOW" in command for command in commands):
         settle_position(session, window)
     for command in commands:
-        subprocess.run(["xdotool", *[window if part == "WINDOW" else part for part in command]], env=env, check=True)
+        command = [window if part == "WINDOW" else part for part in command]
+        if subprocess.run(["xdotool", *command], env=env).returncode != 0:
+            # The probe's window is gone: what it printed shows how far it got.
+            print(f"xdotool {' '.join(command)} failed")
+            return
 
 
 def run(session, command, extra_env=None, keys=None):

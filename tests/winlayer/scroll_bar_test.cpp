@@ -127,28 +127,50 @@ TEST_F(ScrollInput, QuickClicksScrollOnceAndDisabledArrowsNot) {
     EXPECT_EQ(scrolls[1].code, SB_ENDSCROLL);
 }
 
+// A second click that arrives together with the first one's release, while
+// the bar still has the capture, is a click on the bar too.
+TEST_F(ScrollInput, AClickArrivingWithTheLastReleaseStillReachesTheBar) {
+    MakeWindow();
+    host->ButtonDown(10, kWidth - 8, kHeight - 5);
+    host->ButtonUp(20, kWidth - 8, kHeight - 5);
+    host->ButtonDown(20, kWidth - 8, kHeight - 5);
+    host->ButtonUp(20, kWidth - 8, kHeight - 5);
+    host->Close(40);
+    RunLoop();
+    const std::vector<WORD> codes = {SB_LINEDOWN, SB_ENDSCROLL, SB_LINEDOWN, SB_ENDSCROLL};
+    ASSERT_EQ(scrolls.size(), codes.size());
+    for (size_t i = 0; i < codes.size(); ++i) {
+        EXPECT_EQ(scrolls[i].code, codes[i]) << i;
+    }
+    EXPECT_TRUE(Messages({WM_LBUTTONDOWN, WM_LBUTTONUP}).empty());
+}
+
 // The thumb follows the pointer with SB_THUMBTRACK (the tracking position
-// readable meanwhile), then SB_THUMBPOSITION where it was let go.
+// readable meanwhile; back to the start while the pointer is more than eight
+// bar widths off, as on Wine), then SB_THUMBPOSITION where it was let go.
 TEST_F(ScrollInput, DraggingTheThumbTracksAndEndsWithItsPosition) {
     MakeWindow();
     host->ButtonDown(10, kWidth - 8, 55);
     host->PointerMove(20, kWidth - 8, 63);
     host->PointerMove(30, kWidth - 30, 90);  // off the bar, still dragging
     host->PointerMove(40, kWidth - 30, 90);  // no change: no message
+    host->PointerMove(42, kWidth - 17 - 137, 90);  // too far off: back to the start
+    host->PointerMove(44, kWidth - 17 - 136, 90);  // near enough again
     host->ButtonUp(50, kWidth - 30, 90);
     int after = -1;
     host->Run(55, [&] { after = GetScrollPos(window, SB_VERT); });
     host->Close(60);
     RunLoop();
     // 93 pixels of travel for 81 steps; the thumb taken 4 pixels in.
-    const std::vector<WORD> codes = {SB_THUMBTRACK, SB_THUMBTRACK, SB_THUMBPOSITION, SB_ENDSCROLL};
-    ASSERT_EQ(scrolls.size(), codes.size());
-    for (size_t i = 0; i < codes.size(); ++i) {
-        EXPECT_EQ(scrolls[i].code, codes[i]) << i;
+    const std::vector<Scroll> expected = {{20, SB_THUMBTRACK, 37},    {30, SB_THUMBTRACK, 60},
+                                          {42, SB_THUMBTRACK, 30},    {44, SB_THUMBTRACK, 60},
+                                          {50, SB_THUMBPOSITION, 60}, {50, SB_ENDSCROLL, 0}};
+    ASSERT_EQ(scrolls.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(scrolls[i].at, expected[i].at) << i;
+        EXPECT_EQ(scrolls[i].code, expected[i].code) << i;
+        EXPECT_EQ(scrolls[i].pos, expected[i].pos) << i;
     }
-    EXPECT_EQ(scrolls[0].pos, 37);
-    EXPECT_EQ(scrolls[1].pos, 60);
-    EXPECT_EQ(scrolls[2].pos, 60);
     EXPECT_EQ(trackPositions[1], 60);
     EXPECT_EQ(after, 30) << "the program sets the position";
 }

@@ -132,6 +132,12 @@ std::optional<MSG> NextMessageUntil(std::optional<uint64_t> deadline) {
     }
 }
 
+void ForEachQueued(const std::function<void(MSG&)>& change) {
+    for (MSG& msg : Queue().posted) {
+        change(msg);
+    }
+}
+
 void ResetQueue() {
     Queue() = MessageQueue{};
 }

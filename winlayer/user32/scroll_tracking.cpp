@@ -3,10 +3,12 @@
 // sends WM_VSCROLL / WM_HSCROLL. An arrow or the track scrolls at once, again
 // after 200 ms and then every 50 ms while the pointer stays on that part
 // (the platform's timings); the thumb follows the pointer with SB_THUMBTRACK
-// and ends with SB_THUMBPOSITION; the release sends SB_ENDSCROLL. Every other
+// (back to where it started while the pointer is far off the bar) and ends
+// with SB_THUMBPOSITION; the release sends SB_ENDSCROLL. Every other
 // message is dispatched meanwhile, so the window repaints as it scrolls.
 #include <windowsx.h>
 
+#include "frame_metrics.h"
 #include "host_access.h"
 #include "message_queue.h"
 #include "scroll_bar_state.h"
@@ -50,10 +52,23 @@ struct Tracking {
     BarPart part;
     int32_t grab = 0;  // where the thumb was taken, from its start
     int32_t trackPos = 0;
+    int32_t startPos = 0;  // where the thumb was when taken
 
     // The distance of a back-buffer point along the bar.
     int32_t Along(const BarLayout& layout, POINT point) const {
         return (vertical ? point.y : point.x) - layout.start();
+    }
+    // Whether a dragged thumb still follows the pointer: within eight bar
+    // widths across the bar and two along it (one pixel more past its end),
+    // as Wine measures; farther off, the thumb goes back where it started.
+    bool Near(const BarLayout& layout, POINT point) const {
+        const int32_t across = 8 * kScrollBarSize;
+        const int32_t along = 2 * kScrollBarSize;
+        const PixelRect near = vertical ? PixelRect{layout.bar.left - across, layout.bar.top - along,
+                                                    layout.bar.right + across, layout.bar.bottom + along + 1}
+                                        : PixelRect{layout.bar.left - along, layout.bar.top - across,
+                                                    layout.bar.right + along + 1, layout.bar.bottom + across};
+        return point.x >= near.left && point.x < near.right && point.y >= near.top && point.y < near.bottom;
     }
     bool Over(const BarLayout& layout, POINT point) const {
         return point.x >= layout.bar.left && point.x < layout.bar.right && point.y >= layout.bar.top &&
@@ -94,6 +109,32 @@ std::optional<POINT> PointerOf(const MSG& msg, const Window& window) {
     return std::nullopt;
 }
 
+// Mouse input that came while the bar had the capture but after its
+// release went to the window as client input; what lies on a bar is
+// non-client input again, as it would have been had it come later.
+void RouteQueuedInputAgain(HWND handle) {
+    ForEachQueued([handle](MSG& msg) {
+        const Window* window = FindWindowRecord(handle);
+        if (window == nullptr || msg.hwnd != handle ||
+            (msg.message != WM_MOUSEMOVE && msg.message != WM_LBUTTONDOWN && msg.message != WM_LBUTTONUP)) {
+            return;
+        }
+        const POINT point{GET_X_LPARAM(msg.lParam), GET_Y_LPARAM(msg.lParam)};
+        const int hit = point.x >= window->client.width || point.y >= window->client.height
+                            ? HitScrollBars(*window, point)
+                            : HTNOWHERE;
+        if (hit == HTNOWHERE) {
+            return;
+        }
+        const PixelRect inside = InsideFrameOnScreen(*window);
+        msg.message = msg.message == WM_LBUTTONDOWN ? WM_NCLBUTTONDOWN
+                      : msg.message == WM_LBUTTONUP ? WM_NCLBUTTONUP
+                                                    : WM_NCMOUSEMOVE;
+        msg.wParam = static_cast<WPARAM>(hit);
+        msg.lParam = MAKELPARAM(static_cast<WORD>(inside.left + point.x), static_cast<WORD>(inside.top + point.y));
+    });
+}
+
 }  // namespace
 
 void TrackScrollBar(HWND handle, bool vertical, POINT screen) {
@@ -115,6 +156,7 @@ void TrackScrollBar(HWND handle, bool vertical, POINT screen) {
     }
     tracking.grab = tracking.Along(*start, point) - start->thumbStart;
     tracking.trackPos = state.pos;
+    tracking.startPos = state.pos;
     SetCapture(handle);
     DrawScrollBars(*window, tracking.part, vertical);
     const bool thumb = tracking.part == BarPart::Thumb;
@@ -156,7 +198,10 @@ void TrackScrollBar(HWND handle, bool vertical, POINT screen) {
         } else {
             point = *moved;
             if (thumb) {
-                const int32_t pos = PositionForThumb(*window, vertical, *layout, tracking.Along(*layout, point) - tracking.grab);
+                const int32_t pos =
+                    tracking.Near(*layout, point)
+                        ? PositionForThumb(*window, vertical, *layout, tracking.Along(*layout, point) - tracking.grab)
+                        : tracking.startPos;
                 if (pos != tracking.trackPos) {
                     tracking.trackPos = pos;
                     BarState(*window, vertical).trackPos = pos;
@@ -176,6 +221,7 @@ void TrackScrollBar(HWND handle, bool vertical, POINT screen) {
     }
     if (GetCapture() == handle) {
         ReleaseCapture();
+        RouteQueuedInputAgain(handle);
     }
     if (thumb && !tracking.Send(SB_THUMBPOSITION, tracking.trackPos)) {
         return;
