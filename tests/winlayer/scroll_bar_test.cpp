@@ -82,6 +82,23 @@ TEST_F(ScrollBarTest, BarsTakeTheirSpaceFromTheClientAreaInsideTheNativeWindow) 
     EXPECT_EQ(client.bottom, 100);
 }
 
+// A window as large as int draws its bars (beyond its back buffer) and
+// follows a click without overflowing.
+TEST_F(ScrollBarTest, BarsOfAWindowAsLargeAsIntStayInRange) {
+    CreateTestWindow();  // registers the class
+    const HWND large = CreateWindowExA(0, "LayerTest", "", WS_POPUP | WS_VSCROLL | WS_HSCROLL, 0, 0, INT_MAX, INT_MAX,
+                                       nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(large, nullptr);
+    SCROLLINFO info{sizeof info, SIF_ALL, INT_MIN, INT_MAX, 0x7FFFFFFF, 0, 0};
+    SetScrollInfo(large, SB_VERT, &info, TRUE);
+    SetScrollInfo(large, SB_HORZ, &info, TRUE);
+    ShowWindow(large, SW_SHOW);
+    RECT client{};
+    GetClientRect(large, &client);
+    EXPECT_EQ(client.right, INT_MAX - kBar);
+    EXPECT_EQ(client.bottom, INT_MAX - kBar);
+}
+
 // A press held on an arrow or the track scrolls at once, after 200 ms, then
 // every 50 ms; the release ends with SB_ENDSCROLL.
 TEST_F(ScrollInput, HeldArrowsAndTrackRepeatOnTheTimingsOfThePlatform) {

@@ -65,8 +65,9 @@ void DrawButton(Canvas& canvas, const PixelRect& box, bool pressed) {
 
 // A chevron four pixels deep pointing along `part`'s direction.
 void DrawChevron(Canvas& canvas, const PixelRect& box, bool vertical, bool towardsStart, bool disabled) {
-    const int32_t cx = (box.left + box.right) / 2;
-    const int32_t cy = (box.top + box.bottom) / 2;
+    // A window as large as int has boxes whose edges' sum overflows.
+    const int32_t cx = box.left + (box.right - box.left) / 2;
+    const int32_t cy = box.top + (box.bottom - box.top) / 2;
     const uint32_t colour = disabled ? kDisabledGlyph : kGlyph;
     for (int32_t i = 0; i < 4; ++i) {
         const int32_t depth = towardsStart ? i - 2 : 1 - i;
@@ -169,7 +170,7 @@ int32_t PositionForThumb(const Window& window, bool vertical, const BarLayout& l
     if (travel <= 0 || steps <= 0) {
         return state.min;
     }
-    const int32_t moved = std::clamp(thumbStart - layout.arrow, 0, travel);
+    const int32_t moved = static_cast<int32_t>(std::clamp<int64_t>(int64_t(thumbStart) - layout.arrow, 0, travel));
     const int64_t last = int64_t(state.max) - std::max<int64_t>(int64_t(state.page) - 1, 0);
     return static_cast<int32_t>(std::min<int64_t>(state.min + MulDivRounded(moved, steps, travel), last));
 }

@@ -18,6 +18,8 @@
 
 #include "../geometry/int32_arithmetic.h"
 
+#include <algorithm>
+
 namespace winlayer {
 
 namespace {
@@ -56,19 +58,25 @@ struct Tracking {
 
     // The distance of a back-buffer point along the bar.
     int32_t Along(const BarLayout& layout, POINT point) const {
-        return (vertical ? point.y : point.x) - layout.start();
+        const int64_t along = int64_t(vertical ? point.y : point.x) - layout.start();
+        return static_cast<int32_t>(std::clamp<int64_t>(along, INT32_MIN, INT32_MAX));
     }
     // Whether a dragged thumb still follows the pointer: within eight bar
     // widths across the bar and two along it (one pixel more past its end),
     // as Wine measures; farther off, the thumb goes back where it started.
     bool Near(const BarLayout& layout, POINT point) const {
-        const int32_t across = 8 * kScrollBarSize;
-        const int32_t along = 2 * kScrollBarSize;
-        const PixelRect near = vertical ? PixelRect{layout.bar.left - across, layout.bar.top - along,
-                                                    layout.bar.right + across, layout.bar.bottom + along + 1}
-                                        : PixelRect{layout.bar.left - along, layout.bar.top - across,
-                                                    layout.bar.right + along + 1, layout.bar.bottom + across};
-        return point.x >= near.left && point.x < near.right && point.y >= near.top && point.y < near.bottom;
+        // In 64 bits: a bar can end at the edge of int.
+        const int64_t across = 8 * kScrollBarSize;
+        const int64_t along = 2 * kScrollBarSize;
+        const int64_t x = point.x;
+        const int64_t y = point.y;
+        const PixelRect& bar = layout.bar;
+        if (vertical) {
+            return x >= bar.left - across && x < bar.right + across && y >= bar.top - along &&
+                   y < int64_t(bar.bottom) + along + 1;
+        }
+        return x >= bar.left - along && x < int64_t(bar.right) + along + 1 && y >= bar.top - across &&
+               y < int64_t(bar.bottom) + across;
     }
     bool Over(const BarLayout& layout, POINT point) const {
         return point.x >= layout.bar.left && point.x < layout.bar.right && point.y >= layout.bar.top &&
@@ -154,7 +162,7 @@ void TrackScrollBar(HWND handle, bool vertical, POINT screen) {
     if (ArrowDisabled(state, tracking.part)) {
         return;
     }
-    tracking.grab = tracking.Along(*start, point) - start->thumbStart;
+    tracking.grab = WrapSub(tracking.Along(*start, point), start->thumbStart);
     tracking.trackPos = state.pos;
     tracking.startPos = state.pos;
     SetCapture(handle);
@@ -200,7 +208,7 @@ void TrackScrollBar(HWND handle, bool vertical, POINT screen) {
             if (thumb) {
                 const int32_t pos =
                     tracking.Near(*layout, point)
-                        ? PositionForThumb(*window, vertical, *layout, tracking.Along(*layout, point) - tracking.grab)
+                        ? PositionForThumb(*window, vertical, *layout, WrapSub(tracking.Along(*layout, point), tracking.grab))
                         : tracking.startPos;
                 if (pos != tracking.trackPos) {
                     tracking.trackPos = pos;
