@@ -196,7 +196,8 @@ void ShowAndEnable(HWND hwnd) {
     const struct {
         int bar;
         BOOL show;
-    } shows[] = {{SB_VERT, FALSE}, {SB_VERT, FALSE}, {SB_HORZ, FALSE}, {SB_BOTH, TRUE}, {SB_VERT, TRUE}, {SB_CTL, TRUE}};
+    } shows[] = {{SB_VERT, FALSE}, {SB_VERT, FALSE}, {SB_HORZ, FALSE},
+                 {SB_BOTH, TRUE},  {SB_VERT, TRUE},  {SB_CTL, TRUE}};
     for (const auto& show : shows) {
         logging = true;
         SetLastError(0);

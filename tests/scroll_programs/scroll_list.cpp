@@ -21,7 +21,8 @@ void PaintLine(HDC dc, int line, int y, int width) {
     DeleteObject(brush);
     for (int bit = 0; bit < 7; ++bit) {
         RECT square{8 + bit * 14, y + 3, 18 + bit * 14, y + 13};
-        FillRect(dc, &square, static_cast<HBRUSH>(GetStockObject(((line >> (6 - bit)) & 1) != 0 ? BLACK_BRUSH : WHITE_BRUSH)));
+        const int stock = ((line >> (6 - bit)) & 1) != 0 ? BLACK_BRUSH : WHITE_BRUSH;
+        FillRect(dc, &square, static_cast<HBRUSH>(GetStockObject(stock)));
     }
 }
 

@@ -24,7 +24,8 @@ int64_t SignedPage(uint32_t page) {
 }
 
 void ClampPosition(ScrollBarState& state) {
-    const int64_t last = std::max<int64_t>(int64_t(state.max) - std::max<int64_t>(SignedPage(state.page) - 1, 0), state.min);
+    const int64_t pageLess = std::max<int64_t>(SignedPage(state.page) - 1, 0);
+    const int64_t last = std::max<int64_t>(int64_t(state.max) - pageLess, state.min);
     state.pos = static_cast<int32_t>(std::clamp<int64_t>(state.pos, state.min, last));
     state.trackPos = state.pos;
 }
@@ -188,7 +189,10 @@ BOOL WINAPI ShowScrollBar(HWND hWnd, int wBar, BOOL bShow) {
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return FALSE;
     }
-    const DWORD bits = wBar == SB_VERT ? WS_VSCROLL : wBar == SB_HORZ ? WS_HSCROLL : wBar == SB_BOTH ? WS_VSCROLL | WS_HSCROLL : 0;
+    const DWORD bits = wBar == SB_VERT   ? WS_VSCROLL
+                       : wBar == SB_HORZ ? WS_HSCROLL
+                       : wBar == SB_BOTH ? WS_VSCROLL | WS_HSCROLL
+                                         : 0;
     (void)winlayer::ShowBars(*window, bits, bShow != FALSE);
     return TRUE;
 }

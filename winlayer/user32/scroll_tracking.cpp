@@ -206,10 +206,10 @@ void TrackScrollBar(HWND handle, bool vertical, POINT screen) {
         } else {
             point = *moved;
             if (thumb) {
-                const int32_t pos =
-                    tracking.Near(*layout, point)
-                        ? PositionForThumb(*window, vertical, *layout, WrapSub(tracking.Along(*layout, point), tracking.grab))
-                        : tracking.startPos;
+                const int32_t thumbStart = WrapSub(tracking.Along(*layout, point), tracking.grab);
+                const int32_t pos = tracking.Near(*layout, point)
+                                        ? PositionForThumb(*window, vertical, *layout, thumbStart)
+                                        : tracking.startPos;
                 if (pos != tracking.trackPos) {
                     tracking.trackPos = pos;
                     BarState(*window, vertical).trackPos = pos;
