@@ -88,6 +88,25 @@ struct Tracking {
         return window != nullptr &&
                winlayer::Send(*window, message, MAKEWPARAM(code, static_cast<WORD>(pos)), 0);
     }
+    // An arrow or the track again, while the pointer stays on the part
+    // pressed; false when the window is gone.
+    bool Repeat(const BarLayout& layout, POINT point) const {
+        const bool stays = Over(layout, point) && PartAt(layout, Along(layout, point)) == part;
+        return !stays || Send(CodeOf(part));
+    }
+    // The thumb dragged with the pointer at `point`: SB_THUMBTRACK when its
+    // position changes; false when the window is gone.
+    bool FollowThumb(Window& window, const BarLayout& layout, POINT point) {
+        const int32_t thumbStart = WrapSub(Along(layout, point), grab);
+        const int32_t pos = Near(layout, point) ? PositionForThumb(window, vertical, layout, thumbStart) : startPos;
+        if (pos == trackPos) {
+            return true;
+        }
+        trackPos = pos;
+        BarState(window, vertical).trackPos = pos;
+        DrawScrollBars(window, BarPart::Thumb, vertical, pos);
+        return Send(SB_THUMBTRACK, pos);
+    }
 };
 
 // Only a press whose release is still to come or waiting in the queue is
@@ -187,10 +206,8 @@ void TrackScrollBar(HWND handle, bool vertical, POINT screen) {
             if ((GetAsyncKeyState(VK_LBUTTON) & 0x8000) == 0) {
                 break;
             }
-            // The repeat: again while the pointer stays on the part pressed.
             deadline = CurrentHost().NowMs() + kRepeatMs;
-            if (tracking.Over(*layout, point) && PartAt(*layout, tracking.Along(*layout, point)) == tracking.part &&
-                !tracking.Send(CodeOf(tracking.part))) {
+            if (!tracking.Repeat(*layout, point)) {
                 return;
             }
             continue;
@@ -205,19 +222,8 @@ void TrackScrollBar(HWND handle, bool vertical, POINT screen) {
             DispatchMessageA(&*msg);
         } else {
             point = *moved;
-            if (thumb) {
-                const int32_t thumbStart = WrapSub(tracking.Along(*layout, point), tracking.grab);
-                const int32_t pos = tracking.Near(*layout, point)
-                                        ? PositionForThumb(*window, vertical, *layout, thumbStart)
-                                        : tracking.startPos;
-                if (pos != tracking.trackPos) {
-                    tracking.trackPos = pos;
-                    BarState(*window, vertical).trackPos = pos;
-                    DrawScrollBars(*window, BarPart::Thumb, vertical, pos);
-                    if (!tracking.Send(SB_THUMBTRACK, pos)) {
-                        return;
-                    }
-                }
+            if (thumb && !tracking.FollowThumb(*window, *layout, point)) {
+                return;
             }
             if (msg->message == WM_LBUTTONUP || msg->message == WM_NCLBUTTONUP) {
                 break;
