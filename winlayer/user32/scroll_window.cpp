@@ -47,7 +47,7 @@ int WINAPI ScrollWindowEx(HWND hWnd, int dx, int dy, const RECT* prcScroll, cons
     const PixelRect clip = prcClip != nullptr ? Intersect(Ordered(*prcClip), client) : client;
     const PixelRect source = Intersect(prcScroll != nullptr ? Ordered(*prcScroll) : client, clip);
     const PixelRect destination = Intersect(Moved(source, dx, dy), clip);
-    window->backBuffer.MoveIn(destination, dx, dy);
+    window->backBuffer.MovePixels({destination}, dx, dy);
     Region uncovered(source);
     uncovered.Subtract(destination);
     // The invalid pixels that moved stay invalid where they went.
