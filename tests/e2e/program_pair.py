@@ -8,7 +8,7 @@ import subprocess
 import time
 
 from stopped_program import StoppedProgram
-from xsession import EVENT_TIMEOUT, XSession
+from xsession import EVENT_TIMEOUT, WINE_START_TIMEOUT, XSession
 
 # Exit code CTest reads as "skipped".
 SKIPPED = 77
@@ -102,7 +102,16 @@ def on_x11(session, linux_dir, program, title, steps, ready, theirs):
     return show(session, [os.path.join(linux_dir, program)], title, steps, ready)
 
 
-def compare_builds(argv, what, title_and_steps, judge, hosts=(("X11", on_x11),)):
+def turn_theme_off(session, wine):
+    """Turns Wine's visual theme off in the session's prefix (this first
+    Wine command also creates the prefix)."""
+    subprocess.run([wine, "reg", "add", r"HKCU\Software\Microsoft\Windows\CurrentVersion\ThemeManager", "/v",
+                    "ThemeActive", "/t", "REG_SZ", "/d", "0", "/f"], env=session.env, capture_output=True, check=True,
+                   timeout=WINE_START_TIMEOUT)
+    session.fresh_wine_server()
+
+
+def compare_builds(argv, what, title_and_steps, judge, hosts=(("X11", on_x11),), classic_look=False):
     """compare.py LINUX_DIR WINE WINDOWS_DIR PROGRAM...: for each program,
     title_and_steps(program) gives its window's title, its steps and
     optionally `ready` (see show); its screenshot under Wine and the Linux
@@ -112,7 +121,9 @@ def compare_builds(argv, what, title_and_steps, judge, hosts=(("X11", on_x11),))
     theirs) returning the Linux build's screenshot there (on_x11 shows it in
     the X session, `session`, Wine shows in; `theirs` is the Windows
     build's screenshot, for a host that finds the window by it); every
-    host's is judged against the same Wine screenshot. Returns the exit code."""
+    host's is judged against the same Wine screenshot. With `classic_look`,
+    Wine's visual theme is turned off first, so that it draws the classic
+    unthemed controls and scroll bars. Returns the exit code."""
     linux_dir, wine, windows_dir, programs = argv[1], argv[2], argv[3], argv[4:]
     if not all(os.path.exists(os.path.join(linux_dir, p)) for p in programs):
         print(f"skipped: the Linux programs are not built in {linux_dir}")
@@ -120,6 +131,8 @@ def compare_builds(argv, what, title_and_steps, judge, hosts=(("X11", on_x11),))
     session = XSession()
     failed = False
     try:
+        if classic_look:
+            turn_theme_off(session, wine)
         for program in programs:
             title, steps, *ready = title_and_steps(program)
             ready = ready[0] if ready else None

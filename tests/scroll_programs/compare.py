@@ -2,9 +2,8 @@
 """Each scroll program's Linux build (on winlayer's X11 host) and Windows
 build (under Wine), shown in one private X session, given the same clicks
 and drags on the scroll bar, and compared in screenshots: every pixel of
-the client area, and the place and length of the bar's thumb. The bar's
-own artwork is not compared: Wine draws its theme's images, the layer a
-look of its own in the theme's colours.
+the client area and of the bar, in the classic look Wine draws with its
+visual theme off.
 
     compare.py LINUX_DIR WINE WINDOWS_DIR PROGRAM...
 Exit 77 (skipped) when the Linux programs have not been built."""
@@ -16,7 +15,8 @@ sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "e2e"))
 from program_pair import compare_builds  # noqa: E402
 
 BAR = 17
-TRACK = (245, 245, 245)
+# The colour of a raised button's outer left edge (COLOR_3DLIGHT).
+EDGE = (227, 227, 227)
 
 # The window is 320 x 240 with a sizing frame and a caption: 312 x 213
 # inside the frame, the bar at x 295-311, its arrows at y 0-16 and 196-212.
@@ -50,11 +50,11 @@ def pixel(shot, x, y):
 
 
 def thumb(shot):
-    """The first and last rows of the thumb on the bar's middle column,
-    between the arrows."""
+    """The first and last rows of the thumb, by its left edge, between the
+    arrows."""
     width, height = shot[0], shot[1]
-    rows = [y for y in range(BAR, height - BAR) if pixel(shot, width - BAR // 2 - 1, y) != TRACK]
-    return (rows[0], rows[-1]) if rows else None
+    rows = [y for y in range(BAR, height - BAR) if pixel(shot, width - BAR, y) == EDGE]
+    return (rows[0], rows[-1] + 1) if rows else None
 
 
 def judge(program, ours, theirs):
@@ -66,6 +66,11 @@ def judge(program, ours, theirs):
     client = (width - BAR) * 3
     differing = sum(1 for a, b in zip(ours[2], theirs[2]) for x in range(0, client, 3) if a[x:x + 3] != b[x:x + 3])
     problems = [f"{differing} client pixels differ"] if differing else []
+    bar = [(x, y) for y in range(height) for x in range(width - BAR, width) if pixel(ours, x, y) != pixel(theirs, x, y)]
+    if bar:
+        x, y = bar[0]
+        problems.append(f"{len(bar)} pixels of the bar differ, the first at ({x}, {y}): winlayer {pixel(ours, x, y)}, "
+                        f"Wine {pixel(theirs, x, y)}")
     if thumb(ours) != thumb(theirs):
         problems.append(f"the thumb lies at rows {thumb(ours)} on winlayer, {thumb(theirs)} under Wine")
     shown = {pixel(theirs, x, y) for y in range(height) for x in range(width - BAR)}
@@ -73,9 +78,10 @@ def judge(program, ours, theirs):
     if missing:
         problems.append(f"the colours {missing} are not in the window")
     print(f"{program}: " + ("; ".join(problems) or
-                            f"the same {width - BAR} x {height} client pixels, the thumb at rows {thumb(ours)}"))
+                            f"the same {width} x {height} pixels, the bar's included, the thumb at rows {thumb(ours)}"))
     return problems
 
 
 if __name__ == "__main__":
-    sys.exit(compare_builds(sys.argv, "scroll programs", lambda program: PROGRAMS[program][:2], judge))
+    sys.exit(compare_builds(sys.argv, "scroll programs", lambda program: PROGRAMS[program][:2], judge,
+                            classic_look=True))

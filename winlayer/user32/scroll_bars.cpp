@@ -1,7 +1,8 @@
 // Where a standard scroll bar's arrows, track and thumb lie, and drawing the
-// bars into the back buffer beside the client area, in the look of Wine's
-// default theme: light buttons with a grey outline and dark chevrons on a
-// light track, and the corner between two bars in the track's colour.
+// bars into the back buffer beside the client area in the classic 3-D look
+// Wine draws with its visual theme off: raised buttons edged in the system
+// colours, black arrow glyphs (embossed grey when disabled), a track
+// dithered from the highlight and face colours, the corner in the face colour.
 #include "scroll_bars.h"
 
 #include "frame_metrics.h"
@@ -19,12 +20,13 @@ namespace winlayer {
 namespace {
 
 constexpr int32_t kMinThumb = 8;
-constexpr uint32_t kTrack = 0xF5F5F5;
-constexpr uint32_t kFace = 0xFFFFFF;
-constexpr uint32_t kPressedFace = 0xDCDCDC;
-constexpr uint32_t kOutline = 0xAEAEAE;
-constexpr uint32_t kGlyph = 0x444444;
-constexpr uint32_t kDisabledGlyph = 0xA6A6A6;
+// The platform's default system colours the bars are drawn in.
+constexpr uint32_t kFace = 0xF5F5F5;       // COLOR_3DFACE
+constexpr uint32_t kHighlight = 0xFFFFFF;  // COLOR_3DHILIGHT
+constexpr uint32_t kLight = 0xE3E3E3;      // COLOR_3DLIGHT
+constexpr uint32_t kShadow = 0xA6A6A6;     // COLOR_3DSHADOW
+constexpr uint32_t kDarkShadow = 0x6A6A6A; // COLOR_3DDKSHADOW
+constexpr uint32_t kGlyph = 0x000000;      // COLOR_BTNTEXT
 
 // a * b / c rounded to the nearest, in 64 bits.
 int32_t MulDivRounded(int64_t a, int64_t b, int64_t c) {
@@ -47,60 +49,91 @@ PixelRect Stretch(const BarLayout& layout, int32_t from, int32_t to) {
     return PixelRect{layout.bar.left + from, layout.bar.top, layout.bar.left + to, layout.bar.bottom};
 }
 
-void DrawButton(Canvas& canvas, const PixelRect& box, bool pressed) {
-    canvas.Fill(box, pressed ? kPressedFace : kFace);
-    if (box.right - box.left < 3 || box.bottom - box.top < 3) {
-        return;
-    }
-    // A one-pixel outline whose corner pixels are left out, for rounded corners.
-    canvas.Fill(PixelRect{box.left + 1, box.top, box.right - 1, box.top + 1}, kOutline);
-    canvas.Fill(PixelRect{box.left + 1, box.bottom - 1, box.right - 1, box.bottom}, kOutline);
-    canvas.Fill(PixelRect{box.left, box.top + 1, box.left + 1, box.bottom - 1}, kOutline);
-    canvas.Fill(PixelRect{box.right - 1, box.top + 1, box.right, box.bottom - 1}, kOutline);
-    canvas.Fill(PixelRect{box.left, box.top, box.left + 1, box.top + 1}, kTrack);
-    canvas.Fill(PixelRect{box.right - 1, box.top, box.right, box.top + 1}, kTrack);
-    canvas.Fill(PixelRect{box.left, box.bottom - 1, box.left + 1, box.bottom}, kTrack);
-    canvas.Fill(PixelRect{box.right - 1, box.bottom - 1, box.right, box.bottom}, kTrack);
+// A one-pixel ring: the top and left sides in `topLeft` (short of the far
+// corners), the bottom and right sides in `bottomRight`.
+void Ring(Canvas& canvas, const PixelRect& box, uint32_t topLeft, uint32_t bottomRight) {
+    canvas.Fill(PixelRect{box.left, box.top, box.right - 1, box.top + 1}, topLeft);
+    canvas.Fill(PixelRect{box.left, box.top, box.left + 1, box.bottom - 1}, topLeft);
+    canvas.Fill(PixelRect{box.left, box.bottom - 1, box.right, box.bottom}, bottomRight);
+    canvas.Fill(PixelRect{box.right - 1, box.top, box.right, box.bottom}, bottomRight);
 }
 
-// A chevron four pixels deep pointing along `part`'s direction.
-void DrawChevron(Canvas& canvas, const PixelRect& box, bool vertical, bool towardsStart, bool disabled) {
+// A raised button: the face inside two rings. A disabled arrow's outer ring
+// is the highlight and its inner one the light colour; the other buttons
+// have them the other way round.
+void DrawButton(Canvas& canvas, const PixelRect& box, bool disabled) {
+    canvas.Fill(box, kFace);
+    if (box.right - box.left < 2 || box.bottom - box.top < 2) {
+        return;
+    }
+    Ring(canvas, box, disabled ? kHighlight : kLight, kDarkShadow);
+    Ring(canvas, PixelRect{box.left + 1, box.top + 1, box.right - 1, box.bottom - 1}, disabled ? kLight : kHighlight,
+         kShadow);
+}
+
+// A solid triangle four pixels deep and seven across, pointing along the
+// bar to its start or end, offset by (dx, dy).
+void DrawGlyph(Canvas& canvas, const PixelRect& box, bool vertical, bool towardsStart, int32_t offset,
+               uint32_t colour) {
     // A window as large as int has boxes whose edges' sum overflows.
-    const int32_t cx = box.left + (box.right - box.left) / 2;
-    const int32_t cy = box.top + (box.bottom - box.top) / 2;
-    const uint32_t colour = disabled ? kDisabledGlyph : kGlyph;
+    const int32_t cx = box.left + (box.right - box.left) / 2 + offset;
+    const int32_t cy = box.top + (box.bottom - box.top) / 2 + offset;
     for (int32_t i = 0; i < 4; ++i) {
-        const int32_t depth = towardsStart ? i - 2 : 1 - i;
+        // Row i of the triangle, i + 1 pixels either side of its axis wide.
+        const int32_t along = towardsStart ? i - 3 : 2 - i;
         if (vertical) {
-            canvas.Fill(PixelRect{cx - i, cy + depth, cx - i + 1, cy + depth + 1}, colour);
-            canvas.Fill(PixelRect{cx + i, cy + depth, cx + i + 1, cy + depth + 1}, colour);
+            canvas.Fill(PixelRect{cx - i, cy + along, cx + i + 1, cy + along + 1}, colour);
         } else {
-            canvas.Fill(PixelRect{cx + depth, cy - i, cx + depth + 1, cy - i + 1}, colour);
-            canvas.Fill(PixelRect{cx + depth, cy + i, cx + depth + 1, cy + i + 1}, colour);
+            canvas.Fill(PixelRect{cx + along, cy - i, cx + along + 1, cy + i + 1}, colour);
         }
     }
+}
+
+void DrawArrow(Canvas& canvas, const PixelRect& box, bool vertical, bool towardsStart, bool disabled) {
+    DrawButton(canvas, box, disabled);
+    if (disabled) {
+        // Embossed: a highlight copy one pixel down and right under the shadow.
+        DrawGlyph(canvas, box, vertical, towardsStart, 1, kHighlight);
+        DrawGlyph(canvas, box, vertical, towardsStart, 0, kShadow);
+    } else {
+        DrawGlyph(canvas, box, vertical, towardsStart, 0, kGlyph);
+    }
+}
+
+// The track: the highlight and face colours in a checkerboard, the
+// highlight where the sum of the window's coordinates is odd; `parity` is
+// that of the back buffer's origin in the window.
+void DrawTrack(Canvas& canvas, const PixelRect& box, uint32_t parity) {
+    canvas.Fill(box, kFace);
+    const int32_t right = std::min(box.right, canvas.Width());
+    for (int32_t y = std::max(box.top, 0); y < std::min(box.bottom, canvas.Height()); ++y) {
+        const int32_t left = std::max(box.left, 0);
+        for (int32_t x = left + ((uint32_t(left) + uint32_t(y) + parity + 1) & 1); x < right; x += 2) {
+            canvas.Fill(PixelRect{x, y, x + 1, y + 1}, kHighlight);
+        }
+    }
+}
+
+// The parity of the sum of the coordinates of the area inside the frame
+// in the window.
+uint32_t InsideParity(const Window& window) {
+    const PixelRect inside = InsideFrameOnScreen(window);
+    return (uint32_t(inside.left) - uint32_t(window.rect.left) + uint32_t(inside.top) - uint32_t(window.rect.top)) & 1;
 }
 
 void DrawBar(Window& window, const BarLayout& layout, std::optional<BarPart> pressed) {
     Canvas& canvas = window.backBuffer;
     const ScrollBarState& state = BarState(window, layout.vertical);
     const int32_t length = layout.end() - layout.start();
-    canvas.Fill(layout.bar, kTrack);
+    DrawTrack(canvas, layout.bar, InsideParity(window));
     const PixelRect up = Stretch(layout, 0, layout.arrow);
     const PixelRect down = Stretch(layout, length - layout.arrow, length);
-    DrawButton(canvas, up, pressed == BarPart::LineUp);
-    DrawButton(canvas, down, pressed == BarPart::LineDown);
     const bool inert = !Scrollable(state);
-    DrawChevron(canvas, up, layout.vertical, true, inert || (state.disabledArrows & ESB_DISABLE_LTUP) != 0);
-    DrawChevron(canvas, down, layout.vertical, false, inert || (state.disabledArrows & ESB_DISABLE_RTDN) != 0);
+    DrawArrow(canvas, up, layout.vertical, true, inert || (state.disabledArrows & ESB_DISABLE_LTUP) != 0);
+    DrawArrow(canvas, down, layout.vertical, false, inert || (state.disabledArrows & ESB_DISABLE_RTDN) != 0);
+    static_cast<void>(pressed);
     if (layout.thumbLength > 0) {
-        if (pressed == BarPart::PageUp) {
-            canvas.Fill(Stretch(layout, layout.arrow, layout.thumbStart), kPressedFace);
-        } else if (pressed == BarPart::PageDown) {
-            canvas.Fill(Stretch(layout, layout.thumbStart + layout.thumbLength, length - layout.arrow), kPressedFace);
-        }
-        DrawButton(canvas, Stretch(layout, layout.thumbStart, layout.thumbStart + layout.thumbLength),
-                   pressed == BarPart::Thumb);
+        DrawButton(canvas, Stretch(layout, layout.thumbStart, layout.thumbStart + layout.thumbLength), false);
     }
 }
 
@@ -201,7 +234,7 @@ void DrawScrollBars(Window& window, std::optional<BarPart> pressed, bool pressed
     }
     if (bars.right != 0 && bars.bottom != 0) {
         window.backBuffer.Fill(
-            PixelRect{inside.right - bars.right, inside.bottom - bars.bottom, inside.right, inside.bottom}, kTrack);
+            PixelRect{inside.right - bars.right, inside.bottom - bars.bottom, inside.right, inside.bottom}, kFace);
     }
     if (window.visible) {
         PresentChanges(window);
