@@ -194,6 +194,39 @@ TEST_F(ScrollInput, DraggingTheThumbTracksAndEndsWithItsPosition) {
 
 // Where the thumb lies and how long it is, as Wine draws it (its first and
 // last rows on the bar's middle column, measured in Wine's screenshots).
+// Pixels of Wine's classic (unthemed) bars on a 120 x 120 pop-up with both
+// bars, the left arrow disabled: raised edges, the arrow glyph, the embossed
+// disabled glyph, the dithered track and the corner.
+TEST_F(ScrollBarTest, BarsHaveTheClassicLookOfWine) {
+    const HWND hwnd = CreateTestWindow(0, 120, 120, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)),
+                                       WS_POPUP | WS_VSCROLL | WS_HSCROLL);
+    SCROLLINFO info{sizeof info, SIF_ALL, 0, 100, 20, 30, 0};
+    SetScrollInfo(hwnd, SB_VERT, &info, TRUE);
+    SetScrollInfo(hwnd, SB_HORZ, &info, TRUE);
+    EnableScrollBar(hwnd, SB_HORZ, ESB_DISABLE_LTUP);
+    ShowWindow(hwnd, SW_SHOW);
+    const struct {
+        int x;
+        int y;
+        COLORREF colour;
+    } pixels[] = {
+        // The up arrow: light and dark shadow outside, highlight and shadow inside.
+        {103, 0, 0xE3E3E3}, {119, 0, 0x6A6A6A}, {104, 1, 0xFFFFFF}, {118, 1, 0xA6A6A6},
+        {111, 5, 0x000000}, {110, 5, 0xF5F5F5}, {108, 8, 0x000000}, {107, 8, 0xF5F5F5},
+        // The track, highlight where x + y is odd.
+        {103, 17, 0xF5F5F5}, {104, 17, 0xFFFFFF}, {103, 18, 0xFFFFFF},
+        // The disabled left arrow: highlight and light outside-in, the glyph
+        // in shadow over a highlight copy one pixel down and right.
+        {0, 103, 0xFFFFFF}, {16, 103, 0x6A6A6A}, {1, 104, 0xE3E3E3}, {15, 104, 0xA6A6A6},
+        {5, 111, 0xA6A6A6}, {8, 108, 0xA6A6A6}, {9, 109, 0xFFFFFF}, {9, 111, 0xFFFFFF},
+        // The corner between the bars.
+        {110, 110, 0xF5F5F5},
+    };
+    for (const auto& pixel : pixels) {
+        EXPECT_EQ(winlayer::WindowPixel(hwnd, pixel.x, pixel.y), pixel.colour) << pixel.x << ", " << pixel.y;
+    }
+}
+
 TEST_F(ScrollBarTest, TheThumbLiesWhereWinePutsIt) {
     const struct {
         int height;
@@ -216,9 +249,12 @@ TEST_F(ScrollBarTest, TheThumbLiesWhereWinePutsIt) {
                                            WS_POPUP | WS_VSCROLL);
         SCROLLINFO info{sizeof info, SIF_ALL, 0, item.max, item.page, item.pos, 0};
         SetScrollInfo(hwnd, SB_VERT, &info, TRUE);
+        // The thumb's top (light) and bottom (dark shadow) edges on the middle
+        // column; the dithered track there is the face and highlight colours.
         std::vector<int> rows;
         for (int y = kBar; y < item.height - kBar; ++y) {
-            if (winlayer::WindowPixel(hwnd, 60 - 9, y) != RGB(0xF5, 0xF5, 0xF5)) {
+            const COLORREF colour = winlayer::WindowPixel(hwnd, 60 - 9, y);
+            if (colour != RGB(0xF5, 0xF5, 0xF5) && colour != RGB(0xFF, 0xFF, 0xFF)) {
                 rows.push_back(y);
             }
         }

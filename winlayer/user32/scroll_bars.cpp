@@ -89,7 +89,17 @@ void DrawGlyph(Canvas& canvas, const PixelRect& box, bool vertical, bool towards
     }
 }
 
-void DrawArrow(Canvas& canvas, const PixelRect& box, bool vertical, bool towardsStart, bool disabled) {
+// A pressed arrow is flat: the face in one shadow ring, the glyph one pixel
+// down and right.
+void DrawArrow(Canvas& canvas, const PixelRect& box, bool vertical, bool towardsStart, bool disabled, bool pressed) {
+    if (pressed && !disabled) {
+        canvas.Fill(box, kFace);
+        if (box.right - box.left >= 2 && box.bottom - box.top >= 2) {
+            Ring(canvas, box, kShadow, kShadow);
+        }
+        DrawGlyph(canvas, box, vertical, towardsStart, 1, kGlyph);
+        return;
+    }
     DrawButton(canvas, box, disabled);
     if (disabled) {
         // Embossed: a highlight copy one pixel down and right under the shadow.
@@ -102,14 +112,16 @@ void DrawArrow(Canvas& canvas, const PixelRect& box, bool vertical, bool towards
 
 // The track: the highlight and face colours in a checkerboard, the
 // highlight where the sum of the window's coordinates is odd; `parity` is
-// that of the back buffer's origin in the window.
-void DrawTrack(Canvas& canvas, const PixelRect& box, uint32_t parity) {
-    canvas.Fill(box, kFace);
+// that of the back buffer's origin in the window. A pressed part of the
+// track is drawn inverted.
+void DrawTrack(Canvas& canvas, const PixelRect& box, uint32_t parity, bool pressed) {
+    const uint32_t invert = pressed ? 0xFFFFFF : 0;
+    canvas.Fill(box, kFace ^ invert);
     const int32_t right = std::min(box.right, canvas.Width());
     for (int32_t y = std::max(box.top, 0); y < std::min(box.bottom, canvas.Height()); ++y) {
         const int32_t left = std::max(box.left, 0);
         for (int32_t x = left + ((uint32_t(left) + uint32_t(y) + parity + 1) & 1); x < right; x += 2) {
-            canvas.Fill(PixelRect{x, y, x + 1, y + 1}, kHighlight);
+            canvas.Fill(PixelRect{x, y, x + 1, y + 1}, kHighlight ^ invert);
         }
     }
 }
@@ -124,15 +136,26 @@ uint32_t InsideParity(const Window& window) {
 void DrawBar(Window& window, const BarLayout& layout, std::optional<BarPart> pressed) {
     Canvas& canvas = window.backBuffer;
     const ScrollBarState& state = BarState(window, layout.vertical);
+    if (!pressed) {
+        pressed = state.held;
+    }
     const int32_t length = layout.end() - layout.start();
-    DrawTrack(canvas, layout.bar, InsideParity(window));
+    const uint32_t parity = InsideParity(window);
+    DrawTrack(canvas, layout.bar, parity, false);
     const PixelRect up = Stretch(layout, 0, layout.arrow);
     const PixelRect down = Stretch(layout, length - layout.arrow, length);
     const bool inert = !Scrollable(state);
-    DrawArrow(canvas, up, layout.vertical, true, inert || (state.disabledArrows & ESB_DISABLE_LTUP) != 0);
-    DrawArrow(canvas, down, layout.vertical, false, inert || (state.disabledArrows & ESB_DISABLE_RTDN) != 0);
-    static_cast<void>(pressed);
+    DrawArrow(canvas, up, layout.vertical, true, inert || (state.disabledArrows & ESB_DISABLE_LTUP) != 0,
+              pressed == BarPart::LineUp);
+    DrawArrow(canvas, down, layout.vertical, false, inert || (state.disabledArrows & ESB_DISABLE_RTDN) != 0,
+              pressed == BarPart::LineDown);
     if (layout.thumbLength > 0) {
+        if (pressed == BarPart::PageUp) {
+            DrawTrack(canvas, Stretch(layout, layout.arrow, layout.thumbStart), parity, true);
+        } else if (pressed == BarPart::PageDown) {
+            DrawTrack(canvas, Stretch(layout, layout.thumbStart + layout.thumbLength, length - layout.arrow), parity,
+                      true);
+        }
         DrawButton(canvas, Stretch(layout, layout.thumbStart, layout.thumbStart + layout.thumbLength), false);
     }
 }

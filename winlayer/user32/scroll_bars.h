@@ -6,15 +6,14 @@
 #include <windows.h>
 #include <winlayer/rect.h>
 
+#include "scroll_bar_state.h"
+
 #include <optional>
 
 namespace winlayer {
 
 struct Window;
 struct ScrollBarState;
-
-// The parts of a bar, in the order they lie from its top or left.
-enum class BarPart { LineUp, PageUp, Thumb, PageDown, LineDown };
 
 // A shown bar's parts along its length, in back-buffer coordinates.
 struct BarLayout {

@@ -185,6 +185,7 @@ void TrackScrollBar(HWND handle, bool vertical, POINT screen) {
     tracking.trackPos = state.pos;
     tracking.startPos = state.pos;
     SetCapture(handle);
+    state.held = tracking.part;
     DrawScrollBars(*window, tracking.part, vertical);
     const bool thumb = tracking.part == BarPart::Thumb;
     if (!thumb && !tracking.Send(CodeOf(tracking.part))) {
@@ -232,6 +233,9 @@ void TrackScrollBar(HWND handle, bool vertical, POINT screen) {
         if (GetCapture() != handle) {
             break;
         }
+    }
+    if ((window = FindWindowRecord(handle)) != nullptr) {
+        BarState(*window, vertical).held.reset();
     }
     if (GetCapture() == handle) {
         ReleaseCapture();
