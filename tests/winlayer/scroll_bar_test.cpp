@@ -219,8 +219,11 @@ TEST_F(ScrollBarTest, BarsHaveTheClassicLookOfWine) {
         // in shadow over a highlight copy one pixel down and right.
         {0, 103, 0xFFFFFF}, {16, 103, 0x6A6A6A}, {1, 104, 0xE3E3E3}, {15, 104, 0xA6A6A6},
         {5, 111, 0xA6A6A6}, {8, 108, 0xA6A6A6}, {9, 109, 0xFFFFFF}, {9, 111, 0xFFFFFF},
-        // The corner between the bars.
-        {110, 110, 0xF5F5F5},
+        // The thumb (rows 38-51) and the down arrow of a bar 104 long: with
+        // both bars each reaches one pixel into the corner between them.
+        {103, 37, 0xF5F5F5}, {103, 38, 0xE3E3E3}, {110, 51, 0x6A6A6A}, {110, 52, 0xF5F5F5},
+        {111, 94, 0x000000}, {111, 97, 0x000000}, {103, 103, 0x6A6A6A}, {110, 103, 0x6A6A6A},
+        {110, 110, 0xF5F5F5}, {104, 104, 0xF5F5F5},
     };
     for (const auto& pixel : pixels) {
         EXPECT_EQ(winlayer::WindowPixel(hwnd, pixel.x, pixel.y), pixel.colour) << pixel.x << ", " << pixel.y;

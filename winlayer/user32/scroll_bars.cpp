@@ -171,12 +171,15 @@ std::optional<BarLayout> LayoutOf(const Window& window, bool vertical, int32_t p
         if (bars.right == 0) {
             return std::nullopt;
         }
-        layout.bar = PixelRect{inside.right - bars.right, 0, inside.right, inside.bottom - bars.bottom};
+        // With both bars, each reaches one pixel into the corner, as in Wine.
+        layout.bar = PixelRect{inside.right - bars.right, 0, inside.right,
+                               inside.bottom - bars.bottom + (bars.bottom != 0 ? 1 : 0)};
     } else {
         if (bars.bottom == 0) {
             return std::nullopt;
         }
-        layout.bar = PixelRect{0, inside.bottom - bars.bottom, inside.right - bars.right, inside.bottom};
+        layout.bar = PixelRect{0, inside.bottom - bars.bottom, inside.right - bars.right + (bars.right != 0 ? 1 : 0),
+                               inside.bottom};
     }
     const int32_t length = layout.end() - layout.start();
     layout.arrow = std::min(kScrollBarSize, length / 2);
@@ -249,15 +252,15 @@ void DrawScrollBars(Window& window, std::optional<BarPart> pressed, bool pressed
     if (bars.right == 0 && bars.bottom == 0) {
         return;
     }
+    if (bars.right != 0 && bars.bottom != 0) {
+        window.backBuffer.Fill(
+            PixelRect{inside.right - bars.right, inside.bottom - bars.bottom, inside.right, inside.bottom}, kFace);
+    }
     for (const bool vertical : {true, false}) {
         const int32_t pos = vertical == pressedVertical && thumbPos ? *thumbPos : BarState(window, vertical).pos;
         if (const std::optional<BarLayout> layout = LayoutOf(window, vertical, pos)) {
             DrawBar(window, *layout, vertical == pressedVertical ? pressed : std::nullopt);
         }
-    }
-    if (bars.right != 0 && bars.bottom != 0) {
-        window.backBuffer.Fill(
-            PixelRect{inside.right - bars.right, inside.bottom - bars.bottom, inside.right, inside.bottom}, kFace);
     }
     if (window.visible) {
         PresentChanges(window);
