@@ -237,6 +237,12 @@ public:
         return ScreenGeometry{screen, screen, screen};
     }
 
+    void SetCursor(HostWindow id, CursorShape shape) override {
+        if (seat_ != nullptr) {
+            seat_->ShowCursor(id, shape);
+        }
+    }
+
     void ShowMessageBox(const char* caption, const char* text, unsigned) override {
         std::fprintf(stderr, "%s: %s\n", caption != nullptr ? caption : "", text != nullptr ? text : "");
     }

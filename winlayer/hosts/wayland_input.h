@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -40,6 +41,8 @@ public:
     void RepeatDue(uint64_t nowMs);
     // A surface that is going away: input stops going to it.
     void Forget(wl_surface* surface);
+    // The pointer's shape over the window, shown now if the pointer is there.
+    void ShowCursor(HostWindow window, CursorShape shape);
 
 private:
     static void OnCapabilities(void* data, wl_seat* seat, uint32_t capabilities);
@@ -62,8 +65,10 @@ private:
     static void OnRepeatInfo(void* data, wl_keyboard* keyboard, int32_t rate, int32_t delay);
 
     HostEvent KeyEvent(HostEvent::Kind kind, uint32_t key, bool repeat = false) const;
-    void PointerEvent(HostEvent::Kind kind, int32_t x, int32_t y);
-    void SetCursor(uint32_t serial);
+    void PointerEvent(HostEvent::Kind kind, int32_t x, int32_t y, MouseButton button = MouseButton::Left,
+                      int32_t wheelDelta = 0);
+    // Shows the pointer focus window's shape, as of the enter event's serial.
+    void SetCursor();
 
     wl_seat* seat_;
     wl_compositor* compositor_;
@@ -76,8 +81,11 @@ private:
     wl_surface* pointerFocus_ = nullptr;
     int32_t pointerX_ = 0;
     int32_t pointerY_ = 0;
+    uint32_t enterSerial_ = 0;
+    int64_t wheelRest_ = 0;  // wl_fixed_t scroll distance short of a notch
     wl_cursor_theme* cursorTheme_ = nullptr;
     wl_surface* cursorSurface_ = nullptr;
+    std::map<HostWindow, CursorShape> cursorShapes_;
 
     wl_keyboard* keyboard_ = nullptr;
     wl_surface* keyboardFocus_ = nullptr;

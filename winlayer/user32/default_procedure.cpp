@@ -1,10 +1,13 @@
 // DefWindowProcA: erasing with the class brush, painting that only validates,
 // closing that destroys the window, and the keyboard's system keys
-// (system_keys.cpp); every other message gives 0.
+// (system_keys.cpp), the class cursor, and the context menu asked for on
+// releasing the right button; every other message gives 0.
 #include <windows.h>
+#include <windowsx.h>
 
 #include "../gdi32/window_context.h"
 #include "system_keys.h"
+#include "window_geometry.h"
 #include "window_table.h"
 
 namespace {
@@ -15,6 +18,30 @@ LRESULT EraseBackground(HWND hWnd, HDC dc) {
         return 0;
     }
     return winlayer::gdi::FillClipBox(dc, window->background) ? 1 : 0;
+}
+
+// The class cursor over the client area.
+LRESULT ChooseCursor(HWND hWnd, LPARAM lParam) {
+    const winlayer::Window* window = winlayer::FindWindowRecord(hWnd);
+    if (window == nullptr || LOWORD(lParam) != HTCLIENT || window->classCursor == nullptr) {
+        return FALSE;
+    }
+    SetCursor(window->classCursor);
+    return TRUE;
+}
+
+// A right button released over the client area asks for the context menu at
+// the pointer's place on the screen.
+void AskForContextMenu(HWND hWnd, LPARAM lParam) {
+    const winlayer::Window* window = winlayer::FindWindowRecord(hWnd);
+    if (window == nullptr) {
+        return;
+    }
+    const winlayer::PixelRect client = winlayer::ClientOnScreen(*window);
+    const int32_t x = static_cast<int32_t>(static_cast<uint32_t>(client.left) + static_cast<uint32_t>(GET_X_LPARAM(lParam)));
+    const int32_t y = static_cast<int32_t>(static_cast<uint32_t>(client.top) + static_cast<uint32_t>(GET_Y_LPARAM(lParam)));
+    SendMessageA(hWnd, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(hWnd),
+                 MAKELPARAM(static_cast<WORD>(x), static_cast<WORD>(y)));
 }
 
 }  // namespace
@@ -35,6 +62,11 @@ LRESULT WINAPI DefWindowProcA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
     }
     case WM_NCCREATE:
         return TRUE;
+    case WM_SETCURSOR:
+        return ChooseCursor(hWnd, lParam);
+    case WM_RBUTTONUP:
+        AskForContextMenu(hWnd, lParam);
+        return 0;
     case WM_CLOSE:
         DestroyWindow(hWnd);
         return 0;

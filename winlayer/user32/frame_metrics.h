@@ -23,6 +23,10 @@ PixelRect OuterOf(const PixelRect& client, const FrameInsets& frame);
 // The host's screen; without a host, a 1920 x 1080 one.
 ScreenGeometry CurrentScreen();
 
+// The rectangle around a first click in which a second makes a double
+// click (SM_CXDOUBLECLK, SM_CYDOUBLECLK).
+constexpr int32_t kDoubleClickSize = 4;
+
 // Where a minimised window's outer rectangle goes, as on the platform.
 constexpr int32_t kMinimizedPosition = -32000;
 

@@ -3,42 +3,14 @@
 #include <windows.h>
 
 #include "key_input.h"
-#include "key_state.h"
 #include "message_queue.h"
+#include "mouse_input.h"
 #include "painting.h"
 #include "pointer.h"
 #include "window_geometry.h"
 #include "window_table.h"
 
 namespace winlayer {
-
-namespace {
-
-// A mouse message's wParam: the left button and the modifier keys held as
-// the input arrives (the hosts report no other button).
-WPARAM MouseKeys() {
-    const KeyStates& keys = TheKeyboard().async;
-    return (keys.IsDown(VK_LBUTTON) ? MK_LBUTTON : 0) | (keys.IsDown(VK_SHIFT) ? MK_SHIFT : 0) |
-           (keys.IsDown(VK_CONTROL) ? MK_CONTROL : 0);
-}
-
-// Posts a mouse message to the window that captured the mouse, else to the
-// one under the pointer, at the position in that window's client area, and
-// notes where the pointer is on the screen.
-void PostMouse(Window& window, UINT message, const HostEvent& event) {
-    const PixelRect client = ClientOnScreen(window);
-    const POINT screen{client.left + event.x, client.top + event.y};
-    NotePointer(screen);
-    const Window* target = FindWindowRecord(CaptureWindow());
-    if (target == nullptr) {
-        target = &window;
-    }
-    const PixelRect targetClient = ClientOnScreen(*target);
-    PostMessageA(target->handle, message, MouseKeys(),
-                 MAKELPARAM(static_cast<WORD>(screen.x - targetClient.left), static_cast<WORD>(screen.y - targetClient.top)));
-}
-
-}  // namespace
 
 void ApplyHostEvent(const HostEvent& event) {
     Window* window = FindWindowByHost(event.window);
@@ -56,15 +28,10 @@ void ApplyHostEvent(const HostEvent& event) {
         LoseInputFocus();
         break;
     case HostEvent::Kind::ButtonDown:
-        TheKeyboard().async.Press(VK_LBUTTON);
-        PostMouse(*window, WM_LBUTTONDOWN, event);
-        break;
     case HostEvent::Kind::ButtonUp:
-        TheKeyboard().async.Release(VK_LBUTTON);
-        PostMouse(*window, WM_LBUTTONUP, event);
-        break;
     case HostEvent::Kind::MouseMove:
-        PostMouse(*window, WM_MOUSEMOVE, event);
+    case HostEvent::Kind::Wheel:
+        ApplyMouseEvent(*window, event);
         break;
     case HostEvent::Kind::Resized:
         HostResized(*window, event.size);

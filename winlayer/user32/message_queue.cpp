@@ -9,9 +9,11 @@
 #include "message_queue.h"
 
 #include "host_access.h"
+#include "caret.h"
 #include "host_events.h"
 #include "key_state.h"
 #include "painting.h"
+#include "pointer.h"
 #include "timers.h"
 #include "window_table.h"
 
@@ -52,6 +54,13 @@ void Collect(std::optional<uint64_t> deadline) {
     }
 }
 
+std::optional<uint64_t> Earliest(std::optional<uint64_t> a, std::optional<uint64_t> b) {
+    if (a && b) {
+        return std::min(*a, *b);
+    }
+    return a ? a : b;
+}
+
 MSG Stamped(MSG msg) {
     msg.time = static_cast<DWORD>(CurrentHost().NowMs());
     return msg;
@@ -61,6 +70,7 @@ MSG Stamped(MSG msg) {
 // timer) that passes the filters; with `remove`, it leaves the queue. Quit is
 // never filtered; WM_PAINT stays until the window is validated.
 std::optional<MSG> Take(HWND filter, UINT low, UINT high, bool remove) {
+    BlinkCaret(CurrentHost().NowMs());
     MessageQueue& queue = Queue();
     const auto posted = std::find_if(queue.posted.begin(), queue.posted.end(),
                                      [&](const MSG& msg) { return Matches(msg, filter, low, high); });
@@ -69,6 +79,9 @@ std::optional<MSG> Take(HWND filter, UINT low, UINT high, bool remove) {
         if (remove) {
             queue.posted.erase(posted);
             NoteMessageRead(msg);
+            if (msg.message >= WM_MOUSEFIRST && msg.message <= WM_MOUSELAST) {
+                SetCursorFor(msg);
+            }
         }
         return msg;
     }
@@ -162,7 +175,7 @@ BOOL WINAPI GetMessageA(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFil
             *lpMsg = *msg;
             return msg->message == WM_QUIT ? FALSE : TRUE;
         }
-        Collect(NextTimerDeadline());
+        Collect(Earliest(NextTimerDeadline(), NextCaretBlink()));
     }
 }
 

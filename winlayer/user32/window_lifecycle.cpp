@@ -3,6 +3,7 @@
 // way out (after the windows it owns are gone).
 #include "../gdi32/window_context.h"
 #include "host_access.h"
+#include "caret.h"
 #include "classes.h"
 #include "frame_metrics.h"
 #include "message_queue.h"
@@ -52,6 +53,7 @@ winlayer::Window NewRecord(const winlayer::WindowClass& windowClass, DWORD style
     record.classAtom = windowClass.atom;
     record.classStyle = windowClass.style;
     record.background = windowClass.background;
+    record.classCursor = windowClass.cursor;
     record.style = style;
     record.exStyle = exStyle;
     record.owner = owner;
@@ -226,6 +228,8 @@ BOOL WINAPI DestroyWindow(HWND hWnd) {
     if (window->visible && !HideForDestruction(*window)) {
         return TRUE;
     }
+    // The window's caret goes before WM_DESTROY, as on the platform.
+    DestroyCaretOf(hWnd);
     if (!Send(*window, WM_DESTROY, 0, 0)) {
         return TRUE;
     }

@@ -24,12 +24,14 @@ struct Window {
     ATOM classAtom = 0;
     UINT classStyle = 0;
     HBRUSH background = nullptr;
+    HCURSOR classCursor = nullptr;  // DefWindowProcA's WM_SETCURSOR shows it
     DWORD style = 0;  // without WS_VISIBLE, WS_MINIMIZE and WS_MAXIMIZE: `visible` and `placement` hold those
     DWORD exStyle = 0;
     HWND owner = nullptr;
     HINSTANCE instance = nullptr;
     LONG_PTR id = 0;  // the hMenu argument, which a top-level window keeps as its identifier
     HostWindow hostWindow = 0;
+    CursorShape shownCursor = CursorShape::Arrow;  // what the host shows over it
     bool destroying = false;
 
     // Geometry in screen coordinates. `rect` is the outer rectangle now;

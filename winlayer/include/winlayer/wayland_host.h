@@ -16,13 +16,16 @@
 //                       key repeat made by the host; a broken connection ends
 //                       the process with a non-zero status
 //   ShowMessageBox      a line on stderr (no dialog without a toolkit)
+//   SetCursor           wl_pointer.set_cursor with the cursor theme's
+//                       matching cursor (wayland-cursor); none for Hidden
 //   Screen              the first output in surface-local units, all of it
 //                       work area
 //   PlaceWindow         the size only: a client cannot place its window
 //   Sleep               the default: real time
 //   KeyDown, KeyUp      xkbcommon: physical key, repeat, NumLock, character
-//   ButtonDown, ButtonUp  the left button
+//   ButtonDown, ButtonUp  the left, right and middle buttons
 //   MouseMove           yes
+//   Wheel               vertical scrolling, in whole notches of 10 units
 //   Resized             configure events
 //   Minimized           no: xdg-shell never says; a minimised window counts
 //                       as such until it is activated again
@@ -33,7 +36,8 @@
 //   Moved               no: a client never learns its position
 //   FocusLost           keyboard focus leaving the window
 // Not supported: window positions, more than one output or seat,
-// fullscreen, other mouse buttons, the wheel, touch, input methods; buffers
+// fullscreen, further mouse buttons, the horizontal wheel, touch, input
+// methods; buffers
 // are attached at scale 1, so a scaled output scales the window.
 #pragma once
 

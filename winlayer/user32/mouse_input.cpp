@@ -1,0 +1,126 @@
+// Mouse messages from the host's pointer events.
+//
+// Button and move messages go to the window that has the capture, else to
+// the one under the pointer, at the position in that window's client area;
+// wParam holds the MK_* flags of the buttons and modifier keys held once the
+// event is taken into account. A press of the same button in the same
+// window, within the double-click time and rectangle of the press before,
+// is a double click when the class has CS_DBLCLKS (and the press after it
+// starts afresh). The wheel goes to the focus window, else to the one under
+// the pointer, with the notches in wParam's high word and the pointer's
+// screen position in lParam.
+#include "mouse_input.h"
+
+#include <windows.h>
+
+#include "frame_metrics.h"
+#include "host_access.h"
+#include "key_state.h"
+#include "pointer.h"
+#include "window_geometry.h"
+#include "window_table.h"
+
+#include <cstdlib>
+
+namespace winlayer {
+
+namespace {
+
+struct ButtonMessages {
+    uint8_t virtualKey;
+    UINT down;
+    UINT up;
+    UINT doubleClick;
+};
+
+ButtonMessages MessagesOf(MouseButton button) {
+    switch (button) {
+    case MouseButton::Right:
+        return {VK_RBUTTON, WM_RBUTTONDOWN, WM_RBUTTONUP, WM_RBUTTONDBLCLK};
+    case MouseButton::Middle:
+        return {VK_MBUTTON, WM_MBUTTONDOWN, WM_MBUTTONUP, WM_MBUTTONDBLCLK};
+    default:
+        return {VK_LBUTTON, WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK};
+    }
+}
+
+// The press a second one may turn into a double click.
+struct LastPress {
+    HWND window = nullptr;
+    UINT message = 0;
+    uint64_t time = 0;
+    POINT screen{0, 0};
+};
+
+LastPress& Last() {
+    static LastPress last;
+    return last;
+}
+
+WORD MouseKeys() {
+    const KeyStates& keys = TheKeyboard().async;
+    return static_cast<WORD>((keys.IsDown(VK_LBUTTON) ? MK_LBUTTON : 0) | (keys.IsDown(VK_RBUTTON) ? MK_RBUTTON : 0) |
+                             (keys.IsDown(VK_MBUTTON) ? MK_MBUTTON : 0) | (keys.IsDown(VK_SHIFT) ? MK_SHIFT : 0) |
+                             (keys.IsDown(VK_CONTROL) ? MK_CONTROL : 0));
+}
+
+LPARAM PackPoint(int32_t x, int32_t y) {
+    return MAKELPARAM(static_cast<WORD>(x), static_cast<WORD>(y));
+}
+
+// The press's message: a double click when it repeats the last press.
+UINT PressMessage(const Window& target, const ButtonMessages& messages, POINT screen) {
+    LastPress& last = Last();
+    const uint64_t now = CurrentHost().NowMs();
+    const bool repeats = last.window == target.handle && last.message == messages.down &&
+                         now - last.time < GetDoubleClickTime() &&
+                         std::abs(int64_t(screen.x) - last.screen.x) <= kDoubleClickSize / 2 &&
+                         std::abs(int64_t(screen.y) - last.screen.y) <= kDoubleClickSize / 2;
+    if (repeats && (target.classStyle & CS_DBLCLKS) != 0) {
+        last = LastPress{};
+        return messages.doubleClick;
+    }
+    last = LastPress{target.handle, messages.down, now, screen};
+    return messages.down;
+}
+
+}  // namespace
+
+void ApplyMouseEvent(Window& window, const HostEvent& event) {
+    const PixelRect client = ClientOnScreen(window);
+    const POINT screen{static_cast<LONG>(int64_t(client.left) + event.x), static_cast<LONG>(int64_t(client.top) + event.y)};
+    NotePointer(screen);
+    ShowCursorIn(window);
+    if (event.kind == HostEvent::Kind::Wheel) {
+        const Window* target = FindWindowRecord(GetFocus());
+        const WPARAM wParam = MAKEWPARAM(MouseKeys(), static_cast<WORD>(event.wheelDelta));
+        PostMessageA(target != nullptr ? target->handle : window.handle, WM_MOUSEWHEEL, wParam,
+                     PackPoint(screen.x, screen.y));
+        return;
+    }
+    const Window* target = FindWindowRecord(CaptureWindow());
+    if (target == nullptr) {
+        target = &window;
+    }
+    UINT message = WM_MOUSEMOVE;
+    if (event.kind != HostEvent::Kind::MouseMove) {
+        const ButtonMessages messages = MessagesOf(event.button);
+        if (event.kind == HostEvent::Kind::ButtonDown) {
+            TheKeyboard().async.Press(messages.virtualKey);
+            message = PressMessage(*target, messages, screen);
+        } else {
+            TheKeyboard().async.Release(messages.virtualKey);
+            message = messages.up;
+        }
+    }
+    const PixelRect targetClient = ClientOnScreen(*target);
+    PostMessageA(target->handle, message, MouseKeys(),
+                 PackPoint(static_cast<int32_t>(int64_t(screen.x) - targetClient.left),
+                           static_cast<int32_t>(int64_t(screen.y) - targetClient.top)));
+}
+
+void ResetMouseInput() {
+    Last() = LastPress{};
+}
+
+}  // namespace winlayer
