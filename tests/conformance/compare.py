@@ -6,7 +6,8 @@ session, and compares what they print.
     compare.py [--keys KEYS_FILE] LINUX_PROBE WINE WINDOWS_PROBE
 With --keys, each run is typed at: the file names the probe's window
 ("window: TITLE") and lists xdotool commands, one per line, that are sent to
-it once it has the focus; the probe is expected to end by itself afterwards.
+it once it has the focus (WINDOW in a command stands for the window's id);
+the probe is expected to end by itself afterwards.
 The window manager then binds no keys, so every combination reaches the probe.
 Exit 77 (skipped) when the Linux probe has not been built."""
 
@@ -54,7 +55,7 @@ def type_at(session, env, keys):
     session.activate(window)
     time.sleep(0.5)
     for command in commands:
-        subprocess.run(["xdotool", *command], env=env, check=True)
+        subprocess.run(["xdotool", *[window if part == "WINDOW" else part for part in command]], env=env, check=True)
 
 
 def run(session, command, extra_env=None, keys=None):

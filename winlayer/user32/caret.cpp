@@ -1,13 +1,15 @@
 // CreateCaret, DestroyCaret, ShowCaret, HideCaret, SetCaretPos, GetCaretPos,
 // SetCaretBlinkTime and GetCaretBlinkTime.
 //
-// A new caret is hidden once; ShowCaret and HideCaret count, and the caret
-// shows while the count is 0. Shown, it is on at once and then turns off and
-// on every blink time, read by the message loop; moving it while shown puts
-// it on at the new place and starts the blink again. On or off, the pixels
-// under it are inverted (a solid and a gray caret alike: the gray one's
-// bitmap is one bit deep, so it inverts as the solid one does), and the
-// screen gets them at once.
+// A new caret is hidden once, at 0, 0; ShowCaret and HideCaret count, and
+// the caret shows while the count is 0. Shown, it is on at once and then
+// turns off and on every blink time, read by the message loop; moving it
+// while shown puts it on at the new place and starts the blink again. On,
+// the pixels under it are inverted: all of them for a solid caret, every
+// other one (those an odd number of steps from its corner) for a gray one.
+// The screen gets them at once. As Wine does, the thread keeps the caret's
+// place with or without a caret, a size of 0 is the border's and a
+// negative one 1 pixel, and calls naming another window are denied.
 #include "caret.h"
 
 #include "frame_metrics.h"
@@ -16,6 +18,7 @@
 #include "window_table.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace winlayer {
 
@@ -32,6 +35,7 @@ struct Caret {
     int32_t y = 0;
     int32_t width = 0;
     int32_t height = 0;
+    bool gray = false;
     int hideCount = 1;
     bool on = false;
     uint64_t nextBlink = 0;
@@ -77,7 +81,15 @@ void Toggle(Caret& caret) {
         return;
     }
     for (int32_t row = area.top; row < area.bottom; ++row) {
-        canvas.InvertSpan(row, area.left, area.right);
+        if (!caret.gray) {
+            canvas.InvertSpan(row, area.left, area.right);
+            continue;
+        }
+        // The first pixel of the row an odd number of steps from the corner.
+        const uint32_t steps = static_cast<uint32_t>(row - caret.y) + static_cast<uint32_t>(area.left - caret.x);
+        for (int32_t column = area.left + ((steps & 1) == 0 ? 1 : 0); column < area.right; column += 2) {
+            canvas.InvertSpan(row, column, column + 1);
+        }
     }
     canvas.NoteDrawn(area);
     PresentChanges(*window);
@@ -97,13 +109,28 @@ void TurnOff(Caret& caret) {
     }
 }
 
-// The caret as seen from a call naming a window: it must exist and, unless
-// the call names none, belong to that window.
-Caret* OwnedCaret(HWND window) {
+// A caret's extent: the border's for 0, 1 pixel for less.
+int32_t Extent(int requested, int border) {
+    return requested == 0 ? border : requested < 0 ? 1 : requested;
+}
+
+// The caret for ShowCaret or HideCaret naming `window`: null with the call's
+// answer when there is none to show or hide. Naming another window than the
+// caret's (or any window without a caret) is denied; naming none without a
+// caret succeeds with `noCaretError` set.
+Caret* CaretFor(HWND window, DWORD noCaretError, BOOL& answer) {
     Caret& caret = TheCaret();
-    if (caret.window == nullptr || (window != nullptr && window != caret.window)) {
+    if (window != nullptr && window != caret.window) {
+        SetLastError(ERROR_ACCESS_DENIED);
+        answer = FALSE;
         return nullptr;
     }
+    if (caret.window == nullptr) {
+        SetLastError(noCaretError);
+        answer = TRUE;
+        return nullptr;
+    }
+    answer = TRUE;
     return &caret;
 }
 
@@ -143,6 +170,9 @@ void ResetCaret() {
 
 BOOL WINAPI CreateCaret(HWND hWnd, HBITMAP hBitmap, int nWidth, int nHeight) {
     using namespace winlayer;
+    if (hWnd == nullptr) {
+        return FALSE;
+    }
     if (FindWindowRecord(hWnd) == nullptr) {
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return FALSE;
@@ -155,71 +185,67 @@ BOOL WINAPI CreateCaret(HWND hWnd, HBITMAP hBitmap, int nWidth, int nHeight) {
     (void)DestroyCaret();
     Caret caret;
     caret.window = hWnd;
-    caret.width = nWidth != 0 ? nWidth : GetSystemMetrics(SM_CXBORDER);
-    caret.height = nHeight != 0 ? nHeight : GetSystemMetrics(SM_CYBORDER);
+    caret.width = Extent(nWidth, GetSystemMetrics(SM_CXBORDER));
+    caret.height = Extent(nHeight, GetSystemMetrics(SM_CYBORDER));
+    caret.gray = hBitmap != nullptr;
     TheCaret() = caret;
     return TRUE;
 }
 
+// The place stays for the next caret's calls, as the thread keeps it.
 BOOL WINAPI DestroyCaret(void) {
     using namespace winlayer;
     Caret& caret = TheCaret();
-    if (caret.window == nullptr) {
-        return FALSE;
+    if (caret.window != nullptr) {
+        TurnOff(caret);
+        caret.window = nullptr;
+        caret.hideCount = 1;
     }
-    TurnOff(caret);
-    caret = Caret{};
     return TRUE;
 }
 
 BOOL WINAPI ShowCaret(HWND hWnd) {
     using namespace winlayer;
-    Caret* caret = OwnedCaret(hWnd);
-    if (caret == nullptr) {
-        return FALSE;
-    }
-    if (caret->hideCount > 0 && --caret->hideCount == 0) {
+    BOOL answer = FALSE;
+    Caret* caret = CaretFor(hWnd, ERROR_INVALID_WINDOW_HANDLE, answer);
+    if (caret != nullptr && caret->hideCount > 0 && --caret->hideCount == 0) {
         TurnOn(*caret);
     }
-    return TRUE;
+    return answer;
 }
 
 BOOL WINAPI HideCaret(HWND hWnd) {
     using namespace winlayer;
-    Caret* caret = OwnedCaret(hWnd);
-    if (caret == nullptr) {
-        return FALSE;
+    BOOL answer = FALSE;
+    Caret* caret = CaretFor(hWnd, ERROR_INVALID_PARAMETER, answer);
+    if (caret != nullptr) {
+        TurnOff(*caret);
+        caret->hideCount += caret->hideCount < INT_MAX ? 1 : 0;
     }
-    TurnOff(*caret);
-    ++caret->hideCount;
-    return TRUE;
+    return answer;
 }
 
 BOOL WINAPI SetCaretPos(int X, int Y) {
     using namespace winlayer;
-    Caret* caret = OwnedCaret(nullptr);
-    if (caret == nullptr) {
-        return FALSE;
-    }
-    if (X == caret->x && Y == caret->y) {
+    Caret& caret = TheCaret();
+    if (X == caret.x && Y == caret.y) {
         return TRUE;
     }
-    TurnOff(*caret);
-    caret->x = X;
-    caret->y = Y;
-    if (caret->hideCount == 0) {
-        TurnOn(*caret);
+    TurnOff(caret);
+    caret.x = X;
+    caret.y = Y;
+    if (caret.window != nullptr && caret.hideCount == 0) {
+        TurnOn(caret);
     }
     return TRUE;
 }
 
 BOOL WINAPI GetCaretPos(LPPOINT lpPoint) {
-    using namespace winlayer;
-    const Caret* caret = OwnedCaret(nullptr);
-    if (caret == nullptr || lpPoint == nullptr) {
+    if (lpPoint == nullptr) {
         return FALSE;
     }
-    *lpPoint = POINT{caret->x, caret->y};
+    const winlayer::Caret& caret = winlayer::TheCaret();
+    *lpPoint = POINT{caret.x, caret.y};
     return TRUE;
 }
 

@@ -20,14 +20,14 @@ LRESULT EraseBackground(HWND hWnd, HDC dc) {
     return winlayer::gdi::FillClipBox(dc, window->background) ? 1 : 0;
 }
 
-// The class cursor over the client area.
+// The class cursor over the client area; the answer is FALSE either way, as
+// Wine gives it.
 LRESULT ChooseCursor(HWND hWnd, LPARAM lParam) {
     const winlayer::Window* window = winlayer::FindWindowRecord(hWnd);
-    if (window == nullptr || LOWORD(lParam) != HTCLIENT || window->classCursor == nullptr) {
-        return FALSE;
+    if (window != nullptr && LOWORD(lParam) == HTCLIENT && window->classCursor != nullptr) {
+        SetCursor(window->classCursor);
     }
-    SetCursor(window->classCursor);
-    return TRUE;
+    return FALSE;
 }
 
 // A right button released over the client area asks for the context menu at
