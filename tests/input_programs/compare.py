@@ -34,6 +34,29 @@ PROGRAMS = {
         ["click", "1"],
         ["keyup", "shift"],
     ], [(255, 0, 0), (0, 160, 0), (0, 0, 255)]),
+    # Typing at a caret that moves with keys and clicks; the right button
+    # clears, the middle one frames the cells, the wheel sizes them; Escape
+    # hides the caret last, so that its blinking cannot change the window.
+    "typing_pad": ("Typing pad", [
+        ["mousemove", "--window", "WINDOW", "150", "150"],
+        ["type", "abc"],
+        ["click", "3"],
+        ["type", "hello"],
+        ["key", "Left", "Left"],
+        ["type", "x"],
+        ["click", "4"],
+        ["type", "fade"],
+        ["key", "BackSpace", "Home"],
+        ["type", "q"],
+        ["keydown", "ctrl"],
+        ["click", "5"],
+        ["keyup", "ctrl"],
+        ["click", "2"],
+        ["mousemove", "--window", "WINDOW", "30", "10"],
+        ["click", "1"],
+        ["type", "mn"],
+        ["key", "Escape"],
+    ], [(255, 0, 0), (0, 160, 0), (0, 0, 255), (255, 128, 0), (128, 0, 128), (0, 128, 128), (0, 0, 0)]),
 }
 
 
