@@ -14,10 +14,11 @@ constexpr SDL_SystemCursor kSystemCursors[] = {
 
 }  // namespace
 
-Cursors::~Cursors() {
-    for (SDL_Cursor* cursor : made_) {
+void Cursors::Free() {
+    for (SDL_Cursor*& cursor : made_) {
         if (cursor != nullptr) {
             SDL_FreeCursor(cursor);
+            cursor = nullptr;
         }
     }
 }

@@ -16,7 +16,7 @@ namespace winlayer::sdl2 {
 class Cursors {
 public:
     Cursors() = default;
-    ~Cursors();
+    ~Cursors() { Free(); }
     Cursors(const Cursors&) = delete;
     Cursors& operator=(const Cursors&) = delete;
 
@@ -24,6 +24,8 @@ public:
     // The pointer entered the window.
     void Entered(HostWindow window);
     void Forget(HostWindow window) { shapes_.erase(window); }
+    // Frees the cursors made; before SDL_Quit, which frees them itself.
+    void Free();
 
 private:
     void Show(CursorShape shape);

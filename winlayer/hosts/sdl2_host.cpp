@@ -74,6 +74,7 @@ public:
         for (const auto& [id, window] : windows_) {
             SDL_DestroyWindow(window);
         }
+        cursors_.Free();
         SDL_Quit();
     }
 

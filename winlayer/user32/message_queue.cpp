@@ -5,11 +5,13 @@
 // messages; WM_QUIT once PostQuitMessage was called; WM_PAINT for a window
 // whose update region is not empty; WM_TIMER for a due timer. Otherwise
 // GetMessageA waits on the host, without spinning, until input arrives or
-// the next timer is due; PeekMessageA never waits.
+// the next timer or caret blink is due; PeekMessageA never waits. Each look
+// blinks the caret when its time has come, and a mouse message taken from
+// the queue first sends WM_SETCURSOR.
 #include "message_queue.h"
 
-#include "host_access.h"
 #include "caret.h"
+#include "host_access.h"
 #include "host_events.h"
 #include "key_state.h"
 #include "painting.h"

@@ -212,7 +212,8 @@ HDC WINAPI BeginPaint(HWND hWnd, LPPAINTSTRUCT lpPaint) {
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return nullptr;
     }
-    // The window's caret stays off while the program paints.
+    // The window's caret stays off while the program paints (without one,
+    // the call leaves ERROR_ACCESS_DENIED, as Wine's BeginPaint does).
     (void)HideCaret(hWnd);
     const winlayer::Region area = std::move(window->update);
     const bool erase = window->erasePending;
