@@ -368,6 +368,10 @@ private:
         }
         out.x = button.x;
         out.y = button.y;
+        // SDL stamps events with the low 32 bits of the host's clock.
+        const uint64_t now = SDL_GetTicks64();
+        const uint64_t late = static_cast<uint32_t>(static_cast<uint32_t>(now) - button.timestamp);
+        out.timeMs = late > now ? 0 : now - late;
         events.push_back(out);
     }
 

@@ -124,7 +124,9 @@ public:
     // and the character typed; buttons (left, right, middle), motion and
     // the wheel are in client coordinates of the program's pixels, the
     // wheel in WHEEL_DELTA units of 120 a notch, positive away from the
-    // user (a host with finer steps adds them up); Resized, Minimized,
+    // user (a host with finer steps adds them up); a button event whose
+    // system stamps it carries that time on NowMs's clock (event_clock.h),
+    // so that double clicks count from when the presses happened; Resized, Minimized,
     // Maximized and Restored carry the client size; Exposed asks for the
     // back buffer to be shown again; Moved carries the client area's new
     // corner on the screen; FocusLost comes whenever the window loses the

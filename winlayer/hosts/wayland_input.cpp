@@ -176,7 +176,8 @@ void Seat::SetCursor() {
     wl_surface_commit(cursorSurface_);
 }
 
-void Seat::PointerEvent(HostEvent::Kind kind, int32_t x, int32_t y, MouseButton button, int32_t wheelDelta) {
+void Seat::PointerEvent(HostEvent::Kind kind, int32_t x, int32_t y, MouseButton button, int32_t wheelDelta,
+                        std::optional<uint64_t> timeMs) {
     const HostWindow window = windowOf_(pointerFocus_);
     if (window == 0) {
         return;
@@ -186,6 +187,7 @@ void Seat::PointerEvent(HostEvent::Kind kind, int32_t x, int32_t y, MouseButton 
     event.y = y;
     event.button = button;
     event.wheelDelta = wheelDelta;
+    event.timeMs = timeMs;
     events_.push_back(event);
 }
 
@@ -213,7 +215,7 @@ void Seat::OnPointerMotion(void* data, wl_pointer*, uint32_t, int32_t x, int32_t
     self->PointerEvent(HostEvent::Kind::MouseMove, self->pointerX_, self->pointerY_);
 }
 
-void Seat::OnPointerButton(void* data, wl_pointer*, uint32_t, uint32_t, uint32_t button, uint32_t state) {
+void Seat::OnPointerButton(void* data, wl_pointer*, uint32_t, uint32_t time, uint32_t button, uint32_t state) {
     auto* self = static_cast<Seat*>(data);
     MouseButton which = MouseButton::Left;
     if (button == BTN_RIGHT) {
@@ -225,7 +227,7 @@ void Seat::OnPointerButton(void* data, wl_pointer*, uint32_t, uint32_t, uint32_t
     }
     const bool pressed = state == WL_POINTER_BUTTON_STATE_PRESSED;
     self->PointerEvent(pressed ? HostEvent::Kind::ButtonDown : HostEvent::Kind::ButtonUp, self->pointerX_,
-                       self->pointerY_, which);
+                       self->pointerY_, which, 0, self->eventClock_.ToHost(time, self->now_()));
 }
 
 // Vertical scrolling, positive towards the user, added up into whole

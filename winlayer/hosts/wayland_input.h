@@ -3,6 +3,8 @@
 
 #include <winlayer/host.h>
 
+#include "event_clock.h"
+
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -66,7 +68,7 @@ private:
 
     HostEvent KeyEvent(HostEvent::Kind kind, uint32_t key, bool repeat = false) const;
     void PointerEvent(HostEvent::Kind kind, int32_t x, int32_t y, MouseButton button = MouseButton::Left,
-                      int32_t wheelDelta = 0);
+                      int32_t wheelDelta = 0, std::optional<uint64_t> timeMs = std::nullopt);
     // Shows the pointer focus window's shape, as of the enter event's serial.
     void SetCursor();
 
@@ -82,6 +84,7 @@ private:
     int32_t pointerX_ = 0;
     int32_t pointerY_ = 0;
     uint32_t enterSerial_ = 0;
+    EventClock eventClock_;  // the compositor's timestamps on the layer's clock
     int64_t wheelRest_ = 0;  // wl_fixed_t scroll distance short of a notch
     wl_cursor_theme* cursorTheme_ = nullptr;
     wl_surface* cursorSurface_ = nullptr;

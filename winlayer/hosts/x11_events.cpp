@@ -177,6 +177,7 @@ void EventTranslation::OnButton(const xcb_button_press_event_t& button, bool pre
     default:
         return;
     }
+    out.timeMs = eventClock_.ToHost(button.time, now_());
     events.push_back(out);
 }
 

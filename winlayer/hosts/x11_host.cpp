@@ -42,7 +42,7 @@ class X11Host final : public Host {
 public:
     explicit X11Host(std::shared_ptr<Display> display)
         : display_(std::move(display)), c_(display_->connection), gc_(CreateGc(*display_)), windows_(display_, gc_),
-          translation_(*display_, windows_), cursors_(c_, display_->screen->root) {}
+          translation_(*display_, windows_, [this] { return NowMs(); }), cursors_(c_, display_->screen->root) {}
 
     ~X11Host() override {
         windows_.DestroyAll();

@@ -4,9 +4,9 @@
 // the one under the pointer, at the position in that window's client area;
 // wParam holds the MK_* flags of the buttons and modifier keys held once the
 // event is taken into account. A press of the same button in the same
-// window, within the double-click time and rectangle of the press before,
-// is a double click when the class has CS_DBLCLKS (and the press after it
-// starts afresh). The wheel goes to the focus window, else to the one under
+// window, within the double-click time (by the host's time of the presses,
+// where it has one) and rectangle of the press before, is a double click
+// when the class has CS_DBLCLKS (and the press after it starts afresh). The wheel goes to the focus window, else to the one under
 // the pointer, with the notches in wParam's high word and the pointer's
 // screen position in lParam.
 #include "mouse_input.h"
@@ -69,9 +69,8 @@ LPARAM PackPoint(int32_t x, int32_t y) {
 }
 
 // The press's message: a double click when it repeats the last press.
-UINT PressMessage(const Window& target, const ButtonMessages& messages, POINT screen) {
+UINT PressMessage(const Window& target, const ButtonMessages& messages, POINT screen, uint64_t now) {
     LastPress& last = Last();
-    const uint64_t now = CurrentHost().NowMs();
     const bool repeats = last.window == target.handle && last.message == messages.down &&
                          now - last.time < GetDoubleClickTime() &&
                          std::abs(int64_t(screen.x) - last.screen.x) <= kDoubleClickSize / 2 &&
@@ -107,7 +106,7 @@ void ApplyMouseEvent(Window& window, const HostEvent& event) {
         const ButtonMessages messages = MessagesOf(event.button);
         if (event.kind == HostEvent::Kind::ButtonDown) {
             TheKeyboard().async.Press(messages.virtualKey);
-            message = PressMessage(*target, messages, screen);
+            message = PressMessage(*target, messages, screen, event.timeMs.value_or(CurrentHost().NowMs()));
         } else {
             TheKeyboard().async.Release(messages.virtualKey);
             message = messages.up;

@@ -99,6 +99,10 @@ struct HostEvent {
     int32_t y = 0;
     MouseButton button = MouseButton::Left;
     int32_t wheelDelta = 0;
+    // Buttons: when the press or release happened, on the host's clock, for
+    // hosts whose events carry a time (else the layer takes when it reads
+    // the event).
+    std::optional<uint64_t> timeMs;
     ClientSize size;
 };
 

@@ -20,7 +20,7 @@
 //   Sleep               SDL_Delay
 //   KeyDown, KeyUp      SDL scancodes: physical key, repeat, NumLock, and the
 //                       character from the text event after the press
-//   ButtonDown, ButtonUp  the left, right and middle buttons
+//   ButtonDown, ButtonUp  the left, right and middle buttons, with SDL's time
 //   MouseMove           yes
 //   Wheel               yes, in notches
 //   Resized             yes

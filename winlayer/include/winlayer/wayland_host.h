@@ -23,7 +23,8 @@
 //   PlaceWindow         the size only: a client cannot place its window
 //   Sleep               the default: real time
 //   KeyDown, KeyUp      xkbcommon: physical key, repeat, NumLock, character
-//   ButtonDown, ButtonUp  the left, right and middle buttons
+//   ButtonDown, ButtonUp  the left, right and middle buttons, with the
+//                       compositor's time of each on the host's clock
 //   MouseMove           yes
 //   Wheel               vertical scrolling, in whole notches of 10 units
 //   Resized             configure events

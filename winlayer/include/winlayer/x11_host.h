@@ -24,7 +24,8 @@
 //   PlaceWindow         position and size
 //   Sleep               the default: real time
 //   KeyDown, KeyUp      xkbcommon: physical key, repeat, NumLock, character
-//   ButtonDown, ButtonUp  the left, middle and right buttons
+//   ButtonDown, ButtonUp  the left, middle and right buttons, with the
+//                       server's time of each on the host's clock
 //   MouseMove           yes
 //   Wheel               buttons 4 and 5, a notch each
 //   Resized             the window manager's configure notices
