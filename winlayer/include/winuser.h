@@ -10,6 +10,7 @@
 /* Procedures */
 typedef LRESULT(CALLBACK* WNDPROC)(HWND, UINT, WPARAM, LPARAM);
 typedef void(CALLBACK* TIMERPROC)(HWND, UINT, UINT_PTR, DWORD);
+typedef BOOL(CALLBACK* WNDENUMPROC)(HWND, LPARAM);
 
 /* Resource names */
 #define MAKEINTRESOURCEA(i) ((LPSTR)((ULONG_PTR)((WORD)(i))))
@@ -157,6 +158,7 @@ typedef struct tagMSG {
 #define WM_NCCREATE 0x0081
 #define WM_NCDESTROY 0x0082
 #define WM_CAPTURECHANGED 0x0215
+#define WM_PARENTNOTIFY 0x0210
 #define WM_CONTEXTMENU 0x007B
 #define WM_KEYFIRST 0x0100
 #define WM_KEYDOWN 0x0100
@@ -232,6 +234,8 @@ typedef struct tagMSG {
 /* Window styles */
 #define WS_OVERLAPPED 0x00000000L
 #define WS_POPUP 0x80000000L
+#define WS_CHILD 0x40000000L
+#define WS_CHILDWINDOW WS_CHILD
 #define WS_VISIBLE 0x10000000L
 #define WS_MINIMIZE 0x20000000L
 #define WS_CLIPSIBLINGS 0x04000000L
@@ -252,6 +256,7 @@ typedef struct tagMSG {
 
 /* Extended window styles */
 #define WS_EX_DLGMODALFRAME 0x00000001L
+#define WS_EX_NOPARENTNOTIFY 0x00000004L
 #define WS_EX_TOPMOST 0x00000008L
 #define WS_EX_TOOLWINDOW 0x00000080L
 #define WS_EX_WINDOWEDGE 0x00000100L
@@ -288,6 +293,17 @@ typedef struct tagMSG {
 #define SWP_NOSENDCHANGING 0x0400
 #define SWP_FRAMECHANGED 0x0020
 #define HWND_TOP ((HWND)0)
+#define HWND_BOTTOM ((HWND)1)
+#define HWND_TOPMOST ((HWND)-1)
+#define HWND_NOTOPMOST ((HWND)-2)
+
+/* GetWindow */
+#define GW_HWNDFIRST 0
+#define GW_HWNDLAST 1
+#define GW_HWNDNEXT 2
+#define GW_HWNDPREV 3
+#define GW_OWNER 4
+#define GW_CHILD 5
 
 /* PeekMessage */
 #define PM_NOREMOVE 0x0000
@@ -486,6 +502,19 @@ LONG_PTR WINAPI GetWindowLongPtrA(HWND hWnd, int nIndex);
 LONG_PTR WINAPI SetWindowLongPtrA(HWND hWnd, int nIndex, LONG_PTR dwNewLong);
 LONG WINAPI GetWindowLongA(HWND hWnd, int nIndex);
 LONG WINAPI SetWindowLongA(HWND hWnd, int nIndex, LONG dwNewLong);
+
+/* Child windows */
+HWND WINAPI GetParent(HWND hWnd);
+HWND WINAPI SetParent(HWND hWndChild, HWND hWndNewParent);
+BOOL WINAPI IsChild(HWND hWndParent, HWND hWnd);
+HWND WINAPI GetDlgItem(HWND hDlg, int nIDDlgItem);
+int WINAPI GetDlgCtrlID(HWND hWnd);
+HWND WINAPI GetWindow(HWND hWnd, UINT uCmd);
+HWND WINAPI GetTopWindow(HWND hWnd);
+BOOL WINAPI EnumChildWindows(HWND hWndParent, WNDENUMPROC lpEnumFunc, LPARAM lParam);
+BOOL WINAPI ClientToScreen(HWND hWnd, LPPOINT lpPoint);
+BOOL WINAPI ScreenToClient(HWND hWnd, LPPOINT lpPoint);
+int WINAPI MapWindowPoints(HWND hWndFrom, HWND hWndTo, LPPOINT lpPoints, UINT cPoints);
 
 /* Window geometry */
 BOOL WINAPI GetClientRect(HWND hWnd, LPRECT lpRect);

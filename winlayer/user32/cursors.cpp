@@ -48,9 +48,13 @@ CursorShape CurrentShape() {
     return static_cast<CursorShape>(offset / 2);
 }
 
+// Over every top-level window (children show through their window's).
 void ShowEverywhere() {
     for (HWND handle : WindowHandles()) {
-        ShowCursorIn(*FindWindowRecord(handle));
+        Window& window = *FindWindowRecord(handle);
+        if (window.parent == nullptr) {
+            ShowCursorIn(window);
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "child_input.h"
 #include "key_input.h"
 #include "message_queue.h"
 #include "mouse_input.h"
@@ -21,7 +22,7 @@ void ApplyHostEvent(const HostEvent& event) {
     switch (event.kind) {
     case HostEvent::Kind::KeyDown:
     case HostEvent::Kind::KeyUp:
-        ApplyKeyEvent(handle, event);
+        ApplyKeyEvent(KeyboardWindow(handle), event);
         break;
     case HostEvent::Kind::FocusLost:
         ApplyFocusLost();

@@ -1,7 +1,8 @@
 // Mouse messages from the host's pointer events.
 //
 // Button and move messages go to the window that has the capture, else to
-// the one under the pointer, at the position in that window's client area;
+// the one under the pointer (a child's presses told to its parents first),
+// at the position in that window's client area;
 // wParam holds the MK_* flags of the buttons and modifier keys held once the
 // event is taken into account. A press of the same button in the same
 // window, within the double-click time (by the host's time of the presses,
@@ -13,6 +14,7 @@
 
 #include <windows.h>
 
+#include "child_input.h"
 #include "frame_metrics.h"
 #include "host_access.h"
 #include "key_state.h"
@@ -97,20 +99,33 @@ void ApplyMouseEvent(Window& window, const HostEvent& event) {
                      PackPoint(screen.x, screen.y));
         return;
     }
+    const ButtonMessages messages = MessagesOf(event.button);
+    if (event.kind == HostEvent::Kind::ButtonDown) {
+        TheKeyboard().async.Press(messages.virtualKey);
+    } else if (event.kind == HostEvent::Kind::ButtonUp) {
+        TheKeyboard().async.Release(messages.virtualKey);
+    }
     const Window* target = FindWindowRecord(CaptureWindow());
     if (target == nullptr) {
-        target = &window;
+        // The child under the pointer, whose parents hear of its presses.
+        target = MouseTarget(window, POINT{event.x, event.y});
+        if (target == nullptr) {
+            return;
+        }
+        if (event.kind == HostEvent::Kind::ButtonDown) {
+            const HWND handle = target->handle;
+            NotifyParentsOfButton(handle, messages.down, screen);
+            target = FindWindowRecord(handle);
+            if (target == nullptr) {
+                return;
+            }
+        }
     }
     UINT message = WM_MOUSEMOVE;
-    if (event.kind != HostEvent::Kind::MouseMove) {
-        const ButtonMessages messages = MessagesOf(event.button);
-        if (event.kind == HostEvent::Kind::ButtonDown) {
-            TheKeyboard().async.Press(messages.virtualKey);
-            message = PressMessage(*target, messages, screen, event.timeMs.value_or(CurrentHost().NowMs()));
-        } else {
-            TheKeyboard().async.Release(messages.virtualKey);
-            message = messages.up;
-        }
+    if (event.kind == HostEvent::Kind::ButtonDown) {
+        message = PressMessage(*target, messages, screen, event.timeMs.value_or(CurrentHost().NowMs()));
+    } else if (event.kind == HostEvent::Kind::ButtonUp) {
+        message = messages.up;
     }
     const PixelRect targetClient = ClientOnScreen(*target);
     PostMessageA(target->handle, message, MouseKeys(),
