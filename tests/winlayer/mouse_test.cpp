@@ -197,3 +197,35 @@ TEST_F(MouseTest, TheHostShowsTheCursorWhileTheCountAllows) {
         EXPECT_EQ(host->Cursor(kFirstHostWindow), step.shown);
     }
 }
+
+// A child's right press is told to its parent; DefWindowProcA passes a
+// child's WM_SETCURSOR to its parent first, and its context menu and wheel
+// on to the parent.
+TEST_F(MouseTest, AChildsButtonsContextMenuWheelAndCursorReachItsParent) {
+    const HWND parent = CreateTestWindow();
+    ShowWindow(parent, SW_SHOW);
+    const HWND child = CreateWindowExA(0, "LayerTest", "child", WS_CHILD | WS_VISIBLE, 10, 10, 100, 80, parent,
+                                       reinterpret_cast<HMENU>(7), nullptr, nullptr);
+    SetFocus(child);
+    log.clear();
+    host->Click(10, 20, 20, MouseButton::Right);
+    host->Wheel(20, 20, 20, -120);
+    host->Close(30);
+    RunLoop();
+    std::vector<std::pair<HWND, UINT>> seen;
+    for (const Recorded& r : log) {
+        if (r.message == WM_SETCURSOR || r.message == WM_CONTEXTMENU || r.message == WM_MOUSEWHEEL ||
+            r.message == WM_PARENTNOTIFY || r.message == WM_RBUTTONDOWN) {
+            seen.emplace_back(r.hwnd, r.message);
+        }
+        if (r.message == WM_CONTEXTMENU) {
+            EXPECT_EQ(reinterpret_cast<HWND>(r.wParam), child) << "the window clicked, at each parent";
+        }
+    }
+    const std::vector<std::pair<HWND, UINT>> expected = {
+        {parent, WM_PARENTNOTIFY}, {child, WM_SETCURSOR},   {parent, WM_SETCURSOR},  {child, WM_RBUTTONDOWN},
+        {child, WM_SETCURSOR},     {parent, WM_SETCURSOR},  {child, WM_CONTEXTMENU}, {parent, WM_CONTEXTMENU},
+        {child, WM_SETCURSOR},     {parent, WM_SETCURSOR},  {child, WM_MOUSEWHEEL},  {parent, WM_MOUSEWHEEL},
+    };
+    EXPECT_EQ(seen, expected);
+}

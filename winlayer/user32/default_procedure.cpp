@@ -1,7 +1,8 @@
 // DefWindowProcA: erasing with the class brush, painting that only validates,
 // closing that destroys the window, and the keyboard's system keys
-// (system_keys.cpp), the class cursor, and the context menu asked for on
-// releasing the right button; every other message gives 0.
+// (system_keys.cpp), the class cursor, the context menu asked for on
+// releasing the right button, and a child's context menu, wheel and cursor
+// passed to its parent; every other message gives 0.
 #include <windows.h>
 #include <windowsx.h>
 
@@ -20,14 +21,30 @@ LRESULT EraseBackground(HWND hWnd, HDC dc) {
     return winlayer::gdi::FillClipBox(dc, window->background) ? 1 : 0;
 }
 
-// The class cursor over the client area; the answer is FALSE either way, as
-// Wine gives it.
-LRESULT ChooseCursor(HWND hWnd, LPARAM lParam) {
+HWND ParentOf(HWND hWnd) {
+    const winlayer::Window* window = winlayer::FindWindowRecord(hWnd);
+    return window != nullptr ? window->parent : nullptr;
+}
+
+// A child's parent chooses first, and its TRUE ends the matter; else the
+// class cursor over the client area. The answer is FALSE then, as Wine
+// gives it.
+LRESULT ChooseCursor(HWND hWnd, WPARAM wParam, LPARAM lParam) {
+    if (const HWND parent = ParentOf(hWnd); parent != nullptr && SendMessageA(parent, WM_SETCURSOR, wParam, lParam)) {
+        return TRUE;
+    }
     const winlayer::Window* window = winlayer::FindWindowRecord(hWnd);
     if (window != nullptr && LOWORD(lParam) == HTCLIENT && window->classCursor != nullptr) {
         SetCursor(window->classCursor);
     }
     return FALSE;
+}
+
+// What a child leaves undone goes to its parent (the context menu, the
+// wheel); a top-level window's ends here.
+LRESULT PassToParent(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    const HWND parent = ParentOf(hWnd);
+    return parent != nullptr ? SendMessageA(parent, message, wParam, lParam) : 0;
 }
 
 // A right button released over the client area asks for the context menu at
@@ -63,7 +80,10 @@ LRESULT WINAPI DefWindowProcA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
     case WM_NCCREATE:
         return TRUE;
     case WM_SETCURSOR:
-        return ChooseCursor(hWnd, lParam);
+        return ChooseCursor(hWnd, wParam, lParam);
+    case WM_CONTEXTMENU:
+    case WM_MOUSEWHEEL:
+        return PassToParent(hWnd, Msg, wParam, lParam);
     case WM_RBUTTONUP:
         AskForContextMenu(hWnd, lParam);
         return 0;
