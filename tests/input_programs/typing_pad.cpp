@@ -4,8 +4,9 @@
 // The right button clears the pad (on the WM_CONTEXTMENU that its release
 // brings through DefWindowProcA), the middle button frames the cells, and
 // the wheel makes the cells bigger or smaller (by more with Ctrl held).
-// Escape hides the caret. The caret is made when the window gets the focus
-// and destroyed when it loses it.
+// Escape hides the caret and marks the bottom right corner with a grey
+// square. The caret is made when the window gets the focus and destroyed
+// when it loses it.
 #include <windows.h>
 #include <windowsx.h>
 
@@ -24,6 +25,7 @@ int caretAt = 0;  // the cell before which the caret stands
 int cell = 16;    // a cell's side, in pixels
 bool framed = false;
 bool hasCaret = false;
+bool caretHidden = false;  // Escape hid it: the corner is marked
 
 int Columns(HWND hwnd) {
     RECT client;
@@ -74,7 +76,11 @@ void Key(HWND hwnd, WPARAM key) {
     case VK_HOME: caretAt = 0; break;
     case VK_END: caretAt = length; break;
     case VK_ESCAPE:
-        HideCaret(hwnd);
+        if (!caretHidden) {
+            HideCaret(hwnd);
+            caretHidden = true;
+            InvalidateRect(hwnd, nullptr, FALSE);
+        }
         return;
     default:
         return;
@@ -123,6 +129,14 @@ void Paint(HWND hwnd) {
         if (framed) {
             FrameRect(dc, &square, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
         }
+    }
+    if (caretHidden) {
+        RECT client;
+        GetClientRect(hwnd, &client);
+        const RECT mark{client.right - 10, client.bottom - 10, client.right, client.bottom};
+        const HBRUSH grey = CreateSolidBrush(RGB(64, 64, 64));
+        FillRect(dc, &mark, grey);
+        DeleteObject(grey);
     }
     EndPaint(hwnd, &ps);
 }

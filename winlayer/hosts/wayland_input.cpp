@@ -37,8 +37,14 @@ constexpr uint32_t kXkbKeycodeOffset = 8;  // xkb keycode = evdev code + 8
 }  // namespace
 
 Seat::Seat(wl_seat* seat, wl_compositor* compositor, wl_shm* shm, std::function<HostWindow(wl_surface*)> windowOf,
-           std::vector<HostEvent>& events, std::function<uint64_t()> now)
-    : seat_(seat), compositor_(compositor), shm_(shm), windowOf_(std::move(windowOf)), events_(events), now_(std::move(now)) {
+           std::vector<HostEvent>& events, std::function<uint64_t()> now, FramePointer frame)
+    : seat_(seat),
+      compositor_(compositor),
+      shm_(shm),
+      windowOf_(std::move(windowOf)),
+      events_(events),
+      now_(std::move(now)),
+      frame_(std::move(frame)) {
     xkb_ = xkb_context_new(XKB_CONTEXT_NO_FLAGS);
     static const wl_seat_listener listener = {
         .capabilities = &Seat::OnCapabilities,
@@ -142,7 +148,7 @@ void Seat::SetCursor() {
         return;
     }
     const auto found = cursorShapes_.find(windowOf_(pointerFocus_));
-    const CursorShape shape = found == cursorShapes_.end() ? CursorShape::Arrow : found->second;
+    const CursorShape shape = !pointerInClient_ || found == cursorShapes_.end() ? CursorShape::Arrow : found->second;
     if (shape == CursorShape::Hidden) {
         wl_pointer_set_cursor(pointer_, enterSerial_, nullptr, 0, 0);
         return;
@@ -176,10 +182,28 @@ void Seat::SetCursor() {
     wl_surface_commit(cursorSurface_);
 }
 
-void Seat::PointerEvent(HostEvent::Kind kind, int32_t x, int32_t y, MouseButton button, int32_t wheelDelta,
+// The frame sees the left button's presses and releases, and where the
+// pointer is for everything else; what it takes goes no further, and over
+// it the pointer is the arrow.
+void Seat::PointerEvent(HostEvent::Kind kind, uint32_t serial, MouseButton button, int32_t wheelDelta,
                         std::optional<uint64_t> timeMs) {
     const HostWindow window = windowOf_(pointerFocus_);
     if (window == 0) {
+        return;
+    }
+    using Action = WaylandWindow::PointerAction;
+    const bool left = button == MouseButton::Left;
+    const Action action = kind == HostEvent::Kind::ButtonDown && left ? Action::Press
+                          : kind == HostEvent::Kind::ButtonUp && left ? Action::Release
+                                                                      : Action::Move;
+    int32_t x = pointerX_;
+    int32_t y = pointerY_;
+    const bool inClient = !frame_(pointerFocus_, action, x, y, serial);
+    if (inClient != pointerInClient_) {
+        pointerInClient_ = inClient;
+        SetCursor();
+    }
+    if (!inClient) {
         return;
     }
     HostEvent event{kind, window};
@@ -198,24 +222,32 @@ void Seat::OnPointerEnter(void* data, wl_pointer*, uint32_t serial, wl_surface* 
         return;
     }
     self->enterSerial_ = serial;
+    self->pointerInClient_ = false;
     self->SetCursor();
     self->pointerX_ = SurfaceCoordinate(x);
     self->pointerY_ = SurfaceCoordinate(y);
-    self->PointerEvent(HostEvent::Kind::MouseMove, self->pointerX_, self->pointerY_);
+    self->PointerEvent(HostEvent::Kind::MouseMove);
 }
 
 void Seat::OnPointerLeave(void* data, wl_pointer*, uint32_t, wl_surface*) {
-    static_cast<Seat*>(data)->pointerFocus_ = nullptr;
+    auto* self = static_cast<Seat*>(data);
+    if (self->pointerFocus_ != nullptr) {
+        int32_t x = self->pointerX_;
+        int32_t y = self->pointerY_;
+        self->frame_(self->pointerFocus_, WaylandWindow::PointerAction::Leave, x, y, 0);
+    }
+    self->pointerFocus_ = nullptr;
 }
 
 void Seat::OnPointerMotion(void* data, wl_pointer*, uint32_t, int32_t x, int32_t y) {
     auto* self = static_cast<Seat*>(data);
     self->pointerX_ = SurfaceCoordinate(x);
     self->pointerY_ = SurfaceCoordinate(y);
-    self->PointerEvent(HostEvent::Kind::MouseMove, self->pointerX_, self->pointerY_);
+    self->PointerEvent(HostEvent::Kind::MouseMove);
 }
 
-void Seat::OnPointerButton(void* data, wl_pointer*, uint32_t, uint32_t time, uint32_t button, uint32_t state) {
+void Seat::OnPointerButton(void* data, wl_pointer*, uint32_t serial, uint32_t time, uint32_t button,
+                           uint32_t state) {
     auto* self = static_cast<Seat*>(data);
     MouseButton which = MouseButton::Left;
     if (button == BTN_RIGHT) {
@@ -226,8 +258,8 @@ void Seat::OnPointerButton(void* data, wl_pointer*, uint32_t, uint32_t time, uin
         return;
     }
     const bool pressed = state == WL_POINTER_BUTTON_STATE_PRESSED;
-    self->PointerEvent(pressed ? HostEvent::Kind::ButtonDown : HostEvent::Kind::ButtonUp, self->pointerX_,
-                       self->pointerY_, which, 0, self->eventClock_.ToHost(time, self->now_()));
+    self->PointerEvent(pressed ? HostEvent::Kind::ButtonDown : HostEvent::Kind::ButtonUp, serial, which, 0,
+                       self->eventClock_.ToHost(time, self->now_()));
 }
 
 // Vertical scrolling, positive towards the user, added up into whole
@@ -243,8 +275,7 @@ void Seat::OnPointerAxis(void* data, wl_pointer*, uint32_t, uint32_t axis, int32
         return;
     }
     self->wheelRest_ -= notches * kNotchDistance;
-    self->PointerEvent(HostEvent::Kind::Wheel, self->pointerX_, self->pointerY_, MouseButton::Left,
-                       static_cast<int32_t>(notches) * kWheelNotch);
+    self->PointerEvent(HostEvent::Kind::Wheel, 0, MouseButton::Left, static_cast<int32_t>(notches) * kWheelNotch);
 }
 
 void Seat::OnKeymap(void* data, wl_keyboard*, uint32_t format, int32_t fd, uint32_t size) {

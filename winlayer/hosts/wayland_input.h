@@ -1,6 +1,8 @@
 // Pointer and keyboard of one Wayland seat: see wayland_input.cpp.
 #pragma once
 
+#include "wayland_window.h"
+
 #include <winlayer/host.h>
 
 #include "event_clock.h"
@@ -25,13 +27,19 @@ struct xkb_state;
 
 namespace winlayer::wayland {
 
+// Offers the pointer on a window's surface to the frame the window draws
+// itself: true when the frame takes it, else (x, y) are made the client
+// area's.
+using FramePointer =
+    std::function<bool(wl_surface*, WaylandWindow::PointerAction, int32_t& x, int32_t& y, uint32_t serial)>;
+
 class Seat {
 public:
     // `windowOf` names the layer's window for one of the host's surfaces (0
-    // for any other surface, such as a decoration's); input is appended to
-    // `events`; `now` is the layer's clock.
+    // for any other surface); input is appended to `events`; `now` is the
+    // layer's clock; `frame` sees the pointer first.
     Seat(wl_seat* seat, wl_compositor* compositor, wl_shm* shm, std::function<HostWindow(wl_surface*)> windowOf,
-         std::vector<HostEvent>& events, std::function<uint64_t()> now);
+         std::vector<HostEvent>& events, std::function<uint64_t()> now, FramePointer frame);
     ~Seat();
     Seat(const Seat&) = delete;
     Seat& operator=(const Seat&) = delete;
@@ -67,9 +75,10 @@ private:
     static void OnRepeatInfo(void* data, wl_keyboard* keyboard, int32_t rate, int32_t delay);
 
     HostEvent KeyEvent(HostEvent::Kind kind, uint32_t key, bool repeat = false) const;
-    void PointerEvent(HostEvent::Kind kind, int32_t x, int32_t y, MouseButton button = MouseButton::Left,
+    void PointerEvent(HostEvent::Kind kind, uint32_t serial = 0, MouseButton button = MouseButton::Left,
                       int32_t wheelDelta = 0, std::optional<uint64_t> timeMs = std::nullopt);
-    // Shows the pointer focus window's shape, as of the enter event's serial.
+    // Shows, as of the enter event's serial, the arrow over the frame and
+    // the window's shape over its client area.
     void SetCursor();
 
     wl_seat* seat_;
@@ -78,12 +87,14 @@ private:
     std::function<HostWindow(wl_surface*)> windowOf_;
     std::vector<HostEvent>& events_;
     std::function<uint64_t()> now_;
+    FramePointer frame_;
 
     wl_pointer* pointer_ = nullptr;
     wl_surface* pointerFocus_ = nullptr;
     int32_t pointerX_ = 0;
     int32_t pointerY_ = 0;
     uint32_t enterSerial_ = 0;
+    bool pointerInClient_ = false;  // over the client area, not the frame
     EventClock eventClock_;  // the compositor's timestamps on the layer's clock
     int64_t wheelRest_ = 0;  // wl_fixed_t scroll distance short of a notch
     wl_cursor_theme* cursorTheme_ = nullptr;

@@ -38,6 +38,12 @@ namespace {
 using x11::Display;
 using x11::NativeWindow;
 
+// How near a deadline must be for the host to sleep until it without
+// watching the connection: a tick at 100 a second, so that input waits for
+// at most one (a program whose next timer is a second away still gets its
+// input at once).
+constexpr int kNearDeadlineMs = 10;
+
 class X11Host final : public Host {
 public:
     explicit X11Host(std::shared_ptr<Display> display)
@@ -136,7 +142,7 @@ private:
     // deadline is reached. A frame waiting for it goes out as soon as it
     // comes.
     void Poll(int timeout, std::vector<HostEvent>& events) {
-        const bool readAtDeadline = OnlyCompletionDue() && timeout > 0;
+        const bool readAtDeadline = OnlyCompletionDue() && timeout > 0 && timeout <= kNearDeadlineMs;
         pollfd fds[2] = {{xcb_get_file_descriptor(c_), static_cast<short>(readAtDeadline ? 0 : POLLIN), 0},
                          {CloseSignalFd(), POLLIN, 0}};
         const nfds_t count = fds[1].fd >= 0 ? 2 : 1;
