@@ -438,6 +438,12 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     Pump();
     DumpPixels(parent);
 
+    Step("update the parent");
+    InvalidateRect(parent, nullptr, TRUE);
+    UpdateWindow(parent);
+    std::printf("updated\n");
+    Pump();
+
     Step("invalidate the parent with WS_CLIPCHILDREN");
     SetWindowLongA(parent, GWL_STYLE, GetWindowLongA(parent, GWL_STYLE) | WS_CLIPCHILDREN);
     InvalidateRect(parent, nullptr, TRUE);

@@ -97,7 +97,7 @@ def show(session, command, title, steps=(), ready=None):
             process.wait()
 
 
-def on_x11(session, linux_dir, program, title, steps, ready):
+def on_x11(session, linux_dir, program, title, steps, ready, theirs):
     """The Linux build on winlayer's X11 host, in the session Wine shows in."""
     return show(session, [os.path.join(linux_dir, program)], title, steps, ready)
 
@@ -108,10 +108,11 @@ def compare_builds(argv, what, title_and_steps, judge, hosts=(("X11", on_x11),))
     optionally `ready` (see show); its screenshot under Wine and the Linux
     build's (LINUX_DIR/PROGRAM) on each of `hosts` go to judge(program,
     ours, theirs), which returns the problems it finds. `hosts` are (name,
-    shoot) pairs, shoot(session, linux_dir, program, title, steps, ready)
-    returning the Linux build's screenshot there (on_x11 shows it in the X
-    session, `session`, Wine shows in); every host's is judged against the
-    same Wine screenshot. Returns the exit code."""
+    shoot) pairs, shoot(session, linux_dir, program, title, steps, ready,
+    theirs) returning the Linux build's screenshot there (on_x11 shows it in
+    the X session, `session`, Wine shows in; `theirs` is the Windows
+    build's screenshot, for a host that finds the window by it); every
+    host's is judged against the same Wine screenshot. Returns the exit code."""
     linux_dir, wine, windows_dir, programs = argv[1], argv[2], argv[3], argv[4:]
     if not all(os.path.exists(os.path.join(linux_dir, p)) for p in programs):
         print(f"skipped: the Linux programs are not built in {linux_dir}")
@@ -125,7 +126,7 @@ def compare_builds(argv, what, title_and_steps, judge, hosts=(("X11", on_x11),))
             theirs = show(session, [wine, os.path.join(windows_dir, program + ".exe")], title, steps, ready)
             session.fresh_wine_server()
             for name, shoot in hosts:
-                ours = shoot(session, linux_dir, program, title, steps, ready)
+                ours = shoot(session, linux_dir, program, title, steps, ready, theirs)
                 if ours is None or theirs is None:
                     print(f"{program} on {name}: no window (winlayer {ours is not None}, Wine {theirs is not None})")
                     failed = True

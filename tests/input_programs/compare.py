@@ -4,13 +4,20 @@ build (under Wine), shown in one private X session, given the same mouse
 and key input, and compared pixel for pixel in screenshots.
 
     compare.py LINUX_DIR WINE WINDOWS_DIR PROGRAM...
-Exit 77 (skipped) when the Linux programs have not been built."""
+    compare.py --wayland LINUX_DIR WINE WINDOWS_DIR PROGRAM...
+    compare.py --web PAGES_DIR WINE WINDOWS_DIR PROGRAM...
+
+With --wayland, the Linux build on winlayer's Wayland host (weston)
+instead, with --web each program's web build (a page in PAGES_DIR/PROGRAM)
+in headless Chromium, and both builds' first pictures, before any input. Exit 77 (skipped) when the Linux programs have not been built."""
 
 import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "e2e"))
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "web"))
 from program_pair import CHANGES as C, compare_builds  # noqa: E402
+from wayland_shots import WaylandShots  # noqa: E402
 
 def timers_done(shot):
     """The timers program's last picture, whole: the red bar that comes when
@@ -20,6 +27,9 @@ def timers_done(shot):
         return False
     purple = bytes((128, 0, 128))
     return all(any(rows[y][3 * x:3 * x + 3] == purple for x in range(10, 290)) for y in range(130, 160))
+
+
+CLIENT_SIZE = (300, 200)  # the client area of the programs that are compared in the web page
 
 
 def ink_box(shot):
@@ -184,5 +194,33 @@ def title_and_steps(program):
     return (title, steps, *ready)
 
 
+def first_picture(program, ours, theirs):
+    """A program's first picture, before any input: every pixel the same,
+    and at least three colours, so that two blank windows never pass."""
+    problem = differing(ours, theirs)
+    colours = {row[x:x + 3] for row in theirs[2] for x in range(0, len(row), 3)}
+    if problem is None and len(colours) < 3:
+        problem = f"only {len(colours)} colours: the program drew nothing"
+    print(f"{program}: " + (problem or f"the same {ours[0]} x {ours[1]} pixels"))
+    return [problem] if problem else []
+
+
+def main(argv):
+    if argv[1] not in ("--web", "--wayland"):
+        return compare_builds(argv, "input programs", title_and_steps, judge)
+    # These hosts are given no input: both builds show their first picture.
+    if argv[1] == "--web":
+        from page_shots import PageShots  # Selenium, in Debian's python3 alone
+        shots, host = PageShots(CLIENT_SIZE), "the web page"
+    else:
+        shots, host = WaylandShots(by_picture=True), "Wayland"
+    del argv[1]
+    try:
+        return compare_builds(argv, "input programs' first pictures", lambda program: (PROGRAMS[program][0], ()),
+                              first_picture, hosts=[(host, shots)])
+    finally:
+        shots.close()
+
+
 if __name__ == "__main__":
-    sys.exit(compare_builds(sys.argv, "input programs", title_and_steps, judge))
+    sys.exit(main(sys.argv))

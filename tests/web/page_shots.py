@@ -12,7 +12,7 @@ SCREEN = (1280, 1024)  # XSession's screen
 
 
 class PageShots:
-    """shoot(session, pages_dir, program, title, steps, ready) for
+    """shoot(session, pages_dir, program, title, steps, ready, theirs) for
     program_pair.compare_builds: PROGRAM's page in PAGES_DIR/PROGRAM, its
     canvas `size` pixels (no input)."""
 
@@ -25,7 +25,7 @@ class PageShots:
         self.before_load = before_load
         self.server = self.page = None
 
-    def __call__(self, session, pages_dir, program, title, steps, ready):
+    def __call__(self, session, pages_dir, program, title, steps, ready, theirs):
         width, height = self.size
         if self.page is None:
             self.server = Server(pages_dir)

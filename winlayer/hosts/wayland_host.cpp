@@ -248,10 +248,6 @@ public:
         }
     }
 
-    void ShowMessageBox(const char* caption, const char* text, unsigned) override {
-        std::fprintf(stderr, "%s: %s\n", caption != nullptr ? caption : "", text != nullptr ? text : "");
-    }
-
 private:
     static void OnGlobal(void* data, wl_registry* registry, uint32_t name, const char* interface,
                          uint32_t version) {

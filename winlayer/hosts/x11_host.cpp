@@ -16,7 +16,6 @@
 #include "x11_cursors.h"
 #include "x11_display.h"
 #include "x11_events.h"
-#include "x11_message_box.h"
 #include "x11_window.h"
 
 #include <xcb/xcb.h>
@@ -29,7 +28,6 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
-#include <deque>
 
 namespace winlayer {
 
@@ -54,9 +52,6 @@ public:
         windows_.DestroyAll();
         xcb_free_gc(c_, gc_);
         xcb_flush(c_);
-        for (xcb_generic_event_t* event : kept_) {
-            std::free(event);
-        }
     }
 
     X11Host(const X11Host&) = delete;
@@ -96,7 +91,6 @@ public:
     }
 
     void WaitForEvents(std::optional<uint64_t> deadlineMs, std::vector<HostEvent>& events) override {
-        TakeKept(events);
         for (xcb_generic_event_t* event; (event = xcb_poll_for_queued_event(c_)) != nullptr;) {
             translation_.Translate(event, events);
         }
@@ -125,14 +119,6 @@ public:
         if (NativeWindow* window = windows_.Find(id)) {
             windows_.Place(*window, client);
         }
-    }
-
-    // Other windows' events that come while the box is open are kept for
-    // the next wait.
-    void ShowMessageBox(const char* caption, const char* text, unsigned type) override {
-        (void)type;
-        x11::RunMessageBox(*display_, caption, text, [this](xcb_generic_event_t* event) { kept_.push_back(event); });
-        CheckConnection();
     }
 
 private:
@@ -178,14 +164,6 @@ private:
         return gc;
     }
 
-    void TakeKept(std::vector<HostEvent>& events) {
-        while (!kept_.empty()) {
-            xcb_generic_event_t* event = kept_.front();
-            kept_.pop_front();
-            translation_.Translate(event, events);
-        }
-    }
-
     void Read(std::vector<HostEvent>& events) {
         for (xcb_generic_event_t* event = xcb_poll_for_event(c_); event != nullptr;
              event = xcb_poll_for_queued_event(c_)) {
@@ -209,7 +187,6 @@ private:
     x11::Windows windows_;
     x11::EventTranslation translation_;
     x11::Cursors cursors_;
-    std::deque<xcb_generic_event_t*> kept_;  // other windows' events during a message box
 };
 
 }  // namespace

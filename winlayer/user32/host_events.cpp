@@ -2,7 +2,6 @@
 
 #include <windows.h>
 
-#include "child_input.h"
 #include "key_input.h"
 #include "message_queue.h"
 #include "mouse_input.h"
@@ -19,6 +18,13 @@ void ApplyHostEvent(const HostEvent& event) {
         return;
     }
     const HWND handle = window->handle;
+    // A disabled window takes no input (a message box's owner meanwhile).
+    const bool input = event.kind == HostEvent::Kind::KeyDown || event.kind == HostEvent::Kind::KeyUp ||
+                       event.kind == HostEvent::Kind::ButtonDown || event.kind == HostEvent::Kind::ButtonUp ||
+                       event.kind == HostEvent::Kind::MouseMove;
+    if (input && (window->style & WS_DISABLED) != 0) {
+        return;
+    }
     switch (event.kind) {
     case HostEvent::Kind::KeyDown:
     case HostEvent::Kind::KeyUp:

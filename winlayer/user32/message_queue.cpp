@@ -12,6 +12,7 @@
 
 #include "caret.h"
 #include "host_access.h"
+#include "child_input.h"
 #include "host_events.h"
 #include "key_state.h"
 #include "painting.h"
@@ -81,6 +82,7 @@ std::optional<MSG> Take(HWND filter, UINT low, UINT high, bool remove) {
         if (remove) {
             queue.posted.erase(posted);
             NoteMessageRead(msg);
+            NoteButtonRead(msg);
             if (msg.message >= WM_MOUSEFIRST && msg.message <= WM_MOUSELAST) {
                 SetCursorFor(msg);
             }

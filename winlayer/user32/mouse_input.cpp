@@ -1,8 +1,8 @@
 // Mouse messages from the host's pointer events.
 //
 // Button and move messages go to the window that has the capture, else to
-// the one under the pointer (a child's presses told to its parents first),
-// at the position in that window's client area;
+// the one under the pointer (on a child's border, the left button's
+// non-client messages), at the position in that window's client area;
 // wParam holds the MK_* flags of the buttons and modifier keys held once the
 // event is taken into account. A press of the same button in the same
 // window, within the double-click time (by the host's time of the presses,
@@ -14,6 +14,7 @@
 
 #include <windows.h>
 
+#include "../geometry/int32_arithmetic.h"
 #include "child_input.h"
 #include "frame_metrics.h"
 #include "host_access.h"
@@ -21,6 +22,7 @@
 #include "pointer.h"
 #include "window_geometry.h"
 #include "window_table.h"
+#include "window_tree.h"
 
 #include <cstdlib>
 
@@ -89,7 +91,7 @@ UINT PressMessage(const Window& target, const ButtonMessages& messages, POINT sc
 
 void ApplyMouseEvent(Window& window, const HostEvent& event) {
     const PixelRect client = ClientOnScreen(window);
-    const POINT screen{static_cast<LONG>(int64_t(client.left) + event.x), static_cast<LONG>(int64_t(client.top) + event.y)};
+    const POINT screen{WrapAdd(client.left, event.x), WrapAdd(client.top, event.y)};
     NotePointer(screen);
     ShowCursorIn(window);
     if (event.kind == HostEvent::Kind::Wheel) {
@@ -105,32 +107,30 @@ void ApplyMouseEvent(Window& window, const HostEvent& event) {
     } else if (event.kind == HostEvent::Kind::ButtonUp) {
         TheKeyboard().async.Release(messages.virtualKey);
     }
+    UINT message = WM_MOUSEMOVE;
+    if (event.kind == HostEvent::Kind::ButtonUp) {
+        message = messages.up;
+    }
     const Window* target = FindWindowRecord(CaptureWindow());
     if (target == nullptr) {
-        // The child under the pointer, whose parents hear of its presses.
-        target = MouseTarget(window, POINT{event.x, event.y});
-        if (target == nullptr) {
+        // The child under the pointer; on its border, the non-client form
+        // of the message, at the screen position, says it is there.
+        const POINT inTop{event.x, event.y};
+        target = &WindowAt(window, inTop);
+        if (!InClientArea(*target, inTop)) {
+            if (const UINT nonClient = NonClientMessage(event.kind == HostEvent::Kind::ButtonDown ? messages.down
+                                                                                                  : message)) {
+                PostMessageA(target->handle, nonClient, HTBORDER, PackPoint(screen.x, screen.y));
+            }
             return;
         }
-        if (event.kind == HostEvent::Kind::ButtonDown) {
-            const HWND handle = target->handle;
-            NotifyParentsOfButton(handle, messages.down, screen);
-            target = FindWindowRecord(handle);
-            if (target == nullptr) {
-                return;
-            }
-        }
     }
-    UINT message = WM_MOUSEMOVE;
     if (event.kind == HostEvent::Kind::ButtonDown) {
         message = PressMessage(*target, messages, screen, event.timeMs.value_or(CurrentHost().NowMs()));
-    } else if (event.kind == HostEvent::Kind::ButtonUp) {
-        message = messages.up;
     }
     const PixelRect targetClient = ClientOnScreen(*target);
     PostMessageA(target->handle, message, MouseKeys(),
-                 PackPoint(static_cast<int32_t>(int64_t(screen.x) - targetClient.left),
-                           static_cast<int32_t>(int64_t(screen.y) - targetClient.top)));
+                 PackPoint(WrapSub(screen.x, targetClient.left), WrapSub(screen.y, targetClient.top)));
 }
 
 void ResetMouseInput() {

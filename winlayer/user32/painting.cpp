@@ -329,15 +329,35 @@ int WINAPI GetUpdateRgn(HWND hWnd, HRGN hRgn, BOOL bErase) {
     return kind;
 }
 
-BOOL WINAPI UpdateWindow(HWND hWnd) {
-    winlayer::Window* window = winlayer::FindWindowRecord(hWnd);
+namespace {
+
+// WM_PAINT to the window if it is invalid, then to its shown children, each
+// before its own children.
+void PaintNow(HWND handle) {
+    winlayer::Window* window = winlayer::FindWindowRecord(handle);
+    if (window != nullptr && !window->update.Empty() && !winlayer::Send(*window, WM_PAINT, 0, 0)) {
+        return;
+    }
+    window = winlayer::FindWindowRecord(handle);
     if (window == nullptr) {
+        return;
+    }
+    for (HWND child : std::vector<HWND>(window->children)) {
+        const winlayer::Window* record = winlayer::FindWindowRecord(child);
+        if (record != nullptr && record->visible) {
+            PaintNow(child);
+        }
+    }
+}
+
+}  // namespace
+
+BOOL WINAPI UpdateWindow(HWND hWnd) {
+    if (winlayer::FindWindowRecord(hWnd) == nullptr) {
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return FALSE;
     }
-    if (!window->update.Empty()) {
-        (void)winlayer::Send(*window, WM_PAINT, 0, 0);
-    }
+    PaintNow(hWnd);
     return TRUE;
 }
 

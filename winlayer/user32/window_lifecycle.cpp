@@ -144,6 +144,7 @@ HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindow
 
     Window record = NewRecord(*windowClass, style, exStyle, child ? nullptr : hWndParent, hMenu, hInstance);
     record.parent = child ? hWndParent : nullptr;
+    record.title = lpWindowName != nullptr ? lpWindowName : "";
     record.sizePending = !popup && !child;
     if (!child && !OpenNative(record, lpWindowName != nullptr ? lpWindowName : "", placement)) {
         return nullptr;

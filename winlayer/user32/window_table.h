@@ -26,6 +26,7 @@ struct Window {
     HBRUSH background = nullptr;
     HCURSOR classCursor = nullptr;  // DefWindowProcA's WM_SETCURSOR shows it
     DWORD style = 0;  // without WS_VISIBLE, WS_MINIMIZE and WS_MAXIMIZE: `visible` and `placement` hold those
+                      // (WS_DISABLED while EnableWindow has disabled it)
     DWORD exStyle = 0;
     HWND owner = nullptr;
     HWND parent = nullptr;         // a child window's parent (WS_CHILD); null for top-level windows
@@ -34,6 +35,7 @@ struct Window {
     LONG_PTR id = 0;  // the hMenu argument, which a top-level window keeps as its identifier
     HostWindow hostWindow = 0;
     CursorShape shownCursor = CursorShape::Arrow;  // what the host shows over it
+    std::string title;  // the window text: what CreateWindowExA was given
     bool destroying = false;
 
     // Geometry in screen coordinates (a child's in its parent's client

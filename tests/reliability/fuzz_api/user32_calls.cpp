@@ -352,7 +352,8 @@ const Call kCalls[] = {
     }),
     FUZZ_CALL(MessageBoxA, {
         const HWND window = a.Window();
-        MessageBoxA(window, a.Bool() ? "text" : nullptr, a.Bool() ? "caption" : nullptr, a.OneOf({0, 1, 0x10, 0x30}));
+        MessageBoxA(window, a.Bool() ? "text" : nullptr, a.Bool() ? "caption" : nullptr,
+                    a.OneOf({0, 1, 0x10, 0x30, 0x3, 0x6, 0x7, 0x24, 0x40, 0x104, 0x302, 0xFFFFFFFF}));
     }),
     FUZZ_CALL(LoadIconA, LoadIconA(nullptr, a.Bool() ? IDI_APPLICATION : MAKEINTRESOURCEA(a.OneOf({1, 32512, 32513})))),
     FUZZ_CALL(LoadCursorA, LoadCursorA(nullptr, a.Bool() ? IDC_ARROW : MAKEINTRESOURCEA(a.OneOf({1, 32512, 32513})))),
@@ -431,6 +432,18 @@ const Call kCalls[] = {
              tracking.minimum = POINT{a.Coordinate(), a.Coordinate()};
              tracking.maximum = POINT{a.Coordinate(), a.Coordinate()};
          }},
+    FUZZ_CALL(FindWindowA, FindWindowA(a.Bool() ? kClassNames[a.Index(4)] : nullptr, a.Bool() ? "fuzz" : nullptr)),
+    FUZZ_CALL(GetWindowTextA, {
+        char text[8];
+        const HWND window = a.Window();
+        GetWindowTextA(window, a.Bool() ? text : nullptr, static_cast<int>(a.OneOf({-1, 0, 1, 8})));
+    }),
+    FUZZ_CALL(GetWindowTextLengthA, GetWindowTextLengthA(a.Window())),
+    FUZZ_CALL(EnableWindow, {
+        const HWND window = a.Window();
+        EnableWindow(window, a.Bool() ? TRUE : FALSE);
+    }),
+    FUZZ_CALL(IsWindowEnabled, IsWindowEnabled(a.Window())),
     FUZZ_CALL(GetCursor, GetCursor()),
     FUZZ_CALL(GetDoubleClickTime, GetDoubleClickTime()),
     FUZZ_CALL(CreateCaret, {
