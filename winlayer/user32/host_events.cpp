@@ -7,6 +7,7 @@
 #include "mouse_input.h"
 #include "painting.h"
 #include "pointer.h"
+#include "scroll_bars.h"
 #include "window_geometry.h"
 #include "window_table.h"
 

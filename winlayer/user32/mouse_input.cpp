@@ -1,8 +1,9 @@
 // Mouse messages from the host's pointer events.
 //
 // Button and move messages go to the window that has the capture, else to
-// the one under the pointer (on a child's border, the left button's
-// non-client messages), at the position in that window's client area;
+// the one under the pointer (on a child's border or a scroll bar, the left
+// button's non-client messages), at the position in that window's client
+// area;
 // wParam holds the MK_* flags of the buttons and modifier keys held once the
 // event is taken into account. A press of the same button in the same
 // window, within the double-click time (by the host's time of the presses,
@@ -20,6 +21,7 @@
 #include "host_access.h"
 #include "key_state.h"
 #include "pointer.h"
+#include "scroll_bars.h"
 #include "window_geometry.h"
 #include "window_table.h"
 #include "window_tree.h"
@@ -72,6 +74,15 @@ LPARAM PackPoint(int32_t x, int32_t y) {
     return MAKELPARAM(static_cast<WORD>(x), static_cast<WORD>(y));
 }
 
+// Whether the pointer is on a top-level window's scroll bars: inside its
+// native window, outside its client area.
+bool OnScrollBars(const Window& window, const HostEvent& event) {
+    const PixelRect inside = InsideFrameOnScreen(window);
+    const bool inNativeWindow =
+        event.x >= 0 && event.y >= 0 && event.x < inside.right - inside.left && event.y < inside.bottom - inside.top;
+    return inNativeWindow && (event.x >= window.client.width || event.y >= window.client.height);
+}
+
 // The press's message: a double click when it repeats the last press.
 UINT PressMessage(const Window& target, const ButtonMessages& messages, POINT screen, uint64_t now) {
     LastPress& last = Last();
@@ -113,10 +124,22 @@ void ApplyMouseEvent(Window& window, const HostEvent& event) {
     }
     const Window* target = FindWindowRecord(CaptureWindow());
     if (target == nullptr) {
-        // The child under the pointer; on its border, the non-client form
-        // of the message, at the screen position, says it is there.
         const POINT inTop{event.x, event.y};
         target = &WindowAt(window, inTop);
+        if (target == &window && OnScrollBars(window, event)) {
+            // The left button's and the moves' non-client messages there.
+            const int hit = HitScrollBars(window, inTop);
+            const UINT nonClient = event.kind == HostEvent::Kind::MouseMove ? WM_NCMOUSEMOVE
+                                   : event.button != MouseButton::Left     ? 0
+                                   : event.kind == HostEvent::Kind::ButtonDown ? WM_NCLBUTTONDOWN
+                                                                               : WM_NCLBUTTONUP;
+            if (hit != HTNOWHERE && nonClient != 0) {
+                PostMessageA(window.handle, nonClient, static_cast<WPARAM>(hit), PackPoint(screen.x, screen.y));
+            }
+            return;
+        }
+        // The child under the pointer; on its border, the non-client form
+        // of the message, at the screen position, says it is there.
         if (!InClientArea(*target, inTop)) {
             if (const UINT nonClient = NonClientMessage(event.kind == HostEvent::Kind::ButtonDown ? messages.down
                                                                                                   : message)) {
