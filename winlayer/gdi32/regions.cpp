@@ -82,18 +82,29 @@ void UpdateClip(DeviceContext& dc) {
     dc.clip = dc.clipRegion ? Region::Combine(dc.visible, *dc.clipRegion, RegionOp::And) : dc.visible;
 }
 
-// Paints the region's pixels inside the context's clip with `brush`.
+// Paints the region's pixels inside the context's clip with `brush`. Under
+// a mapping, the region is in logical units: each of its rectangles is
+// painted with its corners mapped and put in order, as on the platform.
 bool Paint(HDC hdc, const Region& shape, HBRUSH brushHandle) {
     winlayer::gdi::Target target{};
     DeviceContext* dc = nullptr;
     if (!winlayer::gdi::Resolve(hdc, target, &dc)) {
         return false;
     }
-    if (const std::optional<winlayer::Brush> brush = winlayer::gdi::BrushOnContext(brushHandle, *dc)) {
+    const std::optional<winlayer::Brush> brush = winlayer::gdi::BrushOnContext(brushHandle, *dc);
+    if (!brush) {
+        return true;
+    }
+    if (target.toDevice.Identity()) {
         const Region painted = Region::Combine(shape, target.clip, RegionOp::And);
         for (const PixelRect& rect : painted.Rects()) {
             winlayer::FillArea(*target.surface, std::span<const PixelRect>(&rect, 1), rect, *brush);
         }
+        return true;
+    }
+    for (const PixelRect& rect : shape.Rects()) {
+        const POINT a = target.Device(rect.left, rect.top), b = target.Device(rect.right, rect.bottom);
+        winlayer::FillArea(*target.surface, target.clip.Rects(), Ordered(a.x, a.y, b.x, b.y), *brush);
     }
     return true;
 }
