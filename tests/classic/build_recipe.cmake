@@ -1,9 +1,12 @@
 # Configures and builds the classic programs' project (recipe/) in BINARY
-# with the given compilers; fails with the build's output when either fails.
+# with the given compilers, leaving out the Wayland and SDL2 hosts as a
+# program for X11 alone would; fails with the build's output when either
+# fails.
 foreach(step configure build)
   if(step STREQUAL "configure")
     set(command ${CMAKE_COMMAND} -S ${SOURCE}/tests/classic/recipe -B ${BINARY} -DPELLOMA_SOURCE=${SOURCE}
-                -DCMAKE_BUILD_TYPE=Release -DCMAKE_C_COMPILER=${C_COMPILER} -DCMAKE_CXX_COMPILER=${CXX_COMPILER})
+                -DCMAKE_BUILD_TYPE=Release -DWINLAYER_WAYLAND=OFF -DWINLAYER_SDL2=OFF
+                -DCMAKE_C_COMPILER=${C_COMPILER} -DCMAKE_CXX_COMPILER=${CXX_COMPILER})
   else()
     set(command ${CMAKE_COMMAND} --build ${BINARY} -j4)
   endif()

@@ -3,9 +3,14 @@
 #include <winlayer/headless_host.h>
 #ifdef __EMSCRIPTEN__
 #include <winlayer/web_host.h>
-#else
+#endif
+#ifdef WINLAYER_HAS_SDL2
 #include <winlayer/sdl2_host.h>
+#endif
+#ifdef WINLAYER_HAS_WAYLAND
 #include <winlayer/wayland_host.h>
+#endif
+#ifdef WINLAYER_HAS_X11
 #include <winlayer/x11_host.h>
 #endif
 
@@ -26,14 +31,16 @@ std::unique_ptr<Host> OpenDefaultHost(std::string& error) {
     return OpenWebHost(error);
 }
 #else
-bool IsSet(const char* variable) {
+[[maybe_unused]] bool IsSet(const char* variable) {
     const char* value = std::getenv(variable);
     return value != nullptr && value[0] != '\0';
 }
 
 // The native host of the desktop: Wayland's for a Wayland session without
-// an X server, X11's where there is an X display, SDL's elsewhere.
+// an X server, X11's where there is an X display, SDL's elsewhere; of those
+// built, and headless when none is.
 std::unique_ptr<Host> OpenDefaultHost(std::string& error) {
+#ifdef WINLAYER_HAS_WAYLAND
     if (IsSet("WAYLAND_DISPLAY") && !IsSet("DISPLAY")) {
         std::unique_ptr<Host> host = OpenWaylandHost(error);
         if (host == nullptr) {
@@ -41,16 +48,35 @@ std::unique_ptr<Host> OpenDefaultHost(std::string& error) {
         }
         return host;
     }
-    return IsSet("DISPLAY") ? OpenX11Host(error) : OpenSdl2Host(error);
+#endif
+#ifdef WINLAYER_HAS_X11
+    if (IsSet("DISPLAY")) {
+        return OpenX11Host(error);
+    }
+#endif
+#ifdef WINLAYER_HAS_SDL2
+    return OpenSdl2Host(error);
+#elif defined(WINLAYER_HAS_X11)
+    return OpenX11Host(error);
+#elif defined(WINLAYER_HAS_WAYLAND)
+    return OpenWaylandHost(error);
+#else
+    return OpenHeadlessHost(error);
+#endif
 }
 #endif
 
 constexpr HostOption kHosts[] = {
 #ifdef __EMSCRIPTEN__
     {"web", OpenWebHost},
-#else
+#endif
+#ifdef WINLAYER_HAS_X11
     {"x11", OpenX11Host},
+#endif
+#ifdef WINLAYER_HAS_SDL2
     {"sdl2", OpenSdl2Host},
+#endif
+#ifdef WINLAYER_HAS_WAYLAND
     {"wayland", OpenWaylandHost},
 #endif
     {"headless", OpenHeadlessHost},
