@@ -25,8 +25,17 @@ using winlayer::gdi::Vertices;
 
 // An ellipse whose PS_INSIDEFRAME pen is wider than its box is drawn as the
 // rectangle, as on the platform; so is one two pixels or fewer across or down
-// (RasterRoundedBox), whatever its size.
+// (RasterRoundedBox), whatever its size. Under a mapping it is the rounded
+// box whose corner is its width and height mapped from the origin, which
+// can be a pixel smaller than its mapped box, as on the platform.
 BOOL WINAPI Ellipse(HDC hdc, int left, int top, int right, int bottom) {
+    const DeviceContext* context = winlayer::gdi::FindContext(hdc);
+    if (context != nullptr && !winlayer::gdi::LogicalToDevice(context->mapping).Identity()) {
+        const auto side = [](int from, int to) {
+            return static_cast<int>(static_cast<uint32_t>(to) - static_cast<uint32_t>(from));
+        };
+        return RoundRect(hdc, left, top, right, bottom, side(left, right), side(top, bottom));
+    }
     return DrawShape(hdc, left, top, right, bottom,
                      [](Canvas& surface, winlayer::ClipRects clip, const Figure& figure,
                         const winlayer::ShapeStyle& style) {
