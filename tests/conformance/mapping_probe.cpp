@@ -416,6 +416,20 @@ void Text(HWND hwnd, HDC dc, const Grid& g, const char* name) {
         const HFONT created = f.height != 0 ? CreateFontIndirectA(&font) : nullptr;
         const HGDIOBJ oldFont = created != nullptr ? SelectObject(dc, created) : nullptr;
         SetBkMode(dc, TRANSPARENT);
+        if (created != nullptr) {
+            TEXTMETRICA tm{};
+            SIZE extent{};
+            INT width = 0;
+            GetTextMetricsA(dc, &tm);
+            GetTextExtentPoint32A(dc, "Map 42", 6, &extent);
+            GetCharWidth32A(dc, 'M', 'M', &width);
+            std::printf("%s metrics: height %ld ascent %ld descent %ld leading %ld average %ld widest %ld"
+                        " extent %ld %ld width %d\n",
+                        name, static_cast<long>(tm.tmHeight), static_cast<long>(tm.tmAscent),
+                        static_cast<long>(tm.tmDescent), static_cast<long>(tm.tmInternalLeading),
+                        static_cast<long>(tm.tmAveCharWidth), static_cast<long>(tm.tmMaxCharWidth),
+                        static_cast<long>(extent.cx), static_cast<long>(extent.cy), width);
+        }
         const BOOL drawn = TextOutA(dc, g.X(5), g.Y(50), "Map 42", 6);
         if (created != nullptr) {
             SelectObject(dc, oldFont);

@@ -99,4 +99,31 @@ std::optional<Transform> Transform::Inverse() const {
     return Transform{invert(x, double(y.scale) / determinant), invert(y, double(x.scale) / determinant)};
 }
 
+namespace {
+
+int32_t Magnitude(double value) {
+    const double rounded = std::fabs(std::floor(value + 0.5));
+    return rounded <= 2147483647.0 ? static_cast<int32_t>(rounded) : INT32_MAX;
+}
+
+}  // namespace
+
+int32_t LogicalLengths::X(int64_t pixels) const {
+    return Magnitude(double(pixels) * x);
+}
+
+int32_t LogicalLengths::Y(int64_t pixels) const {
+    return Magnitude(double(pixels) * y);
+}
+
+LogicalLengths LengthsOf(const Mapping& mapping) {
+    const std::optional<Transform> inverse = LogicalToDevice(mapping).Inverse();
+    return inverse ? LogicalLengths{inverse->x.scale, inverse->y.scale} : LogicalLengths{};
+}
+
+int32_t DeviceSize(const Axis& axis, int32_t length) {
+    const int32_t magnitude = Magnitude(std::fabs(double(length)) * std::fabs(double(axis.scale)));
+    return length < 0 ? -magnitude : magnitude;
+}
+
 }  // namespace winlayer::gdi

@@ -58,4 +58,20 @@ struct Transform {
 
 Transform LogicalToDevice(const Mapping& mapping);
 
+// Lengths in pixels as logical units, as the platform reports a font's
+// metrics and a text's extent: times the inverse's scale, rounded, their
+// magnitude (a mapping without an inverse leaves them as they are).
+struct LogicalLengths {
+    double x = 1, y = 1;
+
+    int32_t X(int64_t pixels) const;
+    int32_t Y(int64_t pixels) const;
+};
+
+LogicalLengths LengthsOf(const Mapping& mapping);
+
+// A logical length in pixels, as the platform sizes a font: times the
+// scale, rounded, with the length's sign.
+int32_t DeviceSize(const Axis& axis, int32_t length);
+
 }  // namespace winlayer::gdi

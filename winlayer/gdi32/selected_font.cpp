@@ -1,7 +1,5 @@
 #include "selected_font.h"
 
-#include <algorithm>
-#include <cstdint>
 #include <cstring>
 
 namespace winlayer::gdi {
@@ -20,20 +18,6 @@ fonts::FontRequest RequestOf(const LOGFONTA& logFont) {
     return request;
 }
 
-namespace {
-
-// A logical size in pixels along one axis, keeping its sign (a negative
-// height is the em, a positive one the cell).
-int32_t DeviceSize(const Transform& toDevice, int32_t size, bool vertical) {
-    const POINT origin = toDevice.Apply(0, 0);
-    const POINT end = vertical ? toDevice.Apply(0, size) : toDevice.Apply(size, 0);
-    const int64_t length = vertical ? int64_t{end.y} - origin.y : int64_t{end.x} - origin.x;
-    const int64_t magnitude = std::min<int64_t>(length < 0 ? -length : length, INT32_MAX);
-    return static_cast<int32_t>(size < 0 ? -magnitude : magnitude);
-}
-
-}  // namespace
-
 std::shared_ptr<const fonts::Font> SelectedFont(const DeviceContext& dc) {
     const Font* font = FindFont(dc.font);
     if (font == nullptr) {
@@ -42,8 +26,8 @@ std::shared_ptr<const fonts::Font> SelectedFont(const DeviceContext& dc) {
     fonts::FontRequest request = RequestOf(font->logFont);
     // Sizes are logical units: the font is made at their size in pixels.
     if (const Transform toDevice = LogicalToDevice(dc.mapping); !toDevice.Identity()) {
-        request.height = DeviceSize(toDevice, request.height, true);
-        request.width = DeviceSize(toDevice, request.width, false);
+        request.height = DeviceSize(toDevice.y, request.height);
+        request.width = DeviceSize(toDevice.x, request.width);
     }
     return fonts::OpenFont(request);
 }

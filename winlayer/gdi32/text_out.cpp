@@ -13,9 +13,15 @@
 
 namespace winlayer::gdi {
 
-std::shared_ptr<const fonts::Font> FontOfContext(HDC hdc) {
+std::shared_ptr<const fonts::Font> FontOfContext(HDC hdc, LogicalLengths* lengths) {
     const DeviceContext* dc = FindContext(hdc);
-    return dc != nullptr ? SelectedFont(*dc) : nullptr;
+    if (dc == nullptr) {
+        return nullptr;
+    }
+    if (lengths != nullptr) {
+        *lengths = LengthsOf(dc->mapping);
+    }
+    return SelectedFont(*dc);
 }
 
 PlacedLine PlaceRun(const fonts::Font& font, std::string_view text, int64_t left, int64_t top) {

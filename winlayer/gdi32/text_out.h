@@ -4,6 +4,7 @@
 #pragma once
 
 #include "../fonts/font_engine.h"
+#include "mapping.h"
 #include "raster/text_raster.h"
 
 #include <windows.h>
@@ -16,8 +17,9 @@
 namespace winlayer::gdi {
 
 // The context's selected font; null (ERROR_INVALID_HANDLE) for a handle
-// that is no device context.
-std::shared_ptr<const fonts::Font> FontOfContext(HDC hdc);
+// that is no device context. With `lengths`, also how its pixels measure in
+// the context's logical units.
+std::shared_ptr<const fonts::Font> FontOfContext(HDC hdc, LogicalLengths* lengths = nullptr);
 
 // The text's characters at the font's advances from `left`, on the cell
 // whose top is `top`; its width is the sum of the advances.
