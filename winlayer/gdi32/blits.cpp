@@ -22,20 +22,22 @@ using winlayer::gdi::Target;
 
 namespace {
 
-// The pixels of a blit from logical (x, y) across w and down h: its corners
-// mapped, and a negative extent in pixels reaching back from the pixel
-// after the starting one, so that the starting pixel is the last one
-// covered, as the platform takes it.
-PixelRect BlitArea(const Target& target, int x, int y, int w, int h) {
-    const POINT start = target.Device(x, y);
-    const POINT end = target.Device(int64_t{x} + w, int64_t{y} + h);
+// The pixels of a blit between logical corners (x0, y0) and (x1, y1): the
+// corners mapped, and an extent that is negative in pixels reaching back
+// from the pixel after the starting one, so that the starting pixel is the
+// last one covered, as the platform takes it.
+PixelRect BlitArea(const Target& target, int64_t x0, int64_t y0, int64_t x1, int64_t y1) {
+    if (!target.toDevice.Identity()) {
+        const POINT start = target.Device(x0, y0), end = target.Device(x1, y1);
+        x0 = start.x, y0 = start.y, x1 = end.x, y1 = end.y;
+    }
     const auto span = [](int64_t from, int64_t to, int64_t& low, int64_t& high) {
         low = to < from ? to + 1 : from;
         high = to < from ? from + 1 : to;
     };
     int64_t left = 0, right = 0, top = 0, bottom = 0;
-    span(start.x, end.x, left, right);
-    span(start.y, end.y, top, bottom);
+    span(x0, x1, left, right);
+    span(y0, y1, top, bottom);
     const auto clamp = [](int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); };
     return {clamp(left), clamp(top), clamp(right), clamp(bottom)};
 }
@@ -66,10 +68,7 @@ void Invert(const Target& target, const PixelRect& area) {
 // takes them: a rectangle whose right is left of its left (or bottom above
 // its top) fills the pixels from its right to its left, shifted by one.
 PixelRect RectArea(const Target& target, const RECT& r) {
-    const auto difference = [](LONG high, LONG low) {
-        return static_cast<int>(static_cast<uint32_t>(high) - static_cast<uint32_t>(low));
-    };
-    return BlitArea(target, r.left, r.top, difference(r.right, r.left), difference(r.bottom, r.top));
+    return BlitArea(target, r.left, r.top, r.right, r.bottom);
 }
 
 }  // namespace
@@ -95,7 +94,7 @@ BOOL WINAPI PatBlt(HDC hdc, int x, int y, int w, int h, DWORD rop) {
     if (!Resolve(hdc, target, &dc)) {
         return FALSE;
     }
-    const PixelRect area = BlitArea(target, x, y, w, h);
+    const PixelRect area = BlitArea(target, x, y, int64_t{x} + w, int64_t{y} + h);
     switch (rop) {
     case PATCOPY:
         if (const std::optional<winlayer::Brush> brush = BrushOnContext(static_cast<HBRUSH>(dc->brush), *dc)) {
