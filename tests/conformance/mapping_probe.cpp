@@ -10,6 +10,7 @@
 
 #include <climits>
 #include <cstdio>
+#include <initializer_list>
 
 namespace {
 
@@ -397,26 +398,22 @@ void Shapes(HDC dc, const Grid& g) {
     DeleteObject(green);
 }
 
-// Text at a point of the grid, in a font of a logical size: where its ink
-// starts and the rows it covers (the edges of glyphs are smoothed under
-// Wine, so not its pixels, nor its right end). The stock font, whose
-// width is given, is drawn but not compared: how the platform scales a
-// font's width under a mapping is not yet followed.
+// Text in a font of a logical size: its metrics; TextOutA at a point of
+// the grid, and DrawTextA's answers in a rectangle of the grid (its lines go
+// down the window whichever way y runs); for each, where the ink starts and
+// the rows it covers (the edges of glyphs are smoothed under Wine, so not
+// its pixels, nor its right end).
 void Text(HWND hwnd, HDC dc, const Grid& g, const char* name) {
-    const struct {
-        const char* name;
-        int height;
-    } fonts[] = {{"created", -12 * g.m.scaleY}, {"stock", 0}};
-    for (const auto& f : fonts) {
+    for (const bool drawText : {false, true}) {
         Clear(hwnd);
         Apply(dc, g.m);
         LOGFONTA font{};
-        font.lfHeight = f.height;
+        font.lfHeight = -12 * g.m.scaleY;
         lstrcpyA(font.lfFaceName, "Liberation Sans");
-        const HFONT created = f.height != 0 ? CreateFontIndirectA(&font) : nullptr;
-        const HGDIOBJ oldFont = created != nullptr ? SelectObject(dc, created) : nullptr;
+        const HFONT created = CreateFontIndirectA(&font);
+        const HGDIOBJ oldFont = SelectObject(dc, created);
         SetBkMode(dc, TRANSPARENT);
-        if (created != nullptr) {
+        if (!drawText) {
             TEXTMETRICA tm{};
             SIZE extent{};
             INT width = 0;
@@ -429,28 +426,38 @@ void Text(HWND hwnd, HDC dc, const Grid& g, const char* name) {
                         static_cast<long>(tm.tmDescent), static_cast<long>(tm.tmInternalLeading),
                         static_cast<long>(tm.tmAveCharWidth), static_cast<long>(tm.tmMaxCharWidth),
                         static_cast<long>(extent.cx), static_cast<long>(extent.cy), width);
+            std::printf("%s textout: %d\n", name, TextOutA(dc, g.X(5), g.Y(50), "Map 42", 6));
+        } else {
+            RECT box{g.X(5), g.Y(10), g.X(95), g.Y(90)};
+            RECT measured = box;
+            const int height = DrawTextA(dc, "Two\nlines", -1, &measured, DT_CALCRECT);
+            std::printf("%s drawtext calcrect: %d %ld %ld %ld %ld\n", name, height, static_cast<long>(measured.left),
+                        static_cast<long>(measured.top), static_cast<long>(measured.right),
+                        static_cast<long>(measured.bottom));
+            std::printf("%s drawtext: %d", name, DrawTextA(dc, "Two\nlines", -1, &box, DT_RIGHT));
+            std::printf(" %d\n", DrawTextA(dc, "Mid", -1, &box, DT_CENTER | DT_VCENTER | DT_SINGLELINE));
         }
-        const BOOL drawn = TextOutA(dc, g.X(5), g.Y(50), "Map 42", 6);
-        if (created != nullptr) {
-            SelectObject(dc, oldFont);
-            DeleteObject(created);
-        }
+        SelectObject(dc, oldFont);
+        DeleteObject(created);
         ResetMapping(dc);
         const HDC reader = GetDC(hwnd);
-        int left = kClientWidth, top = kClientHeight, right = -1, bottom = -1;
+        int left = kClientWidth, top = kClientHeight, bottom = -1;
         for (int y = 0; y < kClientHeight; ++y) {
             for (int x = 0; x < kClientWidth; ++x) {
                 if (GetPixel(reader, x, y) != RGB(255, 255, 255)) {
                     left = x < left ? x : left;
-                    right = x > right ? x : right;
                     top = y < top ? y : top;
                     bottom = y > bottom ? y : bottom;
                 }
             }
         }
         ReleaseDC(hwnd, reader);
-        if (f.height != 0) {
-            std::printf("%s text: %d ink from %d rows %d-%d\n", name, drawn, left, top, bottom);
+        // DrawTextA's leftmost ink is the smoothed end of a line placed from
+        // the right where x runs leftwards: only its rows are compared.
+        if (drawText) {
+            std::printf("%s drawtext ink: rows %d-%d\n", name, top, bottom);
+        } else {
+            std::printf("%s textout ink: from %d rows %d-%d\n", name, left, top, bottom);
         }
     }
 }

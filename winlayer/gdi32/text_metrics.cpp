@@ -15,8 +15,9 @@ using winlayer::gdi::SwapField;
 // Sizes are in the context's logical units, each measure converted on its
 // own (so the ascent and descent need not add up to the height).
 BOOL WINAPI GetTextMetricsA(HDC hdc, LPTEXTMETRICA lptm) {
-    winlayer::gdi::LogicalLengths to{};
-    const auto font = winlayer::gdi::FontOfContext(hdc, &to);
+    winlayer::gdi::Mapping mapping;
+    const auto font = winlayer::gdi::FontOfContext(hdc, &mapping);
+    const winlayer::gdi::LogicalLengths to = winlayer::gdi::LengthsOf(mapping);
     if (font == nullptr || lptm == nullptr) {
         return FALSE;
     }
@@ -48,8 +49,9 @@ int WINAPI GetTextFaceA(HDC hdc, int c, LPSTR lpName) {
 }
 
 BOOL WINAPI GetTextExtentPoint32A(HDC hdc, LPCSTR lpString, int c, LPSIZE psizl) {
-    winlayer::gdi::LogicalLengths to{};
-    const auto font = winlayer::gdi::FontOfContext(hdc, &to);
+    winlayer::gdi::Mapping mapping;
+    const auto font = winlayer::gdi::FontOfContext(hdc, &mapping);
+    const winlayer::gdi::LogicalLengths to = winlayer::gdi::LengthsOf(mapping);
     if (font == nullptr || c < 0 || psizl == nullptr || (c > 0 && lpString == nullptr)) {
         return FALSE;
     }
@@ -70,8 +72,9 @@ BOOL WINAPI GetCharWidth32A(HDC hdc, UINT iFirst, UINT iLast, INT* lpBuffer) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
     }
-    winlayer::gdi::LogicalLengths to{};
-    const auto font = winlayer::gdi::FontOfContext(hdc, &to);
+    winlayer::gdi::Mapping mapping;
+    const auto font = winlayer::gdi::FontOfContext(hdc, &mapping);
+    const winlayer::gdi::LogicalLengths to = winlayer::gdi::LengthsOf(mapping);
     if (font == nullptr) {
         return FALSE;
     }

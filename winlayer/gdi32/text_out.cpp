@@ -13,13 +13,13 @@
 
 namespace winlayer::gdi {
 
-std::shared_ptr<const fonts::Font> FontOfContext(HDC hdc, LogicalLengths* lengths) {
+std::shared_ptr<const fonts::Font> FontOfContext(HDC hdc, Mapping* mapping) {
     const DeviceContext* dc = FindContext(hdc);
     if (dc == nullptr) {
         return nullptr;
     }
-    if (lengths != nullptr) {
-        *lengths = LengthsOf(dc->mapping);
+    if (mapping != nullptr) {
+        *mapping = dc->mapping;
     }
     return SelectedFont(*dc);
 }
