@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
-"""Times every drawing function with hostile arguments (bench/hostile_calls.cpp)
-on winlayer's headless host and, built for Windows, under Wine, and prints
-the table: the worst single call per function on winlayer, over several runs
-(median and range), with Wine's time for the same call and Wine's own worst.
+"""Times every drawing and region function with hostile arguments
+(bench/hostile_calls.cpp) on winlayer's headless host and, built for
+Windows, under Wine, and prints the table: the worst single call per
+function on winlayer, over several runs (median and range), with Wine's time
+for the same call and Wine's own worst.
 
     bench/hostile_table.py LINUX_HOSTILE_CALLS WINE WINDOWS_HOSTILE_CALLS_EXE [--runs N] [--limit S]
-                           [--functions Ellipse,Arc,...]
+                           [--functions Ellipse,CombineRgn,...]
 
 A call that has not returned after --limit seconds (the first one of a
 process STARTUP seconds more) is recorded as longer than that and the run
@@ -21,15 +22,23 @@ import sys
 import tempfile
 import time
 
-FUNCTIONS = ["Ellipse", "Rectangle", "RoundRect", "Arc", "Chord", "Pie", "Polygon", "Polyline", "LineTo"]
-CASES = 9 * 8  # pens x boxes, as in hostile_calls.cpp
 STARTUP = 30  # seconds a process may take to start before its first call
 
 
-def run_function(command, env, function, limit):
-    """{(pen, box): ms} for one function; a call past the limit is stuck."""
+def list_cases(command, env):
+    """{function: [(pen or variant, box), ...]} in the order the program times them."""
+    out = subprocess.run(command, env=dict(env, HOSTILE_LIST="1"), stdout=subprocess.PIPE,
+                         stderr=subprocess.DEVNULL, text=True, check=True).stdout
+    cases = {}
+    for function, variant, box in (line.split() for line in out.splitlines()):
+        cases.setdefault(function, []).append((variant, box))
+    return cases
+
+
+def run_function(command, env, function, cases, limit):
+    """{(pen or variant, box): ms} for one function; a call past the limit is stuck (None)."""
     times, start = {}, 0
-    while start < CASES:
+    while start < len(cases):
         run_env = dict(env, HOSTILE_FUNCTION=function, HOSTILE_FROM=str(start))
         with tempfile.TemporaryFile("w+") as out:
             process = subprocess.Popen(command, env=run_env, stdout=out, stderr=subprocess.DEVNULL, text=True)
@@ -46,30 +55,14 @@ def run_function(command, env, function, limit):
                     stuck = True
             out.seek(0)
             lines = [line.split() for line in out.read().splitlines() if line.startswith(function + " ")]
-        for _, pen, box, ms in lines:
-            times[(int(pen), box)] = float(ms)
+        for _, variant, box, ms in lines:
+            times[(variant, box)] = float(ms)
         start += len(lines)
         if stuck or process.returncode != 0:
-            if start < CASES:
-                times[("stuck", start)] = None
+            if start < len(cases):
+                times[cases[start]] = None
             start += 1
     return times
-
-
-def case_name(index):
-    pens = [0, 1, 100, 600, 1 << 16, 1 << 20, 1 << 26, 1 << 30, 2**31 - 1]
-    boxes = ["small", "window", "2000", "65536", "far", "far-wide", "half-int", "int"]
-    return pens[index // len(boxes)], boxes[index % len(boxes)]
-
-
-def normalise(times):
-    out = {}
-    for key, ms in times.items():
-        if key[0] == "stuck":
-            out[case_name(key[1])] = None
-        else:
-            out[key] = ms
-    return out
 
 
 def worst(times):
@@ -101,7 +94,7 @@ def main():
     parser.add_argument("windows")
     parser.add_argument("--runs", type=int, default=3)
     parser.add_argument("--limit", type=float, default=20.0)
-    parser.add_argument("--functions", default=",".join(FUNCTIONS), help="comma-separated, all by default")
+    parser.add_argument("--functions", help="comma-separated, all by default")
     args = parser.parse_args()
     tmp = tempfile.mkdtemp(prefix="hostile-")
     xvfb, display = start_xvfb(tmp)
@@ -109,12 +102,14 @@ def main():
         linux_env = dict(os.environ, WINLAYER_HOST="headless")
         wine_env = dict(os.environ, DISPLAY=display, WINEPREFIX=os.path.join(tmp, "wine"), WINEDEBUG="-all",
                         XDG_RUNTIME_DIR=tmp)
-        print("| function | winlayer's worst call (pen, box) | winlayer ms, median [range] | Wine ms, same call |"
-              " Wine's worst call | Wine ms |")
+        cases = list_cases([args.linux], linux_env)
+        print("| function | winlayer's worst call (pen or variant, box) | winlayer ms, median [range] |"
+              " Wine ms, same call | Wine's worst call | Wine ms |")
         print("|---|---|---|---|---|---|")
-        for function in args.functions.split(","):
-            ours = [normalise(run_function([args.linux], linux_env, function, args.limit)) for _ in range(args.runs)]
-            theirs = normalise(run_function([args.wine, args.windows], wine_env, function, args.limit))
+        for function in args.functions.split(",") if args.functions else cases:
+            ours = [run_function([args.linux], linux_env, function, cases[function], args.limit)
+                    for _ in range(args.runs)]
+            theirs = run_function([args.wine, args.windows], wine_env, function, cases[function], args.limit)
             # The call worst in the median over the runs.
             merged = {key: (None if any(r.get(key) is None for r in ours)
                             else statistics.median(r[key] for r in ours)) for key in ours[0]}

@@ -6,13 +6,16 @@ pixman renderer) in its own private Xvfb, and writes its section of
 docs/performance.md.
 
     bench/wayland_side_by_side.py PROGRAM [--floor PATH] [--rounds N] [--seconds N]
-                                  [--variant LABEL:NAME=VALUE ...] [--stall-seconds N]
+                                  [--variant LABEL:NAME=VALUE ...] [--other LABEL=PROGRAM ...]
+                                  [--stall-seconds N]
 
 Each round starts both sessions, then both clients (the order alternates
 from round to round), and measures them over the same seconds while the two
 sessions trade two pairs of CPUs every 0.5 s, so that neither has the
 better CPUs for longer. A variant runs the program with one more
-environment variable in rounds of its own, against a floor of its own.
+environment variable in rounds of its own, against a floor of its own; an
+other program (another build of it, such as an earlier revision's) runs
+the same way.
 
 Counted: only the process trees this script launched: the client and its
 descendants, and weston and its descendants (its desktop shell). CPU is
@@ -27,11 +30,12 @@ Then a stalled compositor: both westons are stopped (SIGSTOP) for 15 ms
 every 100 ms while each client logs its requests (WAYLAND_DEBUG), and the
 commits of its window's surface and the buffers it made are counted against
 the ticks that passed: with two buffers a tick that finds both held is
-lost, with a third it is not."""
+lost (merged into the next commit), with a third it is not."""
 
 import argparse
 import os
 import re
+import shlex
 import signal
 import statistics
 import subprocess
@@ -199,14 +203,18 @@ def round_of(program, floor, env, seconds, number):
 
 def surface_counts(log_path, size):
     """Commits of the surface that gets the most of them (the window's), and
-    buffers made at the window's size."""
+    buffers made for the window: at least the client area's size (a frame
+    the client draws itself makes them larger), which leaves out the
+    cursor's."""
     commits, buffers = {}, 0
     with open(log_path, errors="replace") as f:
         for line in f:
             found = re.search(r"-> (wl_surface@\d+)\.commit\(\)", line)
             if found:
                 commits[found.group(1)] = commits.get(found.group(1), 0) + 1
-            elif f"create_buffer(new id wl_buffer@" in line and f", {size[0]}, {size[1]}, " in line:
+                continue
+            made = re.search(r"create_buffer\(new id wl_buffer@\d+, \d+, (\d+), (\d+), ", line)
+            if made and int(made.group(1)) >= size[0] and int(made.group(2)) >= size[1]:
                 buffers += 1
     return max(commits.values(), default=0), buffers
 
@@ -269,7 +277,7 @@ def table(label, pairs):
 
 
 def stall_table(results):
-    lines = ["| client | ticks | commits of the window | lost | buffers made at the window's size |",
+    lines = ["| client | ticks | commits of the window | lost | buffers made for the window |",
              "|---|---|---|---|---|"]
     for label, r in zip(("ours", "minimal client"), results):
         lines.append(f"| {label} | {r['ticks']:.0f} | {r['commits']} | {max(0, r['ticks'] - r['commits']):.0f} | "
@@ -291,35 +299,41 @@ def main():
     parser.add_argument("--seconds", type=float, default=8.0)
     parser.add_argument("--variant", action="append", default=[],
                         help="LABEL:NAME=VALUE, the program with one more environment variable")
+    parser.add_argument("--other", action="append", default=[],
+                        help="LABEL=PROGRAM, another build of the program measured the same way")
     parser.add_argument("--stall-seconds", type=float, default=5.0)
     parser.add_argument("--out", default=os.path.join(HERE, "..", "docs"))
     args = parser.parse_args()
     measured = revision()
-    variants = [("ours", {})]
+    variants = [("ours", {}, args.program)]
     for text in args.variant:
         label, assignment = text.split(":", 1)
         name, value = assignment.split("=", 1)
-        variants.append((label, {name: value}))
+        variants.append((label, {name: value}, args.program))
+    for text in args.other:
+        label, program = text.split("=", 1)
+        variants.append((label, {}, program))
 
     load_before = load()
-    collected = {label: [] for label, _ in variants}
+    collected = {label: [] for label, _, _ in variants}
     size = None
     for number in range(args.rounds):
-        for label, env in variants:
-            ours, floor, size = round_of(args.program, args.floor, env, args.seconds, number)
+        for label, env, program in variants:
+            ours, floor, size = round_of(program, args.floor, env, args.seconds, number)
             collected[label].append((ours, floor))
             print(f"round {number + 1}, {label}: ours {ours}, floor {floor}", flush=True)
     stall = stalled(args.program, args.floor, args.stall_seconds) if args.stall_seconds > 0 else None
     load_after = load()
 
-    tables = [f"{label}{', ' + next(iter(env)) + '=' + next(iter(env.values())) if env else ''}:\n\n"
-              + table(label, collected[label]) for label, env in variants]
+    tables = [f"{label}{', ' + next(iter(env)) + '=' + next(iter(env.values())) if env else ''}"
+              f"{', `' + program + '`' if program != args.program else ''}:\n\n"
+              + table(label, collected[label]) for label, env, program in variants]
     text = "\n\n".join(tables)
     if stall:
         text += (f"\n\nBoth westons stopped for {STALL_MS} ms every {STALL_EVERY_MS} ms over "
                  f"{args.stall_seconds:g} s:\n\n" + stall_table(stall))
     print(text)
-    command = "bench/wayland_side_by_side.py " + " ".join(sys.argv[1:])
+    command = "bench/wayland_side_by_side.py " + " ".join(shlex.quote(a) for a in sys.argv[1:])
     section = (
         f"{SECTION}\n\n"
         "The program on winlayer's Wayland host and the minimal client (`bench/wayland_floor.c`: a plain "
@@ -328,6 +342,11 @@ def main():
         "pixman) in its own Xvfb, the two sessions trading two pairs of CPUs every 0.5 s. "
         f"Median of {args.rounds} rounds (which client starts first alternates), range in brackets, "
         f"{args.seconds:g} s each, window {size[0]}x{size[1]}. Written by the script.\n\n"
+        "Weston offers no xdg-decoration, so the program's window has a frame drawn on the client's side "
+        "(winlayer's own classic frame since this measurement's revision, libdecor's before); the minimal "
+        "client has none. When the compositor holds both buffers at a commit, the host makes a third (freed "
+        "after a second of commits that did not need it); a tick that finds all three held is merged into "
+        "the next commit. The stalled run below counts both.\n\n"
         f"Command: `{command}`\n\nRevision: `{measured}`\n\n"
         f"Machine: {cpu_model()}, {os.cpu_count()} CPUs, shared; load average {load_before} before, "
         f"{load_after} after\n\n{text}\n\n"

@@ -32,12 +32,10 @@ ensure_packages() {
         --no-install-recommends "${missing[@]}" >/dev/null
 }
 
-# libdecor's cairo plugin draws window decorations on Wayland at run time;
 # fontconfig, FreeType and the free faces are winlayer's text.
 BUILD_PACKAGES=(cmake make g++ pkg-config libsdl2-dev libx11-dev
     libfontconfig-dev libfreetype-dev fonts-liberation2 fonts-dejavu-core
-    libwayland-dev libwayland-bin wayland-protocols libdecor-0-dev libxkbcommon-dev
-    libdecor-0-plugin-1-cairo
+    libwayland-dev libwayland-bin wayland-protocols libxkbcommon-dev
     libxcb1-dev libxcb-shm0-dev libxcb-xkb-dev libxkbcommon-x11-dev)
 TEST_PACKAGES=(libgtest-dev googletest libbenchmark-dev python3
     g++-mingw-w64-i686-posix gcc-mingw-w64-i686-posix binutils-mingw-w64-i686

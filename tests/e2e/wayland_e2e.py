@@ -45,11 +45,16 @@ class Client:
         return False
 
     def title_bar_button(self, number):
-        """Clicks a button of the decoration's title bar, counted from the
-        right (close, maximise, minimise), each 32 pixels wide."""
+        """Clicks a button of the window's caption, counted from the right
+        (close, maximise, minimise): the classic 16 x 14 buttons, the
+        rightmost 2 pixels inside the frame's edge (4 pixels, none when
+        maximised), so that these points are on the same button either way.
+        The pointer then goes to the output's top-left corner, which is on
+        the desktop or, once the window is maximised, on its caption: never
+        over the client area that the next look reads."""
         left, top, width, _ = self.area
-        self.session.click(left + width - 16 - 32 * number, top - 12)
-        self.park_pointer()
+        self.session.click(left + width - (9, 26, 42)[number], top - 10)
+        self.session.move_pointer(2, 2)
 
     def shot(self):
         return self.session.screenshot(self.area)

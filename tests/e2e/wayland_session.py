@@ -178,27 +178,35 @@ def waiting_for_events(pid):
 
 def client_area(shot):
     """The client area in a shot of the output: (left, top, width, height),
-    or None. Its topmost row of the longest white run is its top edge
-    (white wherever the ball is not); it runs down as long as its left and
-    right columns hold the scene's colours. Only white, red and green
-    pixels hold 0xff bytes, so runs of them are runs of white pixels."""
+    or None. Its top edge is a row's white run (white wherever the ball is
+    not) that runs down, as long as its left and right columns hold the
+    scene's colours, over the largest area; a frame's white highlight line
+    runs down no further than itself. Only white, red and green pixels hold
+    0xff bytes, so runs of them are runs of white pixels."""
     width, height, rows = shot
-    best = None
+    scene = {b"\xff\xff\xff", b"\xff\x00\x00", b"\x00\xff\x00"}
+
+    def extent(left, top, run):
+        right = left + run - 1
+        bottom = top
+        while bottom + 1 < height and rows[bottom + 1][3 * left:3 * left + 3] in scene and \
+                rows[bottom + 1][3 * right:3 * right + 3] in scene:
+            bottom += 1
+        return bottom - top + 1
+
+    best, best_area = None, 0
+    covered = {}  # runs already measured from a row above: (left, run) -> last row
     for y in range(height):
         for match in WHITE_RUN.finditer(rows[y]):
             start, end = -(-match.start() // 3), match.end() // 3
-            if best is None or end - start > best[2]:
-                best = (start, y, end - start)
-    if best is None or best[2] < 50:
-        return None
-    left, top, run = best
-    right = left + run - 1
-    scene = {b"\xff\xff\xff", b"\xff\x00\x00", b"\x00\xff\x00"}
-    bottom = top
-    while bottom + 1 < height and rows[bottom + 1][3 * left:3 * left + 3] in scene and \
-            rows[bottom + 1][3 * right:3 * right + 3] in scene:
-        bottom += 1
-    return left, top, run, bottom - top + 1
+            run = end - start
+            if run < 50 or covered.get((start, run), -1) >= y:
+                continue
+            tall = extent(start, y, run)
+            covered[(start, run)] = y + tall - 1
+            if run * tall > best_area:
+                best, best_area = (start, y, run, tall), run * tall
+    return best
 
 
 class _XImage(ctypes.Structure):

@@ -217,13 +217,21 @@ TEST_F(ShellTest, AClassAlreadyRegisteredShowsTheMessageAndExitsWithOne) {
     taken.lpfnWndProc = DefWindowProcA;
     taken.lpszClassName = "Pelloma";
     ASSERT_NE(RegisterClassA(&taken), 0);
+    // The box is the layer's own window, closed when the script runs out.
+    HWND box = nullptr;
+    char caption[32] = "";
+    host->Run(1, [&] {
+        box = FindWindowA("#32770", nullptr);
+        GetWindowTextA(box, caption, sizeof caption);
+    });
+    testing::internal::CaptureStderr();
     EXPECT_EQ(RunProgram(), 1);
-    ASSERT_EQ(host->MessageBoxes().size(), 1u);
-    EXPECT_EQ(host->MessageBoxes()[0].text, "Program requires Windows NT!");
-    EXPECT_EQ(host->MessageBoxes()[0].caption, "Pelloma");
-    EXPECT_EQ(host->MessageBoxes()[0].type, static_cast<unsigned>(MB_ICONERROR));
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("Pelloma: Program requires Windows NT!\n"), std::string::npos) << said;
+    ASSERT_NE(box, nullptr);
+    EXPECT_STREQ(caption, "Pelloma");
     EXPECT_EQ(host->OpenWindowCount(), 0u);
-    EXPECT_TRUE(seen.empty()) << "no window was created";
+    EXPECT_EQ(window, box) << "no window but the box was created";
 }
 
 TEST_F(ShellTest, AWindowThatCannotBeCreatedExitsWithOneWithoutALoop) {

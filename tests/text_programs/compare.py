@@ -1,23 +1,31 @@
 #!/usr/bin/env python3
-"""Each text program's Linux build (on winlayer's X11 host) and Windows
-build (under Wine), shown in one private X session and compared in
-screenshots: the lines of text must lie on the same rows and start at the
+"""Each text program's Linux build (on winlayer's hosts) and Windows build
+(under Wine, in a private X session) compared in screenshots: the lines of text must lie on the same rows and start at the
 same columns (within the two pixels the faces' glyph shapes may differ
 by), and every pixel outside the lines' boxes must be the same.
 
-    compare.py LINUX_DIR WINE WINDOWS_DIR PROGRAM...
-Exit 77 (skipped) when the Linux programs have not been built."""
+    compare.py [--host x11|wayland|web|web-page-thread]... LINUX_DIR WINE WINDOWS_DIR PROGRAM...
+
+Each host named shows the Linux build, judged against one screenshot of
+the Windows build: winlayer's X11 host in the X session Wine shows in, its
+Wayland host on weston, and the web build (LINUX_DIR then holds a page per
+program) in headless Chromium, the program in a worker, or on the page's
+thread in a browser made to lack OffscreenCanvas. Exit 77 (skipped) when the Linux programs
+have not been built."""
 
 import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "e2e"))
-from program_pair import compare_builds  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "web"))
+from program_pair import compare_builds, on_x11  # noqa: E402
+from wayland_shots import WaylandShots  # noqa: E402
 
-TITLES = {"text_lines": "Text lines", "text_centred": "Text centred"}
+TITLES = {"text_lines": "Text lines", "text_centred": "Text centred", "device_report": "Device report"}
 # The colours the programs paint that are no text.
 NOT_TEXT = {(255, 255, 255), (255, 0, 0), (0, 255, 0), (255, 255, 192)}
 SLACK = 2  # pixels a line's edge may move with the face's glyph shapes
+SIZE = (400, 300)  # every text program's client area
 
 
 def text_lines(shot):
@@ -64,5 +72,35 @@ def compare(name, ours, theirs):
     return problems
 
 
+def main(argv):
+    hosts = []
+    closing = []
+    while argv[1] == "--host":
+        name = argv[2]
+        del argv[1:3]
+        if name == "x11":
+            hosts.append(("X11", on_x11))
+        elif name == "wayland":
+            shots = WaylandShots()
+            hosts.append(("Wayland", shots))
+            closing.append(shots)
+        elif name in ("web", "web-page-thread"):
+            # Selenium, in Debian's python3 alone.
+            from page_shots import PageShots
+            from web_e2e import NO_OFFSCREEN_CANVAS
+            if name == "web":
+                shots = PageShots(SIZE)
+                hosts.append(("the web page", shots))
+            else:
+                shots = PageShots(SIZE, thread="page", before_load=NO_OFFSCREEN_CANVAS)
+                hosts.append(("the web page, on its own thread", shots))
+            closing.append(shots)
+    try:
+        return compare_builds(argv, "text programs", lambda program: (TITLES[program], ()), compare, hosts)
+    finally:
+        for shots in closing:
+            shots.close()
+
+
 if __name__ == "__main__":
-    sys.exit(compare_builds(sys.argv, "text programs", lambda program: (TITLES[program], ()), compare))
+    sys.exit(main(sys.argv))

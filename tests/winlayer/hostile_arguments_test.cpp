@@ -172,6 +172,49 @@ TEST_F(HostileArgumentsTest, AHostMoveOfAPopUpAsTallAsIntWraps) {
     EXPECT_EQ(r.window.bottom, static_cast<LONG>(static_cast<uint32_t>(INT_MAX) + 19u));
 }
 
+// An elliptic region leaves out its box's last column and row by 32-bit
+// sums that wrap: a box with no width at INT_MIN reaches round to INT_MAX
+// (the boxes and kinds Wine gives).
+TEST_F(HostileArgumentsTest, EllipticRegionsWrapTheirLastColumnAndRowAsUnderWine) {
+    const struct {
+        RECT box;
+        int kind;
+        RECT want;
+    } cases[] = {
+        {{0, INT_MIN, 10, INT_MIN}, SIMPLEREGION, {0, INT_MIN, 9, INT_MAX}},
+        {{INT_MIN, 0, INT_MIN, 10}, SIMPLEREGION, {INT_MIN, 0, INT_MAX, 9}},
+        {{INT_MIN, INT_MIN, INT_MIN, INT_MIN}, SIMPLEREGION, {INT_MIN, INT_MIN, INT_MAX, INT_MAX}},
+        {{INT_MIN, INT_MIN, INT_MIN + 1, INT_MIN + 1}, NULLREGION, {0, 0, 0, 0}},
+        {{INT_MIN, 0, INT_MIN + 2, 10}, SIMPLEREGION, {INT_MIN, 0, INT_MIN + 1, 9}},
+        {{INT_MAX, 0, INT_MAX, 10}, SIMPLEREGION, {INT_MAX - 1, 0, INT_MAX, 9}},
+    };
+    for (const auto& c : cases) {
+        const HRGN region = CreateEllipticRgn(c.box.left, c.box.top, c.box.right, c.box.bottom);
+        RECT box{};
+        EXPECT_EQ(GetRgnBox(region, &box), c.kind) << c.box.left << " " << c.box.top;
+        EXPECT_EQ(box.left, c.want.left) << c.box.left << " " << c.box.top;
+        EXPECT_EQ(box.top, c.want.top) << c.box.left << " " << c.box.top;
+        EXPECT_EQ(box.right, c.want.right) << c.box.left << " " << c.box.top;
+        EXPECT_EQ(box.bottom, c.want.bottom) << c.box.left << " " << c.box.top;
+        DeleteObject(region);
+    }
+}
+
+// A host's pointer far outside the window: the screen position and the
+// client coordinates wrap in 32 bits, and the message keeps their low words.
+TEST_F(HostileArgumentsTest, PointerPositionsFarOutsideWrap) {
+    const HWND window = Window(WS_POPUP | WS_VISIBLE, 100, 50, 300, 200);
+    host->PointerMove(0, INT_MAX, INT_MIN + 3);
+    MSG msg{};
+    ASSERT_TRUE(PeekMessageA(&msg, window, WM_MOUSEMOVE, WM_MOUSEMOVE, PM_REMOVE));
+    EXPECT_EQ(LOWORD(msg.lParam), 0xFFFF);
+    EXPECT_EQ(HIWORD(msg.lParam), 3);
+    POINT cursor{};
+    GetCursorPos(&cursor);
+    EXPECT_EQ(cursor.x, INT_MIN + 99);
+    EXPECT_EQ(cursor.y, INT_MIN + 53);
+}
+
 // Every figure with pens up to 2^31-1 wide, on small boxes, boxes larger
 // than the window and boxes far away: each call ends (a hang fails the test
 // by its time-out) and, where the pen reaches the window, paints it.

@@ -1,6 +1,7 @@
 // Polygons and wide-pen paths on a bare surface: exact edges at the ends of
 // the coordinate range, the fill rules, and mixing where strokes overlap.
 #include "winlayer/gdi32/raster/polygon_raster.h"
+#include "winlayer/gdi32/raster/polygon_scan.h"
 
 #include <gtest/gtest.h>
 
@@ -60,6 +61,36 @@ TEST(PolygonRaster, EdgesBillionsLongStayExact) {
               "rr....\n"
               "rrr...\n"
               "rrrr..\n");
+}
+
+// Rows asked for one after another step each crossing on from the row
+// above; rows asked for apart work each one out afresh. Both give the same
+// spans, for edges of every slope and billions of pixels long.
+TEST(PolygonRaster, RowsInTurnAndRowsApartGiveTheSameSpans) {
+    const std::vector<std::vector<Vertex>> polygons = {
+        {{INT_MIN, INT_MIN}, {INT_MAX - 1, INT_MAX - 1}, {INT_MIN, INT_MAX - 1}},
+        {{150, -2000000000}, {179, 2000000000}, {-1030000000, 54}, {1970000000, 54}, {121, 110}},
+        {{-7, -3}, {400, 1}, {5, 900}, {-300, 17}, {33, -600}, {34, 700}},
+    };
+    for (size_t p = 0; p < polygons.size(); ++p) {
+        for (const FillRule rule : {FillRule::Alternate, FillRule::Winding}) {
+            winlayer::PolygonScan inTurn(rule), apart(rule);
+            inTurn.AddContour(polygons[p]);
+            apart.AddContour(polygons[p]);
+            std::vector<winlayer::Span> spans, expected;
+            for (int64_t y = -1000; y < 1000; ++y) {
+                inTurn.Row(y, spans);
+                if (y % 3 == 0) {
+                    apart.Row(y, expected);
+                    ASSERT_EQ(spans.size(), expected.size()) << p << " row " << y;
+                    for (size_t i = 0; i < spans.size(); ++i) {
+                        EXPECT_EQ(spans[i].first, expected[i].first) << p << " row " << y;
+                        EXPECT_EQ(spans[i].last, expected[i].last) << p << " row " << y;
+                    }
+                }
+            }
+        }
+    }
 }
 
 TEST(PolygonRaster, WindingFillsWhereEdgesWindTwiceAndAlternateDoesNot) {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <random>
 #include <vector>
 
 namespace {
@@ -63,6 +64,37 @@ TEST(RegionCombine, ExtremeCoordinates) {
     Region moved(PixelRect{INT32_MAX - 5, 0, INT32_MAX, 5});
     moved.Offset(10, 0);
     EXPECT_EQ(moved.Bounds(), (PixelRect{INT32_MIN + 4, 0, INT32_MIN + 9, 5})) << "wrapped round";
+}
+
+// Regions already in bands combine by walking their bands together; any
+// other list of rectangles by sweeping its rows. Both give the same bands,
+// for every operation, from random overlapping rectangles near each other
+// and far apart (seeded, so a failure repeats).
+TEST(RegionCombine, BandedAndUnorderedInputsGiveTheSameBands) {
+    std::mt19937 random(19);
+    const auto rects = [&](int count, int spread) {
+        Region region;
+        for (int i = 0; i < count; ++i) {
+            const int x = static_cast<int>(random() % spread) - spread / 2, y = static_cast<int>(random() % spread) - spread / 2;
+            region.Add({x, y, x + 1 + static_cast<int>(random() % 40), y + 1 + static_cast<int>(random() % 40)});
+        }
+        return region;
+    };
+    for (int round = 0; round < 200; ++round) {
+        const Region a = rects(1 + round % 9, round % 2 == 0 ? 60 : 400).Banded();
+        const Region b = rects(1 + round % 7, round % 3 == 0 ? 60 : 2000).Banded();
+        const Region unorderedA = Region::FromDisjoint(a.Rects()), unorderedB = Region::FromDisjoint(b.Rects());
+        for (const RegionOp op : {RegionOp::And, RegionOp::Or, RegionOp::Xor, RegionOp::Diff}) {
+            const std::vector<PixelRect> merged = Region::Combine(a, b, op).Rects();
+            EXPECT_EQ(merged, Region::Combine(unorderedA, unorderedB, op).Rects()) << round << " " << static_cast<int>(op);
+            EXPECT_EQ(merged, Region::Combine(a, unorderedB, op).Rects()) << round << " " << static_cast<int>(op);
+        }
+        const PixelRect window{-20, -10, 30, 25};
+        Region clippedA = a, clippedUnordered = unorderedA;
+        clippedA.IntersectWith(window);
+        clippedUnordered.IntersectWith(window);
+        EXPECT_EQ(clippedA.Rects(), clippedUnordered.Banded().Rects()) << round;
+    }
 }
 
 class RegionApiTest : public GdiTest {};

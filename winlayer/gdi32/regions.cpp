@@ -2,6 +2,7 @@
 // operations on them, the clip a device context takes from one, and the
 // fills that paint them. A region holds its pixels in bands
 // (Region::Combine), so two regions of the same pixels compare equal.
+#include "../geometry/int32_arithmetic.h"
 #include "dc_brush.h"
 #include "objects.h"
 #include "raster/ellipse_shape.h"
@@ -50,30 +51,27 @@ int32_t Reached(int64_t v) {
     return static_cast<int32_t>(std::clamp(v, -kShapeReach, kShapeReach));
 }
 
-// One rectangle a row for the spans of rows, then banded.
-Region FromRows(std::vector<PixelRect> rows) {
-    return Region::FromDisjoint(std::move(rows)).Banded();
-}
-
 // The ellipse in the box less its last column and row (a box one pixel
-// across or down reaching back one more), as Wine makes it.
+// across or down reaching back one more, in 32-bit wrapping arithmetic), as
+// Wine makes it.
 Region EllipseRegion(PixelRect box) {
-    box = Ordered(box.left, box.top, box.right - 1, box.bottom - 1);
+    box = Ordered(box.left, box.top, winlayer::WrapSub(box.right, 1), winlayer::WrapSub(box.bottom, 1));
     const int64_t width = int64_t{box.right} - box.left, height = int64_t{box.bottom} - box.top;
     if (width <= 2 || height <= 2 || width > winlayer::kMaxOutlineSide || height > winlayer::kMaxOutlineSide) {
         return Region(box);
     }
     const winlayer::EllipseShape& shape = winlayer::ShapeOfRoundedBox(width, height, width, height, 0);
-    std::vector<PixelRect> rows;
+    winlayer::BandWriter bands;
     for (size_t i = 0; i < shape.rows.size(); ++i) {
         const winlayer::Span& fill = shape.rows[i].fill;
         const int64_t y = box.top + shape.firstRow + static_cast<int64_t>(i);
         if (!fill.Empty() && y >= -kShapeReach && y < kShapeReach) {
-            rows.push_back({Reached(box.left + fill.first), static_cast<int32_t>(y), Reached(box.left + fill.last + 1),
-                            static_cast<int32_t>(y + 1)});
+            const std::pair<int32_t, int32_t> columns{Reached(box.left + fill.first), Reached(box.left + fill.last + 1)};
+            bands.Add(static_cast<int32_t>(y), static_cast<int32_t>(y + 1),
+                      std::span(&columns, columns.first < columns.second ? 1 : 0));
         }
     }
-    return FromRows(std::move(rows));
+    return bands.Take();
 }
 
 // The pen's clip: what the window shows of the context, within the
@@ -82,10 +80,33 @@ void UpdateClip(DeviceContext& dc) {
     dc.clip = dc.clipRegion ? Region::Combine(dc.visible, *dc.clipRegion, RegionOp::And) : dc.visible;
 }
 
-// Paints the region's pixels inside the context's clip with `brush`. Under
-// a mapping, the region is in logical units: each of its rectangles is
-// painted with its corners mapped and put in order, as on the platform.
-bool Paint(HDC hdc, const Region& shape, HBRUSH brushHandle) {
+// The logical units whose pixels can land in the clip: its bounds mapped
+// back, a unit wider each way for the rounding; every unit when the mapping
+// has no inverse or the bounds map past int.
+PixelRect LogicalView(const winlayer::gdi::Target& target) {
+    const PixelRect bounds = target.clip.Bounds();
+    const std::optional<winlayer::gdi::Transform> toLogical = target.toDevice.Inverse();
+    const PixelRect all{INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX};
+    if (!toLogical) {
+        return all;
+    }
+    const POINT a = toLogical->Apply(bounds.left, bounds.top), b = toLogical->Apply(bounds.right, bounds.bottom);
+    if (a.x == INT32_MIN || a.y == INT32_MIN || b.x == INT32_MIN || b.y == INT32_MIN) {
+        return all;
+    }
+    const auto grown = [](int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); };
+    const PixelRect view = Ordered(a.x, a.y, b.x, b.y);
+    return {grown(int64_t{view.left} - 1), grown(int64_t{view.top} - 1), grown(int64_t{view.right} + 1),
+            grown(int64_t{view.bottom} + 1)};
+}
+
+// Paints with `brush` the pixels of the region `shape(view)` gives inside
+// the context's clip, `view` being the part of the region's units the clip
+// can show. Under a mapping the region is in logical units: each of its
+// rectangles is painted with its corners mapped and put in order, as on the
+// platform.
+template <class Shape>
+bool Paint(HDC hdc, HBRUSH brushHandle, Shape&& shape) {
     winlayer::gdi::Target target{};
     DeviceContext* dc = nullptr;
     if (!winlayer::gdi::Resolve(hdc, target, &dc)) {
@@ -96,17 +117,41 @@ bool Paint(HDC hdc, const Region& shape, HBRUSH brushHandle) {
         return true;
     }
     if (target.toDevice.Identity()) {
-        const Region painted = Region::Combine(shape, target.clip, RegionOp::And);
+        const Region painted = Region::Combine(shape(target.clip.Bounds()), target.clip, RegionOp::And);
         for (const PixelRect& rect : painted.Rects()) {
             winlayer::FillArea(*target.surface, std::span<const PixelRect>(&rect, 1), rect, *brush);
         }
         return true;
     }
-    for (const PixelRect& rect : shape.Rects()) {
+    const PixelRect view = LogicalView(target);
+    const Region seen = Region::Combine(shape(view), Region(view), RegionOp::And);
+    for (const PixelRect& rect : seen.Rects()) {
         const POINT a = target.Device(rect.left, rect.top), b = target.Device(rect.right, rect.bottom);
         winlayer::FillArea(*target.surface, target.clip.Rects(), Ordered(a.x, a.y, b.x, b.y), *brush);
     }
     return true;
+}
+
+int32_t Clamped(int64_t v) {
+    return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
+}
+
+// The region less itself moved w pixels in from either side and h from
+// above and below, inside `view`: each moved copy is cut to the part that
+// lands in the view before it moves, so the cost follows what can be seen.
+// Coordinates moved past the range of int leave the region.
+Region Frame(const Region& region, int32_t w, int32_t h, const PixelRect& view) {
+    const Region seen = Region::Combine(region, Region(view), RegionOp::And);
+    Region inside = seen;
+    for (const auto& [dx, dy] : {std::pair{int64_t{w}, int64_t{0}}, std::pair{-int64_t{w}, int64_t{0}},
+                                 std::pair{int64_t{0}, int64_t{h}}, std::pair{int64_t{0}, -int64_t{h}}}) {
+        const PixelRect from{Clamped(view.left - dx), Clamped(view.top - dy), Clamped(view.right - dx),
+                             Clamped(view.bottom - dy)};
+        Region moved = Region::Combine(region, Region(from), RegionOp::And);
+        moved.Offset(static_cast<int32_t>(dx), static_cast<int32_t>(dy));
+        inside = Region::Combine(inside, moved, RegionOp::And);
+    }
+    return Region::Combine(seen, inside, RegionOp::Diff);
 }
 
 }  // namespace
@@ -179,19 +224,20 @@ HRGN WINAPI CreatePolygonRgn(const POINT* pptl, int cPoint, int iMode) {
     }
     winlayer::PolygonScan scan(iMode == WINDING ? winlayer::FillRule::Winding : winlayer::FillRule::Alternate);
     scan.AddContour(vertices);
-    std::vector<PixelRect> rows;
+    winlayer::BandWriter bands;
     std::vector<winlayer::Span> spans;
+    winlayer::Intervals columns;
     for (int64_t y = std::max(scan.Top(), -kShapeReach); y < std::min(scan.Bottom(), kShapeReach); ++y) {
         scan.Row(y, spans);
+        columns.clear();
         for (const winlayer::Span& span : spans) {
-            if (!span.Empty()) {
-                rows.push_back({Reached(span.first), static_cast<int32_t>(y), Reached(span.last + 1),
-                                static_cast<int32_t>(y + 1)});
+            if (const int32_t left = Reached(span.first), right = Reached(span.last + 1); left < right) {
+                columns.emplace_back(left, right);
             }
         }
+        bands.Add(static_cast<int32_t>(y), static_cast<int32_t>(y + 1), columns);
     }
-    std::erase_if(rows, [](const PixelRect& r) { return r.Empty(); });
-    return InsertRegion(FromRows(std::move(rows)));
+    return InsertRegion(bands.Take());
 }
 
 // The destination takes the combination (or a copy of the first source);
@@ -281,7 +327,7 @@ BOOL WINAPI FillRgn(HDC hdc, HRGN hrgn, HBRUSH hbr) {
     if (region == nullptr || !winlayer::gdi::IsBrushHandle(hbr)) {
         return FALSE;
     }
-    return Paint(hdc, region->shape, hbr) ? TRUE : FALSE;
+    return Paint(hdc, hbr, [&](const PixelRect&) -> const Region& { return region->shape; }) ? TRUE : FALSE;
 }
 
 // FillRgn with the selected brush.
@@ -291,7 +337,9 @@ BOOL WINAPI PaintRgn(HDC hdc, HRGN hrgn) {
     if (dc == nullptr || region == nullptr) {
         return FALSE;
     }
-    return Paint(hdc, region->shape, static_cast<HBRUSH>(dc->brush)) ? TRUE : FALSE;
+    return Paint(hdc, static_cast<HBRUSH>(dc->brush), [&](const PixelRect&) -> const Region& { return region->shape; })
+               ? TRUE
+               : FALSE;
 }
 
 // The region less itself moved w pixels in from either side and h from
@@ -301,11 +349,5 @@ BOOL WINAPI FrameRgn(HDC hdc, HRGN hrgn, HBRUSH hbr, int w, int h) {
     if (region == nullptr || !winlayer::gdi::IsBrushHandle(hbr) || w < 0 || h < 0) {
         return FALSE;
     }
-    Region inside = region->shape;
-    for (const auto& [dx, dy] : {std::pair{w, 0}, std::pair{-w, 0}, std::pair{0, h}, std::pair{0, -h}}) {
-        Region moved = region->shape;
-        moved.Offset(dx, dy);
-        inside = Region::Combine(inside, moved, RegionOp::And);
-    }
-    return Paint(hdc, Region::Combine(region->shape, inside, RegionOp::Diff), hbr) ? TRUE : FALSE;
+    return Paint(hdc, hbr, [&](const PixelRect& view) { return Frame(region->shape, w, h, view); }) ? TRUE : FALSE;
 }

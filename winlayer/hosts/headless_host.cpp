@@ -300,8 +300,4 @@ void HeadlessHost::WaitForEvents(std::optional<uint64_t> deadlineMs, std::vector
     FireDue(events);
 }
 
-void HeadlessHost::ShowMessageBox(const char* caption, const char* text, unsigned type) {
-    messageBoxes_.push_back(MessageBoxRecord{caption, text, type});
-}
-
 }  // namespace winlayer::headless

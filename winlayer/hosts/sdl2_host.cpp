@@ -210,16 +210,6 @@ public:
 
     void Sleep(uint32_t ms) override { SDL_Delay(ms); }
 
-    void ShowMessageBox(const char* caption, const char* text, unsigned type) override {
-        Uint32 flags = SDL_MESSAGEBOX_INFORMATION;
-        if ((type & 0xF0) == MB_ICONERROR) {
-            flags = SDL_MESSAGEBOX_ERROR;
-        } else if ((type & 0xF0) == MB_ICONWARNING) {
-            flags = SDL_MESSAGEBOX_WARNING;
-        }
-        SDL_ShowSimpleMessageBox(flags, caption, text, nullptr);
-    }
-
 private:
     void RequestClose(std::vector<HostEvent>& events) const {
         for (const auto& [id, window] : windows_) {

@@ -19,7 +19,7 @@
 //   Present             no: nothing is shown
 //   WaitForEvents       sleeps in poll() on the close-signal pipe until the
 //                       deadline or a close signal
-//   ShowMessageBox      a line on stderr
+//   ShowMessageBox      the default: the layer draws the box in a window
 //   Screen              the default: 1920 x 1080, all work area
 //   PlaceWindow         takes the size; no position
 //   Sleep               the default: real time
@@ -141,12 +141,9 @@ public:
         }
     }
 
-    // MessageBoxA's box: modal, back when the user has answered. `type` is
-    // the MB_* flags; a host that cannot show one tells the user otherwise.
-    void ShowMessageBox(const char* caption, const char* text, unsigned type) override {
-        (void)type;
-        std::fprintf(stderr, "%s: %s\n", caption != nullptr ? caption : "", text != nullptr ? text : "");
-    }
+    // ShowMessageBox (optional): the layer draws MessageBoxA's box in a
+    // window of its own; only a host with no room for a second window
+    // shows the text itself and returns true.
 
     // Screen (optional): the primary screen, its work area (less panels and
     // docks) and the bounding box of all screens, in the program's pixels;

@@ -1,13 +1,15 @@
 // Presentation for the Wayland host: wl_shm buffers of the window's size in
 // XRGB8888, which is the back buffer's own pixel layout, so a changed
-// rectangle is copied row by row with memcpy.
+// rectangle is copied row by row with memcpy. Where the host draws the
+// window's frame, a buffer holds the frame's picture around the back buffer.
 //
 // Each commit goes into a buffer the compositor is not holding; the others
 // remember the rectangles they missed and get them too the next time they
 // are written, so each ends up with the whole picture. Two buffers take
 // turns while the compositor releases the shown one soon after the next
-// commit; when it is slow and holds both at a commit, a third is made (and
-// kept) rather than the frame waiting. A buffer of the
+// commit; when it is slow and holds both at a commit, a third is made
+// rather than the frame waiting, and freed after a second of commits that
+// did not need it. A buffer of the
 // wrong size (the window was resized) is replaced when it is free, and
 // starts out missing everything. Damage is sent in buffer coordinates
 // (wl_surface.damage_buffer), for the changed rectangles only; a compositor
@@ -24,6 +26,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace winlayer::wayland {
@@ -98,12 +101,52 @@ void ShmBuffers::Free(Buffer& buffer) {
     buffer.owner = owner;
 }
 
-bool ShmBuffers::Commit(wl_surface* surface, const Surface& from, std::span<const PixelRect> changed,
+namespace {
+
+// Copies [x0, x1) of buffer row y from where the picture has it: the frame's
+// rows above and below the client area, its one side row beside it, the
+// back buffer inside.
+void CopyRow(uint32_t* to, const Picture& picture, int32_t y, int32_t x0, int32_t x1) {
+    const FrameEdges& e = picture.edges;
+    const int32_t clientBottom = e.top + picture.client.Height();
+    const auto copy = [to](const uint32_t* from, int32_t a, int32_t b) {
+        if (a < b) {
+            std::memcpy(to + a, from + a, static_cast<size_t>(b - a) * sizeof(uint32_t));
+        }
+    };
+    if (picture.frame == nullptr) {
+        copy(picture.client.Row(y), x0, x1);
+        return;
+    }
+    if (y < e.top || y >= clientBottom) {
+        copy(picture.frame->Row(y < e.top ? y : y - picture.client.Height() + 1), x0, x1);
+        return;
+    }
+    const int32_t clientRight = e.left + picture.client.Width();
+    const uint32_t* side = picture.frame->Row(e.top);
+    copy(side, x0, std::min(x1, e.left));
+    const int32_t a = std::max(x0, e.left);
+    const int32_t b = std::min(x1, clientRight);
+    if (a < b) {
+        std::memcpy(to + a, picture.client.Row(y - e.top) + (a - e.left), static_cast<size_t>(b - a) * sizeof(uint32_t));
+    }
+    copy(side, std::max(x0, clientRight), x1);
+}
+
+}  // namespace
+
+bool ShmBuffers::Commit(wl_surface* surface, const Picture& picture, std::span<const PixelRect> changed,
                            int32_t padding) {
+    const int32_t width = picture.Width();
+    const int32_t height = picture.Height();
+    if (picture.frame != nullptr && (picture.frame->Width() != width ||
+                                     picture.frame->Height() != picture.edges.top + 1 + picture.edges.bottom)) {
+        return false;
+    }
     // A busy buffer of the old size is simply let go: destroying a wl_buffer
     // the compositor still shows is allowed, and it keeps what it last drew.
     for (Buffer& buffer : buffers_) {
-        if (buffer.buffer != nullptr && (buffer.width != from.Width() || buffer.height != from.Height())) {
+        if (buffer.buffer != nullptr && (buffer.width != width || buffer.height != height)) {
             Free(buffer);
         }
     }
@@ -122,20 +165,23 @@ bool ShmBuffers::Commit(wl_surface* surface, const Surface& from, std::span<cons
             target = &buffer;
         }
     }
-    if (target == nullptr || (target->buffer == nullptr && !Allocate(*target, from.Width(), from.Height()))) {
+    if (target == nullptr || (target->buffer == nullptr && !Allocate(*target, width, height))) {
         return false;
     }
+    // The third buffer goes once a second of commits has not needed it.
+    Buffer& third = buffers_.back();
+    if (target == &third) {
+        commitsWithoutThird_ = 0;
+    } else if (third.buffer != nullptr && !third.busy && ++commitsWithoutThird_ >= kThirdKeptCommits) {
+        Free(third);
+    }
 
-    const PixelRect bounds = from.Bounds();
+    const PixelRect bounds{0, 0, width, height};
     const auto copy = [&](const PixelRect& rect) {
         const PixelRect part = Intersect(rect, bounds);
-        if (part.Empty()) {
-            return;
-        }
-        const size_t bytes = static_cast<size_t>(part.right - part.left) * 4;
         for (int32_t y = part.top; y < part.bottom; ++y) {
-            std::memcpy(target->pixels + static_cast<size_t>(y) * static_cast<size_t>(target->width) + part.left,
-                        from.Row(y) + part.left, bytes);
+            CopyRow(target->pixels + static_cast<size_t>(y) * static_cast<size_t>(width), picture, y, part.left,
+                    part.right);
         }
     };
     // What this buffer missed and what changed now overlap often; RectList

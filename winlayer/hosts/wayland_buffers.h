@@ -2,6 +2,7 @@
 #pragma once
 
 #include <winlayer/surface.h>
+#include <winlayer/window_frame.h>
 
 #include <array>
 #include <cstddef>
@@ -15,6 +16,17 @@ struct wl_surface;
 
 namespace winlayer::wayland {
 
+// What a window's buffers show: its back buffer, inside the frame's picture
+// (WindowFrame::Picture) when the host draws the frame itself.
+struct Picture {
+    const Surface& client;
+    const Surface* frame = nullptr;
+    FrameEdges edges;  // all 0 without a frame
+
+    int32_t Width() const { return client.Width() + edges.left + edges.right; }
+    int32_t Height() const { return client.Height() + edges.top + edges.bottom; }
+};
+
 class ShmBuffers {
 public:
     // `released` runs when the compositor hands a buffer back.
@@ -23,12 +35,13 @@ public:
     ShmBuffers(const ShmBuffers&) = delete;
     ShmBuffers& operator=(const ShmBuffers&) = delete;
 
-    // Copies the changed rectangles of `from` (and whatever that buffer
-    // missed while the compositor had it) into a free buffer, attaches it
-    // with damage for just the changed rectangles, each grown by `padding`
-    // pixels, and commits. False when the compositor holds every buffer
-    // (three at most) or shared memory ran out; nothing is committed then.
-    bool Commit(wl_surface* surface, const Surface& from, std::span<const PixelRect> changed, int32_t padding);
+    // Copies the changed rectangles of `picture` (in the buffer's
+    // coordinates, and whatever that buffer missed while the compositor had
+    // it) into a free buffer, attaches it with damage for just the changed
+    // rectangles, each grown by `padding` pixels, and commits. False when
+    // the compositor holds every buffer (three at most) or shared memory ran
+    // out; nothing is committed then.
+    bool Commit(wl_surface* surface, const Picture& picture, std::span<const PixelRect> changed, int32_t padding);
 
 private:
     struct Buffer {
@@ -49,8 +62,11 @@ private:
     wl_shm* shm_;
     std::function<void()> released_;
     // Two in the steady state; the third is made only when the compositor
-    // holds both at a commit.
+    // holds both at a commit, and freed after this many commits that found
+    // one of the other two free.
+    static constexpr int kThirdKeptCommits = 100;
     std::array<Buffer, 3> buffers_;
+    int commitsWithoutThird_ = 0;
 };
 
 }  // namespace winlayer::wayland

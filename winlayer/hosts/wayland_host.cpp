@@ -9,15 +9,16 @@
 // as a line on stderr (there is no dialog without a toolkit).
 // Does not support: window positions (a Wayland client neither sets nor
 // learns them), more than one output.
-// Waiting: one wake-up per tick. Each time the host wakes it reads what the
-// compositor has sent without waiting for more (prepare_read, a poll that
-// does not sleep, read_events, dispatch_pending), then sleeps in poll()
-// until the deadline, the next key repeat (generated here, so it has its own
-// deadline), a close signal or the compositor's next message. After a
-// commit that message is the release of the buffer shown before, which
-// needs no wake-up of its own: that sleep leaves the connection out, for one
-// tick at most, and the release is read when the tick wakes the host.
-// Requests are flushed before every sleep. Round trips happen only while
+// Waiting: one wake-up per tick, three system calls (the poll, one read,
+// one write). The host sleeps in poll() until the deadline, the next key
+// repeat (generated here, so it has its own deadline), a close signal or the
+// compositor's next message, and reads what the compositor has sent when it
+// wakes (prepare_read, poll, read_events, dispatch_pending). After a commit
+// that message is the release of the buffer shown before, which needs no
+// wake-up of its own: that sleep leaves the connection out, for one tick at
+// most, and the release is read when the tick wakes the host. Requests are
+// flushed before every sleep; the close-signal pipe is read only when the
+// poll finds it readable. Round trips happen only while
 // connecting and while a window waits for its first configure.
 // A connection that breaks ends the process with a non-zero status, never a
 // hang or a process without its window.
@@ -30,7 +31,6 @@
 #include "xdg-decoration-unstable-v1-client-protocol.h"
 #include "xdg-shell-client-protocol.h"
 
-#include <libdecor.h>
 #include <wayland-client.h>
 
 #include <poll.h>
@@ -80,9 +80,6 @@ public:
     ~WaylandHost() override {
         windows_.clear();
         seat_.reset();
-        if (connection_.decorator != nullptr) {
-            libdecor_unref(connection_.decorator);
-        }
         if (connection_.decorationManager != nullptr) {
             zxdg_decoration_manager_v1_destroy(connection_.decorationManager);
         }
@@ -135,15 +132,16 @@ public:
             return false;
         }
         if (seatName_ != 0) {
-            auto* seat = static_cast<wl_seat*>(wl_registry_bind(registry_, seatName_, &wl_seat_interface, seatVersion_));
+            connection_.seat =
+                static_cast<wl_seat*>(wl_registry_bind(registry_, seatName_, &wl_seat_interface, seatVersion_));
             seat_ = std::make_unique<Seat>(
-                seat, connection_.compositor, connection_.shm, [this](wl_surface* surface) { return WindowOf(surface); },
-                queued_, [this] { return NowMs(); });
-        }
-        if (connection_.decorationManager == nullptr) {
-            // The compositor leaves decorations to clients.
-            static libdecor_interface decoratorInterface = {.error = &WaylandHost::OnDecoratorError};
-            connection_.decorator = libdecor_new(display_, &decoratorInterface);
+                connection_.seat, connection_.compositor, connection_.shm,
+                [this](wl_surface* surface) { return WindowOf(surface); }, queued_, [this] { return NowMs(); },
+                [this](wl_surface* surface, WaylandWindow::PointerAction action, int32_t& x, int32_t& y,
+                       uint32_t serial) {
+                    WaylandWindow* window = Find(WindowOf(surface));
+                    return window != nullptr && window->FramePointer(action, x, y, serial);
+                });
         }
         connection_.appId = program_invocation_short_name;
         return true;
@@ -191,14 +189,17 @@ public:
     }
 
     void WaitForEvents(std::optional<uint64_t> deadlineMs, std::vector<HostEvent>& events) override {
-        for (;;) {
-            ReadWithoutWaiting();
+        // The connection is read only after a poll: what arrived while the
+        // program ran wakes that poll at once when it is watched, and waits
+        // for the tick when it is not (just after a commit).
+        for (bool read = false;; read = true) {
             if (seat_ != nullptr) {
                 seat_->RepeatDue(NowMs());
             }
             TakeCloseSignals();
             const uint64_t now = NowMs();
-            if (!queued_.empty() || (deadlineMs && *deadlineMs <= now)) {
+            const bool due = deadlineMs && *deadlineMs <= now;
+            if (!queued_.empty() || (due && read)) {
                 break;
             }
             std::optional<uint64_t> wake = deadlineMs;
@@ -206,7 +207,6 @@ public:
                 wake = wake ? std::min(*wake, *repeat) : *repeat;
             }
             const bool releaseDue = connection_.committed;
-            connection_.committed = false;
             if (releaseDue) {
                 wake = std::min(wake.value_or(UINT64_MAX), now + kReleaseWaitMs);
             }
@@ -214,7 +214,12 @@ public:
             if (wake) {
                 timeout = *wake <= now ? 0 : static_cast<int>(std::min<uint64_t>(*wake - now, INT_MAX));
             }
-            SleepFor(timeout, !releaseDue);
+            // A look that does not sleep leaves the release due for the
+            // sleep that follows.
+            if (timeout != 0) {
+                connection_.committed = false;
+            }
+            SleepAndRead(timeout, !releaseDue);
         }
         events.insert(events.end(), queued_.begin(), queued_.end());
         queued_.clear();
@@ -235,10 +240,6 @@ public:
         const int32_t scale = std::max(outputScale_, 1);
         const PixelRect screen{0, 0, outputWidth_ / scale, outputHeight_ / scale};
         return ScreenGeometry{screen, screen, screen};
-    }
-
-    void ShowMessageBox(const char* caption, const char* text, unsigned) override {
-        std::fprintf(stderr, "%s: %s\n", caption != nullptr ? caption : "", text != nullptr ? text : "");
     }
 
 private:
@@ -294,11 +295,6 @@ private:
 
     static void OnPing(void*, xdg_wm_base* wmBase, uint32_t serial) { xdg_wm_base_pong(wmBase, serial); }
 
-    static void OnDecoratorError(libdecor*, libdecor_error, const char* message) {
-        std::fprintf(stderr, "wayland host: libdecor: %s\n", message);
-        std::exit(1);
-    }
-
     WaylandWindow* Find(HostWindow id) const {
         const auto found = windows_.find(id);
         return found == windows_.end() ? nullptr : found->second.get();
@@ -322,8 +318,13 @@ private:
         }
     }
 
-    // A close signal asks every window to close.
+    // A close signal asks every window to close. The pipe is read only
+    // when the last poll found it readable (and once at the start).
     void TakeCloseSignals() {
+        if (!closeSignalReadable_) {
+            return;
+        }
+        closeSignalReadable_ = false;
         if (!TakeCloseSignal()) {
             return;
         }
@@ -332,31 +333,31 @@ private:
         }
     }
 
-    // Reads and dispatches what the compositor has sent, never waiting.
-    void ReadWithoutWaiting() {
+    // Flushes, sleeps up to `timeout` ms, and reads what the compositor has
+    // sent. The poll wakes early for the compositor when `watchConnection`,
+    // whenever requests wait for room to be sent, and for a close signal.
+    // When the connection was left out, the tick reads it anyway: the
+    // buffer release is there by then. Reading never waits (the
+    // connection's reads do not block), so a wake-up for another reason
+    // costs one read that finds nothing.
+    void SleepAndRead(int timeout, bool watchConnection) {
         while (wl_display_prepare_read(display_) != 0) {
             DispatchQueued();
         }
-        pollfd connection{wl_display_get_fd(display_), POLLIN, 0};
-        if (poll(&connection, 1, 0) <= 0 || (connection.revents & (POLLIN | POLLERR | POLLHUP)) == 0) {
-            wl_display_cancel_read(display_);
-            return;
-        }
-        if (wl_display_read_events(display_) < 0) {
-            ConnectionLost(display_);
-        }
-        DispatchQueued();
-    }
-
-    // Flushes and sleeps up to `timeout` ms, waking early for the compositor
-    // when `watchConnection`, whenever requests wait for room to be sent, and
-    // for a close signal.
-    void SleepFor(int timeout, bool watchConnection) {
         const bool blocked = wl_display_flush(display_) < 0 && errno == EAGAIN;
         const short watched = static_cast<short>((watchConnection ? POLLIN : 0) | (blocked ? POLLOUT : 0));
         // poll() leaves out a negative descriptor.
-        pollfd fds[2] = {{watched != 0 ? wl_display_get_fd(display_) : -1, watched, 0}, {CloseSignalFd(), POLLIN, 0}};
-        poll(fds, 2, timeout);
+        const int fd = wl_display_get_fd(display_);
+        pollfd fds[2] = {{watched != 0 ? fd : -1, watched, 0}, {CloseSignalFd(), POLLIN, 0}};
+        const int ready = poll(fds, 2, timeout);
+        closeSignalReadable_ = ready > 0 && (fds[1].revents & POLLIN) != 0;
+        const bool readable = ready > 0 && (fds[0].revents & (POLLIN | POLLERR | POLLHUP)) != 0;
+        if (!readable && watchConnection) {
+            wl_display_cancel_read(display_);
+        } else if (wl_display_read_events(display_) < 0) {
+            ConnectionLost(display_);
+        }
+        DispatchQueued();
     }
 
     wl_display* display_;
@@ -372,6 +373,7 @@ private:
     std::map<HostWindow, std::unique_ptr<WaylandWindow>> windows_;
     HostWindow nextWindow_ = 1;
     std::vector<HostEvent> queued_;
+    bool closeSignalReadable_ = true;
 };
 
 }  // namespace

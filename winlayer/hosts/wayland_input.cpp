@@ -37,8 +37,14 @@ constexpr uint32_t kXkbKeycodeOffset = 8;  // xkb keycode = evdev code + 8
 }  // namespace
 
 Seat::Seat(wl_seat* seat, wl_compositor* compositor, wl_shm* shm, std::function<HostWindow(wl_surface*)> windowOf,
-           std::vector<HostEvent>& events, std::function<uint64_t()> now)
-    : seat_(seat), compositor_(compositor), shm_(shm), windowOf_(std::move(windowOf)), events_(events), now_(std::move(now)) {
+           std::vector<HostEvent>& events, std::function<uint64_t()> now, FramePointer frame)
+    : seat_(seat),
+      compositor_(compositor),
+      shm_(shm),
+      windowOf_(std::move(windowOf)),
+      events_(events),
+      now_(std::move(now)),
+      frame_(std::move(frame)) {
     xkb_ = xkb_context_new(XKB_CONTEXT_NO_FLAGS);
     static const wl_seat_listener listener = {
         .capabilities = &Seat::OnCapabilities,
@@ -140,9 +146,18 @@ void Seat::SetCursor(uint32_t serial) {
     wl_surface_commit(cursorSurface_);
 }
 
-void Seat::PointerEvent(HostEvent::Kind kind, int32_t x, int32_t y) {
+void Seat::PointerEvent(HostEvent::Kind kind, uint32_t serial) {
     const HostWindow window = windowOf_(pointerFocus_);
     if (window == 0) {
+        return;
+    }
+    using Action = WaylandWindow::PointerAction;
+    const Action action = kind == HostEvent::Kind::ButtonDown ? Action::Press
+                          : kind == HostEvent::Kind::ButtonUp ? Action::Release
+                                                              : Action::Move;
+    int32_t x = pointerX_;
+    int32_t y = pointerY_;
+    if (frame_(pointerFocus_, action, x, y, serial)) {
         return;
     }
     HostEvent event{kind, window};
@@ -160,28 +175,33 @@ void Seat::OnPointerEnter(void* data, wl_pointer*, uint32_t serial, wl_surface* 
     self->SetCursor(serial);
     self->pointerX_ = SurfaceCoordinate(x);
     self->pointerY_ = SurfaceCoordinate(y);
-    self->PointerEvent(HostEvent::Kind::MouseMove, self->pointerX_, self->pointerY_);
+    self->PointerEvent(HostEvent::Kind::MouseMove);
 }
 
 void Seat::OnPointerLeave(void* data, wl_pointer*, uint32_t, wl_surface*) {
-    static_cast<Seat*>(data)->pointerFocus_ = nullptr;
+    auto* self = static_cast<Seat*>(data);
+    if (self->pointerFocus_ != nullptr) {
+        int32_t x = self->pointerX_;
+        int32_t y = self->pointerY_;
+        self->frame_(self->pointerFocus_, WaylandWindow::PointerAction::Leave, x, y, 0);
+    }
+    self->pointerFocus_ = nullptr;
 }
 
 void Seat::OnPointerMotion(void* data, wl_pointer*, uint32_t, int32_t x, int32_t y) {
     auto* self = static_cast<Seat*>(data);
     self->pointerX_ = SurfaceCoordinate(x);
     self->pointerY_ = SurfaceCoordinate(y);
-    self->PointerEvent(HostEvent::Kind::MouseMove, self->pointerX_, self->pointerY_);
+    self->PointerEvent(HostEvent::Kind::MouseMove);
 }
 
-void Seat::OnPointerButton(void* data, wl_pointer*, uint32_t, uint32_t, uint32_t button, uint32_t state) {
+void Seat::OnPointerButton(void* data, wl_pointer*, uint32_t serial, uint32_t, uint32_t button, uint32_t state) {
     auto* self = static_cast<Seat*>(data);
     if (button != BTN_LEFT) {
         return;
     }
     const bool pressed = state == WL_POINTER_BUTTON_STATE_PRESSED;
-    self->PointerEvent(pressed ? HostEvent::Kind::ButtonDown : HostEvent::Kind::ButtonUp, self->pointerX_,
-                       self->pointerY_);
+    self->PointerEvent(pressed ? HostEvent::Kind::ButtonDown : HostEvent::Kind::ButtonUp, serial);
 }
 
 void Seat::OnPointerAxis(void*, wl_pointer*, uint32_t, uint32_t, int32_t) {}

@@ -1,6 +1,8 @@
 // Pointer and keyboard of one Wayland seat: see wayland_input.cpp.
 #pragma once
 
+#include "wayland_window.h"
+
 #include <winlayer/host.h>
 
 #include <cstdint>
@@ -22,13 +24,19 @@ struct xkb_state;
 
 namespace winlayer::wayland {
 
+// Offers the pointer on a window's surface to the frame the window draws
+// itself: true when the frame takes it, else (x, y) are made the client
+// area's.
+using FramePointer =
+    std::function<bool(wl_surface*, WaylandWindow::PointerAction, int32_t& x, int32_t& y, uint32_t serial)>;
+
 class Seat {
 public:
     // `windowOf` names the layer's window for one of the host's surfaces (0
-    // for any other surface, such as a decoration's); input is appended to
-    // `events`; `now` is the layer's clock.
+    // for any other surface); input is appended to `events`; `now` is the
+    // layer's clock; `frame` sees the pointer first.
     Seat(wl_seat* seat, wl_compositor* compositor, wl_shm* shm, std::function<HostWindow(wl_surface*)> windowOf,
-         std::vector<HostEvent>& events, std::function<uint64_t()> now);
+         std::vector<HostEvent>& events, std::function<uint64_t()> now, FramePointer frame);
     ~Seat();
     Seat(const Seat&) = delete;
     Seat& operator=(const Seat&) = delete;
@@ -62,7 +70,7 @@ private:
     static void OnRepeatInfo(void* data, wl_keyboard* keyboard, int32_t rate, int32_t delay);
 
     HostEvent KeyEvent(HostEvent::Kind kind, uint32_t key, bool repeat = false) const;
-    void PointerEvent(HostEvent::Kind kind, int32_t x, int32_t y);
+    void PointerEvent(HostEvent::Kind kind, uint32_t serial = 0);
     void SetCursor(uint32_t serial);
 
     wl_seat* seat_;
@@ -71,6 +79,7 @@ private:
     std::function<HostWindow(wl_surface*)> windowOf_;
     std::vector<HostEvent>& events_;
     std::function<uint64_t()> now_;
+    FramePointer frame_;
 
     wl_pointer* pointer_ = nullptr;
     wl_surface* pointerFocus_ = nullptr;

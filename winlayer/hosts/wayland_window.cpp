@@ -1,23 +1,26 @@
-// A Wayland host window: a wl_surface with an xdg_toplevel, made through
-// plain xdg-shell when the compositor draws decorations (it offers
-// xdg-decoration; server-side mode is asked for) and through libdecor
-// otherwise, which draws them on the client's side.
+// A Wayland host window: a wl_surface with an xdg_toplevel. Where the
+// compositor offers xdg-decoration, server-side decorations are asked for;
+// where it has none, or answers that the client decorates, the window draws
+// the classic frame itself (WindowFrame: the layer's GDI), in the same
+// buffers as the client area: the caption's buttons minimise, maximise or
+// restore and close, the caption moves the window (xdg_toplevel.move) and
+// the sizing frame resizes it (xdg_toplevel.resize).
 //
 // Supports: the title and app id; fixed-size windows (minimum and maximum
-// size, no resize capability); configure events as size changes, maximise
+// size, no sizing frame); configure events as size changes, maximise
 // and restore; minimising on request (see MinimizeWatch: xdg-shell cannot
 // report it); hiding by unmapping (a null buffer); the compositor's close
 // request. Sizes are in surface-local units and buffers are attached at
 // scale 1, so on a scaled output the compositor scales the window, as a
 // desktop does for a program that is not DPI-aware.
 // Does not support: fullscreen, an unminimise request (xdg-shell has none),
-// popups, parent windows, tiled states (treated as floating).
+// popups, parent windows, tiled states (treated as floating), the window
+// menu, a double click on the caption, resize cursors on the frame.
 #include "wayland_window.h"
 
 #include "xdg-decoration-unstable-v1-client-protocol.h"
 #include "xdg-shell-client-protocol.h"
 
-#include <libdecor.h>
 #include <wayland-client.h>
 
 namespace winlayer::wayland {
@@ -28,6 +31,33 @@ namespace {
 // has not configured the window after this many round trips never will.
 constexpr int kConfigureRoundTrips = 50;
 
+uint32_t ResizeEdge(FramePart part) {
+    switch (part) {
+    case FramePart::Left:
+        return XDG_TOPLEVEL_RESIZE_EDGE_LEFT;
+    case FramePart::Right:
+        return XDG_TOPLEVEL_RESIZE_EDGE_RIGHT;
+    case FramePart::Top:
+        return XDG_TOPLEVEL_RESIZE_EDGE_TOP;
+    case FramePart::Bottom:
+        return XDG_TOPLEVEL_RESIZE_EDGE_BOTTOM;
+    case FramePart::TopLeft:
+        return XDG_TOPLEVEL_RESIZE_EDGE_TOP_LEFT;
+    case FramePart::TopRight:
+        return XDG_TOPLEVEL_RESIZE_EDGE_TOP_RIGHT;
+    case FramePart::BottomLeft:
+        return XDG_TOPLEVEL_RESIZE_EDGE_BOTTOM_LEFT;
+    case FramePart::BottomRight:
+        return XDG_TOPLEVEL_RESIZE_EDGE_BOTTOM_RIGHT;
+    default:
+        return XDG_TOPLEVEL_RESIZE_EDGE_NONE;
+    }
+}
+
+bool IsButton(FramePart part) {
+    return part == FramePart::MinimizeButton || part == FramePart::MaximizeButton || part == FramePart::CloseButton;
+}
+
 }  // namespace
 
 WaylandWindow::WaylandWindow(Connection& connection, HostWindow id, const char* title, ClientSize size,
@@ -36,27 +66,11 @@ WaylandWindow::WaylandWindow(Connection& connection, HostWindow id, const char* 
       id_(id),
       resizable_(resizable),
       events_(events),
+      title_(title != nullptr ? title : ""),
       normal_(size),
       current_(size),
       buffers_(connection.shm, [this] { CommitPending(); }) {
     surface_ = wl_compositor_create_surface(connection.compositor);
-    if (connection.decorator != nullptr) {
-        static libdecor_frame_interface frameInterface = {
-            .configure = &WaylandWindow::OnFrameConfigure,
-            .close = &WaylandWindow::OnFrameClose,
-            .commit = &WaylandWindow::OnFrameCommit,
-            .dismiss_popup = &WaylandWindow::OnFrameDismissPopup,
-        };
-        frame_ = libdecor_decorate(connection.decorator, surface_, &frameInterface, this);
-        libdecor_frame_set_title(frame_, title);
-        libdecor_frame_set_app_id(frame_, connection.appId.c_str());
-        if (!resizable) {
-            libdecor_frame_unset_capabilities(frame_, LIBDECOR_ACTION_RESIZE);
-            libdecor_frame_set_min_content_size(frame_, size.width, size.height);
-            libdecor_frame_set_max_content_size(frame_, size.width, size.height);
-        }
-        return;
-    }
     static const xdg_surface_listener surfaceListener = {.configure = &WaylandWindow::OnXdgSurfaceConfigure};
     static const xdg_toplevel_listener toplevelListener = {
         .configure = &WaylandWindow::OnToplevelConfigure,
@@ -66,22 +80,24 @@ WaylandWindow::WaylandWindow(Connection& connection, HostWindow id, const char* 
     xdg_surface_add_listener(xdgSurface_, &surfaceListener, this);
     toplevel_ = xdg_surface_get_toplevel(xdgSurface_);
     xdg_toplevel_add_listener(toplevel_, &toplevelListener, this);
-    xdg_toplevel_set_title(toplevel_, title);
+    xdg_toplevel_set_title(toplevel_, title_.c_str());
     xdg_toplevel_set_app_id(toplevel_, connection.appId.c_str());
-    if (!resizable) {
-        xdg_toplevel_set_min_size(toplevel_, size.width, size.height);
-        xdg_toplevel_set_max_size(toplevel_, size.width, size.height);
-    }
     if (connection.decorationManager != nullptr) {
+        static const zxdg_toplevel_decoration_v1_listener decorationListener = {
+            .configure = &WaylandWindow::OnDecorationConfigure,
+        };
         decoration_ = zxdg_decoration_manager_v1_get_toplevel_decoration(connection.decorationManager, toplevel_);
+        zxdg_toplevel_decoration_v1_add_listener(decoration_, &decorationListener, this);
         zxdg_toplevel_decoration_v1_set_mode(decoration_, ZXDG_TOPLEVEL_DECORATION_V1_MODE_SERVER_SIDE);
+    } else {
+        frame_ = std::make_unique<WindowFrame>(resizable);
+    }
+    if (!resizable) {
+        HoldSize(size);
     }
 }
 
 WaylandWindow::~WaylandWindow() {
-    if (frame_ != nullptr) {
-        libdecor_frame_unref(frame_);
-    }
     if (decoration_ != nullptr) {
         zxdg_toplevel_decoration_v1_destroy(decoration_);
     }
@@ -92,6 +108,18 @@ WaylandWindow::~WaylandWindow() {
         xdg_surface_destroy(xdgSurface_);
     }
     wl_surface_destroy(surface_);
+}
+
+FrameEdges WaylandWindow::Edges() const {
+    return frame_ != nullptr ? frame_->Edges(maximized_) : FrameEdges{};
+}
+
+void WaylandWindow::HoldSize(ClientSize size) {
+    const FrameEdges edges = frame_ != nullptr ? frame_->Edges(false) : FrameEdges{};
+    const int32_t width = size.width + edges.left + edges.right;
+    const int32_t height = size.height + edges.top + edges.bottom;
+    xdg_toplevel_set_min_size(toplevel_, width, height);
+    xdg_toplevel_set_max_size(toplevel_, width, height);
 }
 
 void WaylandWindow::Push(HostEvent::Kind kind, ClientSize size) {
@@ -125,34 +153,25 @@ void WaylandWindow::OnToplevelClose(void* data, xdg_toplevel*) {
     self->Push(HostEvent::Kind::CloseRequested, self->current_);
 }
 
-void WaylandWindow::OnFrameConfigure(libdecor_frame* frame, libdecor_configuration* configuration, void* data) {
+// The compositor decides: a client-side answer (before the first configure)
+// has the window draw its frame.
+void WaylandWindow::OnDecorationConfigure(void* data, zxdg_toplevel_decoration_v1*, uint32_t mode) {
     auto* self = static_cast<WaylandWindow*>(data);
-    int width = 0;
-    int height = 0;
-    if (!libdecor_configuration_get_content_size(configuration, frame, &width, &height)) {
-        width = height = 0;
+    const bool own = mode == ZXDG_TOPLEVEL_DECORATION_V1_MODE_CLIENT_SIDE;
+    if (own == (self->frame_ != nullptr) || self->mapped_) {
+        return;
     }
-    libdecor_window_state state = LIBDECOR_WINDOW_STATE_NONE;
-    libdecor_configuration_get_window_state(configuration, &state);
-    const bool maximized = (state & LIBDECOR_WINDOW_STATE_MAXIMIZED) != 0;
-    const bool activated = (state & LIBDECOR_WINDOW_STATE_ACTIVE) != 0;
-    self->Configure(width, height, maximized, activated);
-    libdecor_state* committed = libdecor_state_new(self->current_.width, self->current_.height);
-    libdecor_frame_commit(frame, committed, configuration);
-    libdecor_state_free(committed);
+    self->frame_ = own ? std::make_unique<WindowFrame>(self->resizable_) : nullptr;
+    if (!self->resizable_) {
+        self->HoldSize(self->normal_);
+    }
 }
-
-void WaylandWindow::OnFrameClose(libdecor_frame*, void* data) {
-    OnToplevelClose(data, nullptr);
-}
-
-void WaylandWindow::OnFrameCommit(libdecor_frame*, void* data) {
-    wl_surface_commit(static_cast<WaylandWindow*>(data)->surface_);
-}
-
-void WaylandWindow::OnFrameDismissPopup(libdecor_frame*, const char*, void*) {}
 
 void WaylandWindow::Configure(int32_t width, int32_t height, bool maximized, bool activated) {
+    // The suggested size is the window's, frame included.
+    const FrameEdges edges = frame_ != nullptr ? frame_->Edges(maximized) : FrameEdges{};
+    width -= edges.left + edges.right;
+    height -= edges.top + edges.bottom;
     ClientSize size = normal_;
     if (width > 0 && height > 0 && (resizable_ || maximized)) {
         size = {width, height};
@@ -161,6 +180,7 @@ void WaylandWindow::Configure(int32_t width, int32_t height, bool maximized, boo
         normal_ = size;
     }
     configured_ = true;
+    active_ = activated;
     if (minimize_ == MinimizeWatch::Requested && !activated) {
         minimize_ = MinimizeWatch::Deactivated;
     } else if (minimize_ == MinimizeWatch::Deactivated && activated) {
@@ -173,8 +193,15 @@ void WaylandWindow::Configure(int32_t width, int32_t height, bool maximized, boo
     } else if (size.width != current_.width || size.height != current_.height) {
         Push(HostEvent::Kind::Resized, size);
     }
+    const bool same = size.width == current_.width && size.height == current_.height && maximized == maximized_;
     current_ = size;
     maximized_ = maximized;
+    // A frame that only turned active or inactive is shown now; a new size
+    // or state waits for the layer's picture of it, since a commit of the
+    // old size would not match what was acknowledged.
+    if (same) {
+        CommitPending();
+    }
 }
 
 bool WaylandWindow::Map() {
@@ -182,11 +209,7 @@ bool WaylandWindow::Map() {
         return true;
     }
     configured_ = false;
-    if (frame_ != nullptr) {
-        libdecor_frame_map(frame_);
-    } else {
-        wl_surface_commit(surface_);
-    }
+    wl_surface_commit(surface_);
     for (int i = 0; i < kConfigureRoundTrips && !configured_; ++i) {
         if (wl_display_roundtrip(connection_.display) < 0) {
             return false;
@@ -207,28 +230,16 @@ bool WaylandWindow::Show(ShowState state, ClientSize& size) {
         return true;
     }
     if (state == ShowState::Maximized && !maximized_) {
-        if (frame_ != nullptr) {
-            libdecor_frame_set_maximized(frame_);
-        } else {
-            xdg_toplevel_set_maximized(toplevel_);
-        }
+        xdg_toplevel_set_maximized(toplevel_);
     }
     if (state == ShowState::Normal && maximized_) {
-        if (frame_ != nullptr) {
-            libdecor_frame_unset_maximized(frame_);
-        } else {
-            xdg_toplevel_unset_maximized(toplevel_);
-        }
+        xdg_toplevel_unset_maximized(toplevel_);
     }
     if (!Map()) {
         return false;
     }
     if (state == ShowState::Minimized) {
-        if (frame_ != nullptr) {
-            libdecor_frame_set_minimized(frame_);
-        } else {
-            xdg_toplevel_set_minimized(toplevel_);
-        }
+        xdg_toplevel_set_minimized(toplevel_);
         minimize_ = MinimizeWatch::Requested;
     }
     size = current_;
@@ -244,41 +255,110 @@ void WaylandWindow::Resize(ClientSize size) {
         normal_ = size;
     }
     if (!resizable_) {
-        if (frame_ != nullptr) {
-            libdecor_frame_set_min_content_size(frame_, size.width, size.height);
-            libdecor_frame_set_max_content_size(frame_, size.width, size.height);
-        } else {
-            xdg_toplevel_set_min_size(toplevel_, size.width, size.height);
-            xdg_toplevel_set_max_size(toplevel_, size.width, size.height);
-        }
-    }
-    // The buffers follow the back buffer's size; libdecor also needs to
-    // know, for the decorations and the window geometry.
-    if (frame_ != nullptr && configured_) {
-        libdecor_state* state = libdecor_state_new(size.width, size.height);
-        libdecor_frame_commit(frame_, state, nullptr);
-        libdecor_state_free(state);
+        HoldSize(size);
     }
 }
 
 void WaylandWindow::Present(const Surface& backBuffer, std::span<const PixelRect> changed) {
     source_ = &backBuffer;
+    const FrameEdges edges = Edges();
     for (const PixelRect& rect : changed) {
-        pending_.Add(rect);
+        pending_.Add(PixelRect{rect.left + edges.left, rect.top + edges.top, rect.right + edges.left,
+                               rect.bottom + edges.top});
     }
     CommitPending();
 }
 
+bool WaylandWindow::FramePointer(PointerAction action, int32_t& x, int32_t& y, uint32_t serial) {
+    if (frame_ == nullptr || source_ == nullptr) {
+        return false;
+    }
+    const FrameEdges edges = Edges();
+    const FramePart part =
+        action == PointerAction::Leave ? FramePart::Client
+                                       : frame_->PartAt(x, y, source_->Width(), source_->Height(), maximized_);
+    pointerOn_ = part;
+    const bool held = held_ != FramePart::Client;
+    bool taken = !clientHeld_ && (held || part != FramePart::Client);
+    if (action == PointerAction::Press && part == FramePart::Client) {
+        clientHeld_ = true;
+        taken = false;
+    } else if (action == PointerAction::Release && clientHeld_) {
+        clientHeld_ = false;
+        taken = false;
+    } else if (action == PointerAction::Press && IsButton(part)) {
+        held_ = part;
+    } else if (action == PointerAction::Press && part == FramePart::Caption) {
+        xdg_toplevel_move(toplevel_, connection_.seat, serial);
+    } else if (action == PointerAction::Press && ResizeEdge(part) != XDG_TOPLEVEL_RESIZE_EDGE_NONE) {
+        xdg_toplevel_resize(toplevel_, connection_.seat, serial, ResizeEdge(part));
+    } else if (action == PointerAction::Release && held) {
+        const FramePart released = held_;
+        held_ = FramePart::Client;
+        if (part == released) {
+            Activate(released, serial);
+        }
+    } else if (action == PointerAction::Leave) {
+        held_ = FramePart::Client;
+    }
+    if (held || held_ != FramePart::Client) {
+        CommitPending();  // the button's look follows the pointer
+    }
+    if (!taken) {
+        x -= edges.left;
+        y -= edges.top;
+    }
+    return taken;
+}
+
+void WaylandWindow::Activate(FramePart part, uint32_t) {
+    switch (part) {
+    case FramePart::MinimizeButton:
+        xdg_toplevel_set_minimized(toplevel_);
+        minimize_ = MinimizeWatch::Requested;
+        Push(HostEvent::Kind::Minimized, current_);
+        break;
+    case FramePart::MaximizeButton:
+        if (maximized_) {
+            xdg_toplevel_unset_maximized(toplevel_);
+        } else {
+            xdg_toplevel_set_maximized(toplevel_);
+        }
+        break;
+    case FramePart::CloseButton:
+        Push(HostEvent::Kind::CloseRequested, current_);
+        break;
+    default:
+        break;
+    }
+}
+
 void WaylandWindow::CommitPending() {
     // Nothing may be attached before the first configure is acknowledged.
-    if (!mapped_ || source_ == nullptr || pending_.Empty()) {
+    if (!mapped_ || source_ == nullptr) {
         return;
     }
     if (!source_->HasPixels() || source_->Width() <= 0 || source_->Height() <= 0) {
         pending_.Clear();
         return;
     }
-    if (buffers_.Commit(surface_, *source_, pending_.Rects(), connection_.outputScale > 1 ? 1 : 0)) {
+    const FrameEdges edges = Edges();
+    if (frame_ != nullptr) {
+        const FramePart pressed = held_ != FramePart::Client && pointerOn_ == held_ ? held_ : FramePart::Client;
+        if (frame_->Update(source_->Width(), title_, active_, maximized_, pressed)) {
+            const int32_t width = source_->Width() + edges.left + edges.right;
+            const int32_t bottom = edges.top + source_->Height();
+            pending_.Add(PixelRect{0, 0, width, edges.top});
+            pending_.Add(PixelRect{0, edges.top, edges.left, bottom});
+            pending_.Add(PixelRect{width - edges.right, edges.top, width, bottom});
+            pending_.Add(PixelRect{0, bottom, width, bottom + edges.bottom});
+        }
+    }
+    if (pending_.Empty()) {
+        return;
+    }
+    const Picture picture{*source_, frame_ != nullptr ? &frame_->Picture() : nullptr, edges};
+    if (buffers_.Commit(surface_, picture, pending_.Rects(), connection_.outputScale > 1 ? 1 : 0)) {
         pending_.Clear();
         connection_.committed = true;
     }

@@ -5,7 +5,9 @@
 
 #include <winlayer/host.h>
 #include <winlayer/surface.h>
+#include <winlayer/window_frame.h>
 
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -13,6 +15,7 @@
 struct wl_array;
 struct wl_compositor;
 struct wl_display;
+struct wl_seat;
 struct wl_shm;
 struct wl_surface;
 struct xdg_wm_base;
@@ -20,22 +23,18 @@ struct xdg_surface;
 struct xdg_toplevel;
 struct zxdg_decoration_manager_v1;
 struct zxdg_toplevel_decoration_v1;
-struct libdecor;
-struct libdecor_frame;
-struct libdecor_configuration;
 
 namespace winlayer::wayland {
 
-// What a window needs of the connection. Exactly one of `wmBase` (the
-// compositor decorates: plain xdg-shell) and `decorator` (the client
-// decorates: libdecor) is used for toplevels.
+// What a window needs of the connection.
 struct Connection {
     wl_display* display = nullptr;
     wl_compositor* compositor = nullptr;
     wl_shm* shm = nullptr;
     xdg_wm_base* wmBase = nullptr;
+    // Null when the compositor leaves decorations to clients.
     zxdg_decoration_manager_v1* decorationManager = nullptr;
-    libdecor* decorator = nullptr;
+    wl_seat* seat = nullptr;  // for moving and resizing from the window's own frame
     std::string appId;
     int32_t outputScale = 1;  // the output's, which the compositor scales windows by
     // Set by every commit of a window's picture, cleared by the host once it
@@ -64,19 +63,27 @@ public:
     // it when one comes back (read when the host next wakes).
     void Present(const Surface& backBuffer, std::span<const PixelRect> changed);
 
+    enum class PointerAction { Move, Press, Release, Leave };
+    // The pointer at (x, y) on the window's surface: true when the frame the
+    // window draws itself took it; otherwise (x, y) becomes client-area
+    // coordinates. `serial` is the press's, for moving and resizing.
+    bool FramePointer(PointerAction action, int32_t& x, int32_t& y, uint32_t serial);
+
 private:
     static void OnXdgSurfaceConfigure(void* data, xdg_surface* surface, uint32_t serial);
     static void OnToplevelConfigure(void* data, xdg_toplevel* toplevel, int32_t width, int32_t height,
                                     wl_array* states);
     static void OnToplevelClose(void* data, xdg_toplevel* toplevel);
-    static void OnFrameConfigure(libdecor_frame* frame, libdecor_configuration* configuration, void* data);
-    static void OnFrameClose(libdecor_frame* frame, void* data);
-    static void OnFrameCommit(libdecor_frame* frame, void* data);
-    static void OnFrameDismissPopup(libdecor_frame* frame, const char* seat, void* data);
+    static void OnDecorationConfigure(void* data, zxdg_toplevel_decoration_v1* decoration, uint32_t mode);
 
-    // A configuration from either kind of toplevel: the suggested size (0:
-    // the client picks) and state.
+    // A configuration: the suggested size of the window (0: the client
+    // picks) and state.
     void Configure(int32_t width, int32_t height, bool maximized, bool activated);
+    FrameEdges Edges() const;
+    // Minimum and maximum size of a fixed-size window, frame included.
+    void HoldSize(ClientSize size);
+    // Acts on a press and release on the same part of the frame.
+    void Activate(FramePart part, uint32_t serial);
     bool Map();
     void CommitPending();
     void Push(HostEvent::Kind kind, ClientSize size);
@@ -89,7 +96,13 @@ private:
     xdg_surface* xdgSurface_ = nullptr;
     xdg_toplevel* toplevel_ = nullptr;
     zxdg_toplevel_decoration_v1* decoration_ = nullptr;
-    libdecor_frame* frame_ = nullptr;
+    // The frame drawn here when the compositor leaves it to the client.
+    std::unique_ptr<WindowFrame> frame_;
+    std::string title_;
+    bool active_ = false;
+    FramePart held_ = FramePart::Client;     // the frame's button held down
+    FramePart pointerOn_ = FramePart::Client;  // under the pointer
+    bool clientHeld_ = false;  // a press went to the client: so does its release
 
     // What the last toplevel configure asked, until its xdg_surface configure.
     int32_t pendingWidth_ = 0;
@@ -108,7 +121,7 @@ private:
     ClientSize current_;  // the size the layer has
 
     ShmBuffers buffers_;
-    RectList pending_;  // changed rectangles not yet committed
+    RectList pending_;  // changed rectangles not yet committed, in the buffer's coordinates
     const Surface* source_ = nullptr;
 };
 

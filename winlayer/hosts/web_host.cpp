@@ -173,8 +173,11 @@ public:
         }
     }
 
-    void ShowMessageBox(const char* caption, const char* text, unsigned) override {
+    // The page has one canvas, the program's window: the box is the page's
+    // alert.
+    bool ShowMessageBox(const char* caption, const char* text) override {
         winlayer_web_message_box(caption, text);
+        return true;
     }
 
 private:

@@ -165,10 +165,13 @@ if (typeof WorkerGlobalScope !== "undefined" && self instanceof WorkerGlobalScop
     WinlayerWeb.receive(message);
   });
 }
-Module["preRun"] = [function () {
+// Added to the preRun the script may have already: the one that puts the
+// faces a program embeds (--embed-file) into its file system, which must
+// still run.
+Module["preRun"] = [].concat(Module["preRun"] || [], function () {
   if (WinlayerWeb.started) return;
   addRunDependency("winlayer-canvas");
   WinlayerWeb.whenStarted = function () {
     removeRunDependency("winlayer-canvas");
   };
-}];
+});

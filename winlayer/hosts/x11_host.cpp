@@ -15,7 +15,6 @@
 
 #include "x11_display.h"
 #include "x11_events.h"
-#include "x11_message_box.h"
 #include "x11_window.h"
 
 #include <xcb/xcb.h>
@@ -28,7 +27,6 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
-#include <deque>
 
 namespace winlayer {
 
@@ -36,6 +34,12 @@ namespace {
 
 using x11::Display;
 using x11::NativeWindow;
+
+// How near a deadline must be for the host to sleep until it without
+// watching the connection: a tick at 100 a second, so that input waits for
+// at most one (a program whose next timer is a second away still gets its
+// input at once).
+constexpr int kNearDeadlineMs = 10;
 
 class X11Host final : public Host {
 public:
@@ -47,9 +51,6 @@ public:
         windows_.DestroyAll();
         xcb_free_gc(c_, gc_);
         xcb_flush(c_);
-        for (xcb_generic_event_t* event : kept_) {
-            std::free(event);
-        }
     }
 
     X11Host(const X11Host&) = delete;
@@ -83,7 +84,6 @@ public:
     }
 
     void WaitForEvents(std::optional<uint64_t> deadlineMs, std::vector<HostEvent>& events) override {
-        TakeKept(events);
         for (xcb_generic_event_t* event; (event = xcb_poll_for_queued_event(c_)) != nullptr;) {
             translation_.Translate(event, events);
         }
@@ -114,14 +114,6 @@ public:
         }
     }
 
-    // Other windows' events that come while the box is open are kept for
-    // the next wait.
-    void ShowMessageBox(const char* caption, const char* text, unsigned type) override {
-        (void)type;
-        x11::RunMessageBox(*display_, caption, text, [this](xcb_generic_event_t* event) { kept_.push_back(event); });
-        CheckConnection();
-    }
-
 private:
     // Waits up to `timeout` ms (-1: no limit) for the connection or a close
     // signal, and reads what came. The completion of the last frame needs no
@@ -129,7 +121,7 @@ private:
     // deadline is reached. A frame waiting for it goes out as soon as it
     // comes.
     void Poll(int timeout, std::vector<HostEvent>& events) {
-        const bool readAtDeadline = OnlyCompletionDue() && timeout > 0;
+        const bool readAtDeadline = OnlyCompletionDue() && timeout > 0 && timeout <= kNearDeadlineMs;
         pollfd fds[2] = {{xcb_get_file_descriptor(c_), static_cast<short>(readAtDeadline ? 0 : POLLIN), 0},
                          {CloseSignalFd(), POLLIN, 0}};
         const nfds_t count = fds[1].fd >= 0 ? 2 : 1;
@@ -165,14 +157,6 @@ private:
         return gc;
     }
 
-    void TakeKept(std::vector<HostEvent>& events) {
-        while (!kept_.empty()) {
-            xcb_generic_event_t* event = kept_.front();
-            kept_.pop_front();
-            translation_.Translate(event, events);
-        }
-    }
-
     void Read(std::vector<HostEvent>& events) {
         for (xcb_generic_event_t* event = xcb_poll_for_event(c_); event != nullptr;
              event = xcb_poll_for_queued_event(c_)) {
@@ -195,7 +179,6 @@ private:
     xcb_gcontext_t gc_;
     x11::Windows windows_;
     x11::EventTranslation translation_;
-    std::deque<xcb_generic_event_t*> kept_;  // other windows' events during a message box
 };
 
 }  // namespace

@@ -10,6 +10,7 @@
 /* Procedures */
 typedef LRESULT(CALLBACK* WNDPROC)(HWND, UINT, WPARAM, LPARAM);
 typedef void(CALLBACK* TIMERPROC)(HWND, UINT, UINT_PTR, DWORD);
+typedef BOOL(CALLBACK* WNDENUMPROC)(HWND, LPARAM);
 
 /* Resource names */
 #define MAKEINTRESOURCEA(i) ((LPSTR)((ULONG_PTR)((WORD)(i))))
@@ -148,6 +149,7 @@ typedef struct tagMSG {
 #define WM_KILLFOCUS 0x0008
 #define WM_SHOWWINDOW 0x0018
 #define WM_PAINT 0x000F
+#define WM_ENABLE 0x000A
 #define WM_CLOSE 0x0010
 #define WM_QUIT 0x0012
 #define WM_ERASEBKGND 0x0014
@@ -157,6 +159,10 @@ typedef struct tagMSG {
 #define WM_NCCREATE 0x0081
 #define WM_NCDESTROY 0x0082
 #define WM_CAPTURECHANGED 0x0215
+#define WM_PARENTNOTIFY 0x0210
+#define WM_NCLBUTTONDOWN 0x00A1
+#define WM_NCLBUTTONUP 0x00A2
+#define HTBORDER 18
 #define WM_CONTEXTMENU 0x007B
 #define WM_KEYFIRST 0x0100
 #define WM_KEYDOWN 0x0100
@@ -168,6 +174,7 @@ typedef struct tagMSG {
 #define WM_SYSCHAR 0x0106
 #define WM_SYSDEADCHAR 0x0107
 #define WM_KEYLAST 0x0109
+#define WM_COMMAND 0x0111
 #define WM_SYSCOMMAND 0x0112
 #define WM_TIMER 0x0113
 #define WM_MOUSEMOVE 0x0200
@@ -211,6 +218,8 @@ typedef struct tagMSG {
 /* Window styles */
 #define WS_OVERLAPPED 0x00000000L
 #define WS_POPUP 0x80000000L
+#define WS_CHILD 0x40000000L
+#define WS_CHILDWINDOW WS_CHILD
 #define WS_VISIBLE 0x10000000L
 #define WS_MINIMIZE 0x20000000L
 #define WS_CLIPSIBLINGS 0x04000000L
@@ -224,6 +233,7 @@ typedef struct tagMSG {
 #define WS_SIZEBOX WS_THICKFRAME
 #define WS_MINIMIZEBOX 0x00020000L
 #define WS_MAXIMIZEBOX 0x00010000L
+#define WS_DISABLED 0x08000000L
 #define WS_OVERLAPPEDWINDOW \
     (WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX)
 #define WS_POPUPWINDOW (WS_POPUP | WS_BORDER | WS_SYSMENU)
@@ -231,7 +241,9 @@ typedef struct tagMSG {
 
 /* Extended window styles */
 #define WS_EX_DLGMODALFRAME 0x00000001L
+#define WS_EX_NOPARENTNOTIFY 0x00000004L
 #define WS_EX_TOPMOST 0x00000008L
+#define WS_EX_CONTROLPARENT 0x00010000L
 #define WS_EX_TOOLWINDOW 0x00000080L
 #define WS_EX_WINDOWEDGE 0x00000100L
 #define WS_EX_CLIENTEDGE 0x00000200L
@@ -267,6 +279,17 @@ typedef struct tagMSG {
 #define SWP_NOSENDCHANGING 0x0400
 #define SWP_FRAMECHANGED 0x0020
 #define HWND_TOP ((HWND)0)
+#define HWND_BOTTOM ((HWND)1)
+#define HWND_TOPMOST ((HWND)-1)
+#define HWND_NOTOPMOST ((HWND)-2)
+
+/* GetWindow */
+#define GW_HWNDFIRST 0
+#define GW_HWNDLAST 1
+#define GW_HWNDNEXT 2
+#define GW_HWNDPREV 3
+#define GW_OWNER 4
+#define GW_CHILD 5
 
 /* PeekMessage */
 #define PM_NOREMOVE 0x0000
@@ -344,8 +367,34 @@ typedef struct tagMINMAXINFO {
 #define MB_ICONWARNING MB_ICONEXCLAMATION
 #define MB_ICONASTERISK 0x00000040L
 #define MB_ICONINFORMATION MB_ICONASTERISK
+#define MB_ABORTRETRYIGNORE 0x00000002L
+#define MB_YESNOCANCEL 0x00000003L
+#define MB_YESNO 0x00000004L
+#define MB_RETRYCANCEL 0x00000005L
+#define MB_CANCELTRYCONTINUE 0x00000006L
+#define MB_DEFBUTTON1 0x00000000L
+#define MB_DEFBUTTON2 0x00000100L
+#define MB_DEFBUTTON3 0x00000200L
+#define MB_DEFBUTTON4 0x00000300L
+#define MB_APPLMODAL 0x00000000L
+#define MB_TYPEMASK 0x0000000FL
+#define MB_ICONMASK 0x000000F0L
+#define MB_DEFMASK 0x00000F00L
 #define IDOK 1
 #define IDCANCEL 2
+#define IDABORT 3
+#define IDRETRY 4
+#define IDIGNORE 5
+#define IDYES 6
+#define IDNO 7
+#define IDTRYAGAIN 10
+#define IDCONTINUE 11
+
+/* Dialog styles */
+#define DS_3DLOOK 0x0004L
+#define DS_SETFONT 0x0040L
+#define DS_MODALFRAME 0x0080L
+#define DS_NOIDLEMSG 0x0100L
 
 /* System colours; a brush handle may be one of these plus one. */
 #define COLOR_SCROLLBAR 0
@@ -463,6 +512,24 @@ LONG_PTR WINAPI GetWindowLongPtrA(HWND hWnd, int nIndex);
 LONG_PTR WINAPI SetWindowLongPtrA(HWND hWnd, int nIndex, LONG_PTR dwNewLong);
 LONG WINAPI GetWindowLongA(HWND hWnd, int nIndex);
 LONG WINAPI SetWindowLongA(HWND hWnd, int nIndex, LONG dwNewLong);
+HWND WINAPI FindWindowA(LPCSTR lpClassName, LPCSTR lpWindowName);
+int WINAPI GetWindowTextA(HWND hWnd, LPSTR lpString, int nMaxCount);
+int WINAPI GetWindowTextLengthA(HWND hWnd);
+BOOL WINAPI EnableWindow(HWND hWnd, BOOL bEnable);
+BOOL WINAPI IsWindowEnabled(HWND hWnd);
+
+/* Child windows */
+HWND WINAPI GetParent(HWND hWnd);
+HWND WINAPI SetParent(HWND hWndChild, HWND hWndNewParent);
+BOOL WINAPI IsChild(HWND hWndParent, HWND hWnd);
+HWND WINAPI GetDlgItem(HWND hDlg, int nIDDlgItem);
+int WINAPI GetDlgCtrlID(HWND hWnd);
+HWND WINAPI GetWindow(HWND hWnd, UINT uCmd);
+HWND WINAPI GetTopWindow(HWND hWnd);
+BOOL WINAPI EnumChildWindows(HWND hWndParent, WNDENUMPROC lpEnumFunc, LPARAM lParam);
+BOOL WINAPI ClientToScreen(HWND hWnd, LPPOINT lpPoint);
+BOOL WINAPI ScreenToClient(HWND hWnd, LPPOINT lpPoint);
+int WINAPI MapWindowPoints(HWND hWndFrom, HWND hWndTo, LPPOINT lpPoints, UINT cPoints);
 
 /* Window geometry */
 BOOL WINAPI GetClientRect(HWND hWnd, LPRECT lpRect);
@@ -565,6 +632,9 @@ BOOL WINAPI MessageBeep(UINT uType);
 #define PostMessage PostMessageA
 #define SendMessage SendMessageA
 #define MessageBox MessageBoxA
+#define FindWindow FindWindowA
+#define GetWindowText GetWindowTextA
+#define GetWindowTextLength GetWindowTextLengthA
 #define wsprintf wsprintfA
 #define wvsprintf wvsprintfA
 #define LoadIcon LoadIconA

@@ -4,6 +4,7 @@
 // moves.
 #include "pointer.h"
 #include "window_table.h"
+#include "window_tree.h"
 
 namespace winlayer {
 
@@ -30,6 +31,11 @@ void SendTo(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
 
 HWND CaptureWindow() {
     return Input().capture;
+}
+
+HWND KeyboardWindow(HWND topLevel) {
+    const Window* focus = FindWindowRecord(Input().focus);
+    return focus != nullptr && IsDescendant(*focus, topLevel) ? focus->handle : topLevel;
 }
 
 void ForgetInputWindow(HWND window) {
@@ -79,6 +85,7 @@ HWND WINAPI GetCapture(void) {
 
 // A top-level window is activated first, which gives it the focus; so the
 // previous focus the call reports is the window itself, as on the platform.
+// A child reports the window that had the focus.
 HWND WINAPI SetFocus(HWND hWnd) {
     using namespace winlayer;
     if (hWnd != nullptr && FindWindowRecord(hWnd) == nullptr) {
@@ -95,7 +102,8 @@ HWND WINAPI SetFocus(HWND hWnd) {
         return old;
     }
     SendTo(hWnd, WM_SETFOCUS, reinterpret_cast<WPARAM>(old), 0);
-    return Input().focus == hWnd ? hWnd : old;
+    const Window* window = FindWindowRecord(hWnd);
+    return Input().focus == hWnd && window != nullptr && window->parent == nullptr ? hWnd : old;
 }
 
 HWND WINAPI GetFocus(void) {

@@ -2,6 +2,9 @@
 
 #include <windows.h>
 
+#include "../geometry/int32_arithmetic.h"
+#include "child_input.h"
+#include "window_tree.h"
 #include "key_input.h"
 #include "key_state.h"
 #include "message_queue.h"
@@ -24,18 +27,30 @@ WPARAM MouseKeys() {
 
 // Posts a mouse message to the window that captured the mouse, else to the
 // one under the pointer, at the position in that window's client area, and
-// notes where the pointer is on the screen.
+// notes where the pointer is on the screen. Positions wrap in 32 bits, as
+// the platform's do.
 void PostMouse(Window& window, UINT message, const HostEvent& event) {
     const PixelRect client = ClientOnScreen(window);
-    const POINT screen{client.left + event.x, client.top + event.y};
+    const POINT screen{WrapAdd(client.left, event.x), WrapAdd(client.top, event.y)};
     NotePointer(screen);
     const Window* target = FindWindowRecord(CaptureWindow());
     if (target == nullptr) {
-        target = &window;
+        // The child under the pointer; on its border, the non-client form
+        // of the message, at the screen position, says it is there.
+        const POINT inTop{event.x, event.y};
+        target = &WindowAt(window, inTop);
+        if (!InClientArea(*target, inTop)) {
+            if (const UINT nonClient = NonClientMessage(message)) {
+                PostMessageA(target->handle, nonClient, HTBORDER,
+                             MAKELPARAM(static_cast<WORD>(screen.x), static_cast<WORD>(screen.y)));
+            }
+            return;
+        }
     }
     const PixelRect targetClient = ClientOnScreen(*target);
     PostMessageA(target->handle, message, MouseKeys(),
-                 MAKELPARAM(static_cast<WORD>(screen.x - targetClient.left), static_cast<WORD>(screen.y - targetClient.top)));
+                 MAKELPARAM(static_cast<WORD>(WrapSub(screen.x, targetClient.left)),
+                            static_cast<WORD>(WrapSub(screen.y, targetClient.top))));
 }
 
 }  // namespace
@@ -46,10 +61,17 @@ void ApplyHostEvent(const HostEvent& event) {
         return;
     }
     const HWND handle = window->handle;
+    // A disabled window takes no input (a message box's owner meanwhile).
+    const bool input = event.kind == HostEvent::Kind::KeyDown || event.kind == HostEvent::Kind::KeyUp ||
+                       event.kind == HostEvent::Kind::ButtonDown || event.kind == HostEvent::Kind::ButtonUp ||
+                       event.kind == HostEvent::Kind::MouseMove;
+    if (input && (window->style & WS_DISABLED) != 0) {
+        return;
+    }
     switch (event.kind) {
     case HostEvent::Kind::KeyDown:
     case HostEvent::Kind::KeyUp:
-        ApplyKeyEvent(handle, event);
+        ApplyKeyEvent(KeyboardWindow(handle), event);
         break;
     case HostEvent::Kind::FocusLost:
         ApplyFocusLost();

@@ -9,6 +9,7 @@
 #include "message_queue.h"
 
 #include "host_access.h"
+#include "child_input.h"
 #include "host_events.h"
 #include "key_state.h"
 #include "painting.h"
@@ -69,6 +70,7 @@ std::optional<MSG> Take(HWND filter, UINT low, UINT high, bool remove) {
         if (remove) {
             queue.posted.erase(posted);
             NoteMessageRead(msg);
+            NoteButtonRead(msg);
         }
         return msg;
     }

@@ -5,6 +5,9 @@
 #include "host_access.h"
 #include "../gdi32/window_context.h"
 #include "window_table.h"
+#include "window_tree.h"
+
+#include "../geometry/int32_arithmetic.h"
 
 #include <algorithm>
 
@@ -26,14 +29,60 @@ RECT AsRect(const PixelRect& rect) {
     return RECT{rect.left, rect.top, rect.right, rect.bottom};
 }
 
+// The colour the platform frames a WS_BORDER window with (its window frame
+// colour, as Wine has it).
+constexpr uint32_t kBorderColour = 0x009E9E9E;
+
+// A child's border, drawn by the layer since no desktop frames a child: what
+// shows of its rectangle outside its client area.
+void DrawFrame(Window& window) {
+    if (!window.framePending || window.parent == nullptr || !ShownInTree(window)) {
+        return;
+    }
+    window.framePending = false;
+    if ((window.style & WS_BORDER) == 0) {
+        return;
+    }
+    const POINT origin = ClientOriginInTop(window);
+    Region border = ShownPart(window, true);
+    border.Subtract(PixelRect{origin.x, origin.y, WrapAdd(origin.x, window.client.width),
+                              WrapAdd(origin.y, window.client.height)});
+    Canvas& canvas = TopLevelOf(window).backBuffer;
+    for (const PixelRect& rect : border.Rects()) {
+        canvas.Fill(rect, kBorderColour);
+    }
+}
+
+// A child erases only once no ancestor waits to be painted, so that parents
+// paint before their children.
+bool AncestorWaitsForPaint(const Window& window) {
+    for (const Window* parent = ParentOf(window); parent != nullptr; parent = ParentOf(*parent)) {
+        if (!parent->update.Empty()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+Region PaintClip(const Window& window, const Region& update) {
+    return Region::Combine(update, DrawableClient(window), RegionOp::And);
+}
+
 }  // namespace
 
 bool EraseNow(Window& window) {
-    if (!window.visible || !window.erasePending || window.update.Empty()) {
+    if (!ShownInTree(window) || AncestorWaitsForPaint(window)) {
+        return true;
+    }
+    DrawFrame(window);
+    if (!window.erasePending || window.update.Empty()) {
+        if (window.parent != nullptr) {
+            PresentChanges(window);
+        }
         return true;
     }
     window.erasePending = false;
-    const HDC dc = gdi::CreatePaintContext(window.handle, window.backBuffer, window.update);
+    const HDC dc = gdi::CreatePaintContext(window.handle, window.backBuffer, PaintClip(window, window.update));
     const bool alive = Send(window, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
     gdi::ReleasePaintContext(dc);
     if (alive) {
@@ -42,26 +91,113 @@ bool EraseNow(Window& window) {
     return alive;
 }
 
+bool EraseTree(Window& window) {
+    const HWND handle = window.handle;
+    if (!EraseNow(window)) {
+        return false;
+    }
+    for (HWND child : std::vector<HWND>(window.children)) {
+        if (Window* record = FindWindowRecord(child); record != nullptr && record->visible) {
+            (void)EraseTree(*record);
+        }
+    }
+    return FindWindowRecord(handle) == &window;
+}
+
 void Invalidate(Window& window, const PixelRect& area, bool erase) {
     const PixelRect clipped = Intersect(area, ClientArea(window));
     if (clipped.Empty()) {
         return;
     }
-    window.update.Add(clipped);
+    if (window.parent == nullptr) {
+        window.update.Add(clipped);
+    } else {
+        // A child's update region stays inside its ancestors' client areas.
+        Region inside = ShownPart(window, false, false);
+        const POINT origin = ClientOriginInTop(window);
+        inside.Offset(WrapSub(0, origin.x), WrapSub(0, origin.y));
+        inside.IntersectWith(clipped);
+        if (inside.Empty()) {
+            return;
+        }
+        window.update = Region::Combine(window.update, inside, RegionOp::Or);
+    }
     window.erasePending = window.erasePending || erase;
 }
 
-HWND WindowNeedingPaint(HWND filter) {
-    for (HWND handle : WindowHandles()) {
-        const Window* window = FindWindowRecord(handle);
-        if ((filter == nullptr || filter == handle) && !window->update.Empty()) {
-            return handle;
+void InvalidateInTop(Window& window, const Region& area, bool erase, bool allChildren) {
+    const POINT origin = ClientOriginInTop(window);
+    for (const PixelRect& rect : area.Rects()) {
+        Invalidate(window,
+                   PixelRect{WrapSub(rect.left, origin.x), WrapSub(rect.top, origin.y), WrapSub(rect.right, origin.x),
+                             WrapSub(rect.bottom, origin.y)},
+                   erase);
+    }
+    if (!allChildren && (window.style & WS_CLIPCHILDREN) != 0) {
+        return;
+    }
+    for (HWND child : window.children) {
+        Window* record = FindWindowRecord(child);
+        if (record == nullptr || !record->visible) {
+            continue;
+        }
+        const Region covered = Region::Combine(area, ShownPart(*record, true, false), RegionOp::And);
+        if (!covered.Empty()) {
+            record->framePending = true;
+            InvalidateInTop(*record, covered, erase, allChildren);
+        }
+    }
+}
+
+void InvalidateWithChildren(Window& window, const PixelRect& area, bool erase, bool allChildren) {
+    const POINT origin = ClientOriginInTop(window);
+    Region inTop(Intersect(area, ClientArea(window)));
+    inTop.Offset(origin.x, origin.y);
+    InvalidateInTop(window, inTop, erase, allChildren);
+}
+
+namespace {
+
+// The first window of the tree, parents before their children and siblings
+// from the top, whose update region is not empty; hidden children and what
+// they hold are passed over.
+Window* FirstNeedingPaint(Window& window) {
+    if (!window.update.Empty()) {
+        return &window;
+    }
+    for (HWND child : window.children) {
+        Window* record = FindWindowRecord(child);
+        if (record == nullptr || !record->visible) {
+            continue;
+        }
+        if (Window* found = FirstNeedingPaint(*record)) {
+            return found;
         }
     }
     return nullptr;
 }
 
-void PresentChanges(Window& window) {
+}  // namespace
+
+HWND WindowNeedingPaint(HWND filter) {
+    if (filter != nullptr) {
+        const Window* window = FindWindowRecord(filter);
+        return window != nullptr && !window->update.Empty() ? filter : nullptr;
+    }
+    for (HWND handle : WindowHandles()) {
+        Window* window = FindWindowRecord(handle);
+        if (window->parent != nullptr) {
+            continue;
+        }
+        if (const Window* found = FirstNeedingPaint(*window)) {
+            return found->handle;
+        }
+    }
+    return nullptr;
+}
+
+void PresentChanges(Window& child) {
+    Window& window = TopLevelOf(child);
     if (HasHost() && !window.backBuffer.Damage().empty()) {
         CurrentHost().Present(window.hostWindow, window.backBuffer, window.backBuffer.Damage());
     }
@@ -79,18 +215,20 @@ void PresentAllChanges() {
 BOOL WINAPI InvalidateRect(HWND hWnd, const RECT* lpRect, BOOL bErase) {
     using namespace winlayer;
     const auto invalidate = [&](Window& window) {
-        Invalidate(window, lpRect == nullptr ? ClientArea(window) : Ordered(*lpRect), bErase != FALSE);
+        InvalidateWithChildren(window, lpRect == nullptr ? ClientArea(window) : Ordered(*lpRect), bErase != FALSE,
+                               false);
     };
     if (hWnd == nullptr) {
         // Every top-level window, erased before the call returns.
-        const std::vector<HWND> handles = WindowHandles();
+        std::vector<HWND> handles = WindowHandles();
+        std::erase_if(handles, [](HWND handle) { return FindWindowRecord(handle)->parent != nullptr; });
         for (HWND handle : handles) {
             invalidate(*FindWindowRecord(handle));
         }
         if (bErase != FALSE) {
             for (HWND handle : handles) {
                 if (Window* window = FindWindowRecord(handle)) {
-                    (void)EraseNow(*window);
+                    (void)EraseTree(*window);
                 }
             }
         }
@@ -191,15 +329,35 @@ int WINAPI GetUpdateRgn(HWND hWnd, HRGN hRgn, BOOL bErase) {
     return kind;
 }
 
-BOOL WINAPI UpdateWindow(HWND hWnd) {
-    winlayer::Window* window = winlayer::FindWindowRecord(hWnd);
+namespace {
+
+// WM_PAINT to the window if it is invalid, then to its shown children, each
+// before its own children.
+void PaintNow(HWND handle) {
+    winlayer::Window* window = winlayer::FindWindowRecord(handle);
+    if (window != nullptr && !window->update.Empty() && !winlayer::Send(*window, WM_PAINT, 0, 0)) {
+        return;
+    }
+    window = winlayer::FindWindowRecord(handle);
     if (window == nullptr) {
+        return;
+    }
+    for (HWND child : std::vector<HWND>(window->children)) {
+        const winlayer::Window* record = winlayer::FindWindowRecord(child);
+        if (record != nullptr && record->visible) {
+            PaintNow(child);
+        }
+    }
+}
+
+}  // namespace
+
+BOOL WINAPI UpdateWindow(HWND hWnd) {
+    if (winlayer::FindWindowRecord(hWnd) == nullptr) {
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return FALSE;
     }
-    if (!window->update.Empty()) {
-        (void)winlayer::Send(*window, WM_PAINT, 0, 0);
-    }
+    PaintNow(hWnd);
     return TRUE;
 }
 
@@ -219,7 +377,8 @@ HDC WINAPI BeginPaint(HWND hWnd, LPPAINTSTRUCT lpPaint) {
     if (lpPaint == nullptr) {
         return nullptr;
     }
-    const HDC dc = winlayer::gdi::CreatePaintContext(hWnd, window->backBuffer, area);
+    winlayer::DrawFrame(*window);
+    const HDC dc = winlayer::gdi::CreatePaintContext(hWnd, window->backBuffer, winlayer::PaintClip(*window, area));
     *lpPaint = PAINTSTRUCT{};
     lpPaint->hdc = dc;
     lpPaint->rcPaint = winlayer::AsRect(area.Bounds());

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <windows.h>
+#include <winlayer/region.h>
 #include <winlayer/surface.h>
 
 namespace winlayer {
@@ -11,13 +12,23 @@ namespace winlayer {
 struct Window;
 
 void Invalidate(Window& window, const PixelRect& area, bool erase);
+// Invalidates `area` (top coordinates: its top-level window's client area)
+// in the window and in the shown children it covers, when the window does
+// not clip its children or `allChildren` says so; their children alike.
+void InvalidateInTop(Window& window, const Region& area, bool erase, bool allChildren);
+// As Invalidate, with the children that `area` (client coordinates) covers.
+void InvalidateWithChildren(Window& window, const PixelRect& area, bool erase, bool allChildren);
+// EraseNow for the window, then for its shown children; false when the
+// window was destroyed meanwhile.
+[[nodiscard]] bool EraseTree(Window& window);
 // Sends WM_ERASEBKGND now, with a device context clipped to the update
 // region, when the window is shown and its erase is pending; false when the
 // procedure destroyed the window.
 [[nodiscard]] bool EraseNow(Window& window);
 // A window (matching the filter, if any) whose update region is not empty.
 HWND WindowNeedingPaint(HWND filter);
-// Puts what changed in the window's back buffer on screen.
+// Puts what changed in the window's back buffer (a child's top-level
+// window's) on screen.
 void PresentChanges(Window& window);
 // Puts every window's changes on screen: drawing reaches the screen by the
 // time the thread next asks for a message, whether or not its context was

@@ -11,6 +11,9 @@ namespace winlayer {
 HWND CaptureWindow();
 // Notes where the host saw the pointer, in screen coordinates.
 void NotePointer(POINT screen);
+// The window that keys typed in a top-level window go to: the focus, when
+// it is that window or inside it, else the window itself.
+HWND KeyboardWindow(HWND topLevel);
 // A destroyed window loses the capture and the focus without messages.
 void ForgetInputWindow(HWND window);
 // The host's window lost the keyboard: the focus window hears WM_KILLFOCUS.

@@ -88,6 +88,10 @@ LONG_PTR AccessField(Window& window, int nIndex, size_t size, const LONG_PTR* re
         return previous;
     }
     case GWLP_HWNDPARENT: {
+        // A child's parent, which only SetParent changes.
+        if (window.parent != nullptr) {
+            return reinterpret_cast<LONG_PTR>(window.parent);
+        }
         // A top-level window's owner; a new one must be another live window.
         const LONG_PTR previous = reinterpret_cast<LONG_PTR>(window.owner);
         if (replacement != nullptr) {

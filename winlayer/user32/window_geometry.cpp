@@ -8,6 +8,7 @@
 #include "frame_metrics.h"
 #include "painting.h"
 #include "window_table.h"
+#include "window_tree.h"
 
 #include "../geometry/int32_arithmetic.h"
 
@@ -64,7 +65,7 @@ void InvalidateUncovered(Window& window, ClientSize old) {
 }  // namespace
 
 bool TracksSize(DWORD style) {
-    return (style & WS_THICKFRAME) != 0 || (style & WS_POPUP) == 0;
+    return (style & WS_THICKFRAME) != 0 || (style & (WS_POPUP | WS_CHILD)) == 0;
 }
 
 std::optional<MINMAXINFO> QueryMinMax(Window& window) {
@@ -107,6 +108,10 @@ PixelRect ForHost(const PixelRect& client) {
 }
 
 bool ResizeBackBuffer(Window& window) {
+    if (window.parent != nullptr) {
+        UpdateViews(window);
+        return true;
+    }
     const int32_t width = std::min(window.client.width, GetSystemMetrics(SM_CXMAXTRACK));
     const int32_t height = std::min(window.client.height, GetSystemMetrics(SM_CYMAXTRACK));
     if (window.backBuffer.Resize(width, height)) {
@@ -117,19 +122,65 @@ bool ResizeBackBuffer(Window& window) {
 }
 
 PixelRect ClientOnScreen(const Window& window) {
+    if (window.parent != nullptr) {
+        const POINT origin = ClientOriginOnScreen(window);
+        return PixelRect{origin.x, origin.y, WrapAdd(origin.x, window.client.width),
+                         WrapAdd(origin.y, window.client.height)};
+    }
     if (window.placement == ShowState::Minimized) {
         return PixelRect{window.rect.left, window.rect.top, window.rect.left, window.rect.top};
     }
     return ClientOf(window.rect, FrameFor(window.style, window.exStyle));
 }
 
+namespace {
+
+// The client area where WM_MOVE reports it: on the screen, or in the
+// parent's client area for a child.
+PixelRect ClientPlace(const Window& window) {
+    return window.parent != nullptr ? ClientInParent(window) : ClientOnScreen(window);
+}
+
+// A shown child that moved keeps the pixels that still show (as the
+// platform copies them); what it newly shows is invalid in it and its
+// children, and what it uncovered in its parent and their other children.
+void RepaintMovedChild(Window& window, const Region& before, POINT moved, bool copy) {
+    Window* parent = ParentOf(window);
+    if (parent == nullptr) {
+        return;
+    }
+    const Region after = ShownPart(window, true);
+    Region kept;
+    if (copy) {
+        Region shifted = before;
+        shifted.Offset(moved.x, moved.y);
+        kept = Region::Combine(shifted, after, RegionOp::And);
+        TopLevelOf(window).backBuffer.MovePixels(kept.Rects(), moved.x, moved.y);
+    }
+    InvalidateInTop(window, Region::Combine(after, kept, RegionOp::Diff), true, true);
+    InvalidateInTop(*parent, Region::Combine(before, after, RegionOp::Diff), true, true);
+}
+
+// A child's outer rectangle in top coordinates: its corner.
+POINT CornerInTop(const Window& window) {
+    const Window* parent = ParentOf(window);
+    const POINT base = parent != nullptr ? ClientOriginInTop(*parent) : POINT{0, 0};
+    return POINT{WrapAdd(base.x, window.rect.left), WrapAdd(base.y, window.rect.top)};
+}
+
+}  // namespace
+
 bool Reposition(Window& window, const PixelRect& outer, const Change& change) {
-    const PixelRect before = ClientOnScreen(window);
+    const bool child = window.parent != nullptr;
+    const bool shownChild = child && ShownInTree(window);
+    const Region shownBefore = shownChild ? ShownPart(window, true) : Region{};
+    const POINT cornerBefore = CornerInTop(window);
+    const PixelRect before = ClientPlace(window);
     window.rect = outer;
     if (window.placement == ShowState::Normal) {
         window.normalRect = outer;
     }
-    const PixelRect after = ClientOnScreen(window);
+    const PixelRect after = ClientPlace(window);
     const ClientSize old = window.client;
     const ClientSize size{WrapSub(after.right, after.left), WrapSub(after.bottom, after.top)};
     const bool moved = before.left != after.left || before.top != after.top;
@@ -137,6 +188,18 @@ bool Reposition(Window& window, const PixelRect& outer, const Change& change) {
     if (resized) {
         window.client = size;
         ResizeBackBuffer(window);
+    }
+    if (child) {
+        UpdateViews(window);
+        window.framePending = true;
+        if (shownChild) {
+            const POINT cornerAfter = CornerInTop(window);
+            RepaintMovedChild(window, shownBefore,
+                              POINT{WrapSub(cornerAfter.x, cornerBefore.x), WrapSub(cornerAfter.y, cornerBefore.y)},
+                              change.copyPixels);
+        }
+    }
+    if (resized) {
         window.update.IntersectWith(PixelRect{0, 0, size.width, size.height});
         if (change.redraw) {
             // What was already invalid is erased again at the new size.
@@ -144,12 +207,20 @@ bool Reposition(Window& window, const PixelRect& outer, const Change& change) {
             InvalidateUncovered(window, old);
         }
     }
-    if (change.tellHost && HasHost() && window.placement == ShowState::Normal && (moved || resized)) {
+    if (!child && change.tellHost && HasHost() && window.placement == ShowState::Normal && (moved || resized)) {
         CurrentHost().PlaceWindow(window.hostWindow, ForHost(after));
     }
     const int sizeType = SizeTypeOf(window.placement);
-    // What the change uncovered is erased before the procedure hears of it.
-    if (!EraseNow(window)) {
+    // What the change uncovered is erased before the procedure hears of it,
+    // in a child's parent first.
+    if (Window* parent = ParentOf(window)) {
+        const HWND handle = window.handle;
+        (void)EraseTree(*parent);
+        if (FindWindowRecord(handle) != &window) {
+            return false;
+        }
+    }
+    if (!(child ? EraseTree(window) : EraseNow(window))) {
         return false;
     }
     if (change.positionFlags) {
@@ -262,11 +333,16 @@ const winlayer::Window* RectangleSource(HWND hWnd, LPRECT lpRect) {
 }  // namespace
 
 BOOL WINAPI GetWindowRect(HWND hWnd, LPRECT lpRect) {
+    using winlayer::WrapAdd;
     const winlayer::Window* window = RectangleSource(hWnd, lpRect);
     if (window == nullptr) {
         return FALSE;
     }
-    *lpRect = RECT{window->rect.left, window->rect.top, window->rect.right, window->rect.bottom};
+    // A child's rectangle is kept in its parent's client area.
+    const winlayer::Window* parent = winlayer::ParentOf(*window);
+    const POINT base = parent != nullptr ? winlayer::ClientOriginOnScreen(*parent) : POINT{0, 0};
+    *lpRect = RECT{WrapAdd(window->rect.left, base.x), WrapAdd(window->rect.top, base.y),
+                   WrapAdd(window->rect.right, base.x), WrapAdd(window->rect.bottom, base.y)};
     return TRUE;
 }
 
@@ -279,22 +355,63 @@ BOOL WINAPI GetClientRect(HWND hWnd, LPRECT lpRect) {
     return TRUE;
 }
 
+namespace {
+
+// Puts a child after `after` among its siblings (HWND_TOP and
+// HWND_TOPMOST: first; HWND_BOTTOM: last); what it shows that it did not
+// is invalid in it. False when the order stays.
+bool Restack(winlayer::Window& window, HWND after) {
+    using namespace winlayer;
+    Window* parent = ParentOf(window);
+    if (parent == nullptr) {
+        return false;
+    }
+    std::vector<HWND> order = parent->children;
+    std::erase(order, window.handle);
+    auto place = order.begin();
+    if (after == HWND_BOTTOM) {
+        place = order.end();
+    } else if (after != HWND_TOP && after != HWND_TOPMOST && after != HWND_NOTOPMOST) {
+        const auto sibling = std::find(order.begin(), order.end(), after);
+        if (sibling == order.end()) {
+            return false;
+        }
+        place = sibling + 1;
+    }
+    order.insert(place, window.handle);
+    if (order == parent->children) {
+        return false;
+    }
+    const Region before = ShownPart(window, true);
+    parent->children = std::move(order);
+    window.framePending = true;
+    if (ShownInTree(window)) {
+        InvalidateInTop(window, Region::Combine(ShownPart(window, true), before, RegionOp::Diff), true, true);
+    }
+    return true;
+}
+
+}  // namespace
+
 BOOL WINAPI SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int X, int Y, int cx, int cy, UINT uFlags) {
-    (void)hWndInsertAfter;  // one level of top-level windows: no Z order to keep
     using namespace winlayer;
     Window* window = FindWindowRecord(hWnd);
     if (window == nullptr) {
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return FALSE;
     }
+    // Top-level windows have no Z order among them here; children do.
+    const bool restack = window->parent != nullptr && (uFlags & SWP_NOZORDER) == 0;
+    const bool moveOrSize = (uFlags & (SWP_NOSIZE | SWP_NOMOVE)) != (SWP_NOSIZE | SWP_NOMOVE);
     // A minimised window keeps its icon's place.
-    if (window->placement != ShowState::Minimized && (uFlags & (SWP_NOSIZE | SWP_NOMOVE)) != (SWP_NOSIZE | SWP_NOMOVE)) {
+    if (window->placement != ShowState::Minimized && (moveOrSize || restack)) {
         // The procedure hears of the change first and may alter it.
         WINDOWPOS asked{hWnd, hWndInsertAfter, X, Y, cx, cy, uFlags & ~static_cast<UINT>(SWP_SHOWWINDOW | SWP_HIDEWINDOW)};
         if ((uFlags & SWP_NOSENDCHANGING) == 0 &&
             !Send(*window, WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&asked))) {
             return TRUE;
         }
+        const bool restacked = restack && Restack(*window, asked.hwndInsertAfter);
         bool alive = true;
         int32_t width = WrapSub(window->rect.right, window->rect.left);
         int32_t height = WrapSub(window->rect.bottom, window->rect.top);
@@ -309,11 +426,17 @@ BOOL WINAPI SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int X, int Y, int cx, 
             height = ClampSize(asked.cy);
             alive = LimitOuterSize(*window, width, height);
         }
-        if (alive) {
+        if (alive && moveOrSize) {
             // The record is not used after this: showing below looks the handle up.
             Change change{(uFlags & SWP_NOREDRAW) == 0};
             change.positionFlags = asked.flags;
+            change.copyPixels = (uFlags & SWP_NOCOPYBITS) == 0;
             (void)Reposition(*window, Sized(left, top, width, height), change);
+        } else if (alive && restacked) {
+            WINDOWPOS position{hWnd, nullptr, window->rect.left, window->rect.top,
+                               WrapSub(window->rect.right, window->rect.left),
+                               WrapSub(window->rect.bottom, window->rect.top), asked.flags | kClientUnchangedFlags};
+            (void)Send(*window, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&position));
         }
     }
     if ((uFlags & SWP_SHOWWINDOW) != 0) {
@@ -329,9 +452,10 @@ BOOL WINAPI MoveWindow(HWND hWnd, int X, int Y, int nWidth, int nHeight, BOOL bR
                         SWP_NOZORDER | SWP_NOACTIVATE | (bRepaint != FALSE ? 0 : SWP_NOREDRAW));
 }
 
+// A child shows only while its ancestors do.
 BOOL WINAPI IsWindowVisible(HWND hWnd) {
     const winlayer::Window* window = winlayer::FindWindowRecord(hWnd);
-    return window != nullptr && window->visible ? TRUE : FALSE;
+    return window != nullptr && winlayer::ShownInTree(*window) ? TRUE : FALSE;
 }
 
 BOOL WINAPI IsIconic(HWND hWnd) {

@@ -46,6 +46,7 @@ struct Change {
     bool redraw = true;            // invalidate what a size change uncovers (or all, for CS_HREDRAW / CS_VREDRAW)
     bool placementChanged = false;  // WM_SIZE even when the size stays
     bool tellHost = true;           // false for changes the host reported
+    bool copyPixels = true;         // a moved child keeps what still shows of its pixels (not SWP_NOCOPYBITS)
     // The SetWindowPos flags of a change the program asked for, which
     // WM_WINDOWPOSCHANGED reports; nothing sends no position messages.
     std::optional<UINT> positionFlags = std::nullopt;

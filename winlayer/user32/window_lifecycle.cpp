@@ -1,6 +1,8 @@
 // CreateWindowExA and DestroyWindow: a top-level window with a native window
-// behind it for its client area, WM_CREATE on the way in, WM_DESTROY on the
-// way out (after the windows it owns are gone).
+// behind it for its client area, or a child window drawn into its top-level
+// window's; WM_CREATE on the way in, WM_DESTROY on the way out (after the
+// windows it owns are gone), to the window before its children, and
+// WM_NCDESTROY to the children before the window.
 #include "../gdi32/window_context.h"
 #include "host_access.h"
 #include "classes.h"
@@ -9,7 +11,9 @@
 #include "pointer.h"
 #include "timers.h"
 #include "window_geometry.h"
+#include "painting.h"
 #include "window_table.h"
+#include "window_tree.h"
 
 #include "../geometry/int32_arithmetic.h"
 
@@ -116,27 +120,38 @@ HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindow
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return nullptr;
     }
+    const bool child = (dwStyle & (WS_CHILD | WS_POPUP)) == WS_CHILD;
+    if (child && hWndParent == nullptr) {
+        SetLastError(ERROR_TLW_WITH_WSCHILD);
+        return nullptr;
+    }
     if (!HasHost()) {
         return nullptr;
     }
     // Top-level windows clip their siblings, and overlapped ones always have
     // a caption.
-    DWORD style = (dwStyle & ~static_cast<DWORD>(WS_VISIBLE | WS_MINIMIZE | WS_MAXIMIZE)) | WS_CLIPSIBLINGS;
+    DWORD style = dwStyle & ~static_cast<DWORD>(WS_VISIBLE | WS_MINIMIZE | WS_MAXIMIZE);
     const bool popup = (style & WS_POPUP) != 0;
-    if (!popup) {
-        style |= WS_CAPTION;
+    if (!child) {
+        style |= WS_CLIPSIBLINGS | (popup ? 0 : WS_CAPTION);
     }
-    Placement placement = Requested(popup, X, Y, nWidth, nHeight);
+    Placement placement = Requested(popup || child, X, Y, nWidth, nHeight);
     // Windows with a raised frame get the raised edge style.
     const bool raisedEdge = (style & (WS_THICKFRAME | WS_DLGFRAME)) != 0 || (dwExStyle & WS_EX_DLGMODALFRAME) != 0;
     const DWORD exStyle = dwExStyle | (raisedEdge ? WS_EX_WINDOWEDGE : 0);
 
-    Window record = NewRecord(*windowClass, style, exStyle, hWndParent, hMenu, hInstance);
-    if (!OpenNative(record, lpWindowName != nullptr ? lpWindowName : "", placement)) {
+    Window record = NewRecord(*windowClass, style, exStyle, child ? nullptr : hWndParent, hMenu, hInstance);
+    record.parent = child ? hWndParent : nullptr;
+    record.title = lpWindowName != nullptr ? lpWindowName : "";
+    record.sizePending = !popup && !child;
+    if (!child && !OpenNative(record, lpWindowName != nullptr ? lpWindowName : "", placement)) {
         return nullptr;
     }
     const HWND handle = AddWindow(std::move(record));
     Window& window = *FindWindowRecord(handle);
+    if (child) {
+        LinkChild(*FindWindowRecord(hWndParent), handle);
+    }
 
     if (!LimitOuterSize(window, placement.width, placement.height)) {
         return nullptr;
@@ -147,7 +162,9 @@ HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindow
     const PixelRect client = ClientOf(outer, FrameFor(style, dwExStyle));
     const int32_t width = WrapSub(client.right, client.left);
     const int32_t height = WrapSub(client.bottom, client.top);
-    CurrentHost().PlaceWindow(window.hostWindow, ForHost(client));
+    if (!child) {
+        CurrentHost().PlaceWindow(window.hostWindow, ForHost(client));
+    }
     window.rect = outer;
     window.normalRect = outer;
     window.client = ClientSize{width, height};
@@ -156,6 +173,7 @@ HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindow
         RemoveWindow(handle);
         return nullptr;
     }
+    window.framePending = child;
 
     // The procedure sees the placement after the defaults and the tracking
     // sizes, the style as asked and the extended style as the window has it.
@@ -188,9 +206,15 @@ HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindow
     if (!alive) {
         return nullptr;
     }
-    if (popup) {
+    if (popup || child) {
         alive = Send(window, WM_SIZE, SIZE_RESTORED, PointParam(width, height)) &&
                 Send(window, WM_MOVE, 0, PointParam(client.left, client.top));
+    }
+    if (alive && child && (exStyle & WS_EX_NOPARENTNOTIFY) == 0) {
+        // The parent hears of the new child, by its identifier.
+        SendMessageA(hWndParent, WM_PARENTNOTIFY, MAKEWPARAM(WM_CREATE, LOWORD(reinterpret_cast<UINT_PTR>(hMenu))),
+                     reinterpret_cast<LPARAM>(handle));
+        alive = IsWindow(handle) != FALSE;
     }
     if (alive && (dwStyle & WS_MAXIMIZE) != 0) {
         alive = ChangePlacement(window, ShowState::Maximized, true);
@@ -204,6 +228,57 @@ HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindow
     return IsWindow(handle) ? handle : nullptr;
 }
 
+namespace {
+
+// WM_DESTROY to the window, then to its children, each before its own.
+void SendDestroy(HWND handle) {
+    using namespace winlayer;
+    Window* window = FindWindowRecord(handle);
+    if (window == nullptr || !Send(*window, WM_DESTROY, 0, 0)) {
+        return;
+    }
+    for (HWND child : std::vector<HWND>(window->children)) {
+        SendDestroy(child);
+    }
+}
+
+// WM_NCDESTROY to the children, then to the window, each record freed
+// after its message.
+void Free(HWND handle) {
+    using namespace winlayer;
+    Window* window = FindWindowRecord(handle);
+    if (window == nullptr) {
+        return;
+    }
+    for (HWND child : std::vector<HWND>(window->children)) {
+        Free(child);
+    }
+    window = FindWindowRecord(handle);
+    if (window == nullptr || !Send(*window, WM_NCDESTROY, 0, 0)) {
+        return;
+    }
+    KillWindowTimers(handle);
+    DropWindowMessages(handle);
+    ForgetInputWindow(handle);
+    if (HasHost() && window->parent == nullptr) {
+        CurrentHost().CloseWindow(window->hostWindow);
+    }
+    gdi::DetachCanvas(window->backBuffer);
+    UnlinkChild(*window);
+    RemoveWindow(handle);
+}
+
+void MarkDestroying(winlayer::Window& window) {
+    window.destroying = true;
+    for (HWND child : window.children) {
+        if (winlayer::Window* record = winlayer::FindWindowRecord(child)) {
+            MarkDestroying(*record);
+        }
+    }
+}
+
+}  // namespace
+
 BOOL WINAPI DestroyWindow(HWND hWnd) {
     using namespace winlayer;
     Window* window = FindWindowRecord(hWnd);
@@ -211,7 +286,7 @@ BOOL WINAPI DestroyWindow(HWND hWnd) {
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return FALSE;
     }
-    window->destroying = true;
+    MarkDestroying(*window);
     for (HWND other : WindowHandles()) {
         const Window* owned = FindWindowRecord(other);
         if (owned != nullptr && owned->owner == hWnd) {
@@ -223,19 +298,23 @@ BOOL WINAPI DestroyWindow(HWND hWnd) {
     if (window == nullptr) {
         return TRUE;
     }
-    if (window->visible && !HideForDestruction(*window)) {
+    if (window->parent != nullptr && (window->exStyle & WS_EX_NOPARENTNOTIFY) == 0) {
+        SendMessageA(window->parent, WM_PARENTNOTIFY,
+                     MAKEWPARAM(WM_DESTROY, LOWORD(static_cast<UINT_PTR>(window->id))), reinterpret_cast<LPARAM>(hWnd));
+        window = FindWindowRecord(hWnd);
+        if (window == nullptr) {
+            return TRUE;
+        }
+    }
+    if (window->parent != nullptr) {
+        // A child is hidden as ShowWindow hides it, WM_SHOWWINDOW included.
+        if (window->visible) {
+            ShowWindow(hWnd, SW_HIDE);
+        }
+    } else if (window->visible && !HideForDestruction(*window)) {
         return TRUE;
     }
-    if (!Send(*window, WM_DESTROY, 0, 0)) {
-        return TRUE;
-    }
-    KillWindowTimers(hWnd);
-    DropWindowMessages(hWnd);
-    ForgetInputWindow(hWnd);
-    if (HasHost()) {
-        CurrentHost().CloseWindow(window->hostWindow);
-    }
-    gdi::DetachCanvas(window->backBuffer);
-    RemoveWindow(hWnd);
+    SendDestroy(hWnd);
+    Free(hWnd);
     return TRUE;
 }

@@ -7,6 +7,7 @@
 #include "painting.h"
 #include "window_geometry.h"
 #include "window_table.h"
+#include "window_tree.h"
 
 #include <optional>
 
@@ -62,7 +63,9 @@ void SendOwedSize(winlayer::Window& window) {
 // `changed`, WM_WINDOWPOSCHANGED with the window's rectangle; false when the
 // procedure destroyed the window.
 bool SendShowPosition(winlayer::Window& window, bool show, bool changed) {
-    const UINT flags = (show ? SWP_SHOWWINDOW : SWP_HIDEWINDOW) | SWP_NOMOVE | SWP_NOSIZE;
+    // A child is shown and hidden without activation or a change of order.
+    const UINT childFlags = window.parent != nullptr ? SWP_NOACTIVATE | SWP_NOZORDER : 0;
+    const UINT flags = (show ? SWP_SHOWWINDOW : SWP_HIDEWINDOW) | SWP_NOMOVE | SWP_NOSIZE | childFlags;
     WINDOWPOS position{window.handle, nullptr, 0, 0, 0, 0, flags};
     if (changed) {
         position.x = window.rect.left;
@@ -81,6 +84,46 @@ bool AnnounceShow(winlayer::Window& window, bool show) {
     return winlayer::Send(window, WM_SHOWWINDOW, show ? TRUE : FALSE, 0) && SendShowPosition(window, show, false);
 }
 
+// A child has no native window and no placement of its own: showing makes
+// it and its children invalid and erases them; hiding makes what it showed
+// invalid in its parent (and the siblings under it), erased at once.
+BOOL ShowChild(winlayer::Window& window, int command) {
+    using namespace winlayer;
+    const bool wasVisible = window.visible;
+    if (command == SW_HIDE) {
+        if (!wasVisible) {
+            return FALSE;
+        }
+        const Region shown = ShownInTree(window) ? ShownPart(window, true) : Region{};
+        if (AnnounceShow(window, false)) {
+            window.visible = false;
+            if (Window* parent = ParentOf(window)) {
+                InvalidateInTop(*parent, shown, true, true);
+                const HWND handle = window.handle;
+                (void)EraseTree(*parent);
+                if (FindWindowRecord(handle) != &window) {
+                    return TRUE;
+                }
+            }
+            (void)SendShowPosition(window, false, true);
+        }
+        return TRUE;
+    }
+    if (!TargetFor(command, window)) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    if (!wasVisible && AnnounceShow(window, true)) {
+        window.visible = true;
+        window.framePending = true;
+        InvalidateWithChildren(window, PixelRect{0, 0, window.client.width, window.client.height}, true, true);
+        if (EraseTree(window)) {
+            (void)SendShowPosition(window, true, true);
+        }
+    }
+    return wasVisible ? TRUE : FALSE;
+}
+
 }  // namespace
 
 BOOL WINAPI ShowWindow(HWND hWnd, int nCmdShow) {
@@ -88,6 +131,9 @@ BOOL WINAPI ShowWindow(HWND hWnd, int nCmdShow) {
     if (window == nullptr || !winlayer::HasHost()) {
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return FALSE;
+    }
+    if (window->parent != nullptr) {
+        return ShowChild(*window, nCmdShow);
     }
     const bool wasVisible = window->visible;
     if (nCmdShow == SW_HIDE) {
@@ -108,7 +154,8 @@ BOOL WINAPI ShowWindow(HWND hWnd, int nCmdShow) {
             return FALSE;
         }
         window->visible = true;
-        winlayer::Invalidate(*window, winlayer::PixelRect{0, 0, window->client.width, window->client.height}, true);
+        winlayer::InvalidateWithChildren(*window, winlayer::PixelRect{0, 0, window->client.width, window->client.height},
+                                         true, true);
         winlayer::CurrentHost().Show(window->hostWindow, window->placement);
     }
     if (winlayer::ChangePlacement(*window, *target, true) && winlayer::EraseNow(*window) &&

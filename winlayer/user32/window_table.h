@@ -25,15 +25,20 @@ struct Window {
     UINT classStyle = 0;
     HBRUSH background = nullptr;
     DWORD style = 0;  // without WS_VISIBLE, WS_MINIMIZE and WS_MAXIMIZE: `visible` and `placement` hold those
+                      // (WS_DISABLED while EnableWindow has disabled it)
     DWORD exStyle = 0;
     HWND owner = nullptr;
+    HWND parent = nullptr;         // a child window's parent (WS_CHILD); null for top-level windows
+    std::vector<HWND> children;    // its child windows, the top of the Z order first
     HINSTANCE instance = nullptr;
     LONG_PTR id = 0;  // the hMenu argument, which a top-level window keeps as its identifier
     HostWindow hostWindow = 0;
+    std::string title;  // the window text: what CreateWindowExA was given
     bool destroying = false;
 
-    // Geometry in screen coordinates. `rect` is the outer rectangle now;
-    // `normalRect` the one the window is restored to.
+    // Geometry in screen coordinates (a child's in its parent's client
+    // area). `rect` is the outer rectangle now; `normalRect` the one the
+    // window is restored to.
     PixelRect rect;
     PixelRect normalRect;
     ClientSize client;
@@ -44,7 +49,8 @@ struct Window {
 
     Region update;  // client coordinates, always inside the client area
     bool erasePending = false;
-    Canvas backBuffer;
+    bool framePending = false;  // a child's border is to be drawn again (the layer draws children's frames)
+    Canvas backBuffer;          // a child's is a view of its top-level window's
 
     LONG_PTR userData = 0;
     std::vector<uint8_t> extraBytes;

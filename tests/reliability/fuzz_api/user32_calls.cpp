@@ -19,8 +19,17 @@ struct Tracking {
     POINT maximum{};
 };
 Tracking tracking;
+// Whether a parent destroys the child whose creation or destruction it
+// hears of, and a child its parent when it is shown or painted.
+bool destroyingFamily = false;
 
 LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (destroyingFamily && message == WM_PARENTNOTIFY && LOWORD(wParam) == WM_CREATE) {
+        DestroyWindow(reinterpret_cast<HWND>(lParam));
+    }
+    if (destroyingFamily && (message == WM_SHOWWINDOW || message == WM_ERASEBKGND || message == WM_NCDESTROY)) {
+        DestroyWindow(GetParent(window));
+    }
     if (message == WM_GETMINMAXINFO && tracking.hostile) {
         auto* info = reinterpret_cast<MINMAXINFO*>(lParam);
         info->ptMinTrackSize = tracking.minimum;
@@ -60,7 +69,9 @@ LPCSTR ClassName(Arguments& a) {
 
 DWORD Style(Arguments& a) {
     const DWORD base = a.OneOf({WS_OVERLAPPEDWINDOW, WS_POPUP, WS_POPUP | WS_THICKFRAME, WS_OVERLAPPED,
-                                WS_CAPTION | WS_SYSMENU, WS_POPUPWINDOW, WS_POPUP | WS_DLGFRAME, 0});
+                                WS_CAPTION | WS_SYSMENU, WS_POPUPWINDOW, WS_POPUP | WS_DLGFRAME, 0, WS_CHILD,
+                                WS_CHILD | WS_BORDER, WS_CHILD | WS_CLIPSIBLINGS, WS_CHILD | WS_CLIPCHILDREN,
+                                WS_CHILD | WS_THICKFRAME | WS_CAPTION});
     const DWORD extra = a.OneOf({0, WS_VISIBLE, WS_MAXIMIZE, WS_MINIMIZE, WS_VISIBLE | WS_MAXIMIZE});
     return base | extra;
 }
@@ -154,15 +165,17 @@ const Call kCalls[] = {
     }),
     FUZZ_CALL(UnregisterClassA, UnregisterClassA(ClassName(a), nullptr)),
     FUZZ_CALL(CreateWindowExA, {
-        const DWORD exStyle = a.OneOf({0, WS_EX_CLIENTEDGE});
+        const DWORD exStyle = a.OneOf({0, WS_EX_CLIENTEDGE, WS_EX_NOPARENTNOTIFY});
         const LPCSTR name = ClassName(a);
         const DWORD style = Style(a);
         const int x = Position(a);
         const int y = Position(a);
         const int width = Position(a);
         const int height = Position(a);
-        a.Keep(CreateWindowExA(exStyle, name, a.Bool() ? "title" : nullptr, style, x, y, width, height, a.Window(),
-                               nullptr, nullptr, nullptr));
+        const HWND parent = a.Window();
+        const auto id = reinterpret_cast<HMENU>(static_cast<UINT_PTR>(a.OneOf({0, 1, 101, 0xFFFF})));
+        a.Keep(CreateWindowExA(exStyle, name, a.Bool() ? "title" : nullptr, style, x, y, width, height, parent, id,
+                               nullptr, nullptr));
     }),
     FUZZ_CALL(InvalidateRgn, {
         const HWND window = a.Window();
@@ -339,7 +352,8 @@ const Call kCalls[] = {
     }),
     FUZZ_CALL(MessageBoxA, {
         const HWND window = a.Window();
-        MessageBoxA(window, a.Bool() ? "text" : nullptr, a.Bool() ? "caption" : nullptr, a.OneOf({0, 1, 0x10, 0x30}));
+        MessageBoxA(window, a.Bool() ? "text" : nullptr, a.Bool() ? "caption" : nullptr,
+                    a.OneOf({0, 1, 0x10, 0x30, 0x3, 0x6, 0x7, 0x24, 0x40, 0x104, 0x302, 0xFFFFFFFF}));
     }),
     FUZZ_CALL(LoadIconA, LoadIconA(nullptr, a.Bool() ? IDI_APPLICATION : MAKEINTRESOURCEA(a.OneOf({1, 32512, 32513})))),
     FUZZ_CALL(LoadCursorA, LoadCursorA(nullptr, a.Bool() ? IDC_ARROW : MAKEINTRESOURCEA(a.OneOf({1, 32512, 32513})))),
@@ -366,12 +380,70 @@ const Call kCalls[] = {
         const HWND window = a.Window();
         ReleaseDC(window, a.Context());
     }),
+    FUZZ_CALL(GetParent, GetParent(a.Window())),
+    FUZZ_CALL(SetParent, {
+        const HWND child = a.Window();
+        SetParent(child, a.Window());
+    }),
+    FUZZ_CALL(IsChild, {
+        const HWND parent = a.Window();
+        IsChild(parent, a.Window());
+    }),
+    FUZZ_CALL(GetDlgItem, {
+        const HWND parent = a.Window();
+        GetDlgItem(parent, static_cast<int>(a.OneOf({0, 1, 101, 0xFFFF})));
+    }),
+    FUZZ_CALL(GetDlgCtrlID, GetDlgCtrlID(a.Window())),
+    FUZZ_CALL(GetWindow, {
+        const HWND window = a.Window();
+        GetWindow(window, a.OneOf({GW_HWNDFIRST, GW_HWNDLAST, GW_HWNDNEXT, GW_HWNDPREV, GW_OWNER, GW_CHILD, 6}));
+    }),
+    FUZZ_CALL(GetTopWindow, GetTopWindow(a.Window())),
+    FUZZ_CALL(EnumChildWindows, {
+        // The callback destroys what it is given now and then.
+        const HWND parent = a.Window();
+        const WNDENUMPROC callbacks[] = {
+            nullptr, [](HWND, LPARAM) -> BOOL { return TRUE; }, [](HWND, LPARAM) -> BOOL { return FALSE; },
+            [](HWND child, LPARAM) -> BOOL { return DestroyWindow(child) || TRUE; }};
+        EnumChildWindows(parent, callbacks[a.Index(std::size(callbacks))], 0);
+    }),
+    FUZZ_CALL(ClientToScreen, {
+        POINT point;
+        const HWND window = a.Window();
+        ClientToScreen(window, a.Point(point));
+    }),
+    FUZZ_CALL(ScreenToClient, {
+        POINT point;
+        const HWND window = a.Window();
+        ScreenToClient(window, a.Point(point));
+    }),
+    FUZZ_CALL(MapWindowPoints, {
+        POINT points[4] = {{a.Coordinate(), a.Coordinate()}, {a.Coordinate(), a.Coordinate()}, {}, {}};
+        const HWND from = a.Window();
+        const HWND to = a.Window();
+        const bool given = a.Bool();
+        MapWindowPoints(from, to, given ? points : nullptr, given ? a.OneOf({0, 1, 2, 4}) % 5 : a.Raw());
+    }),
+    // Not a call: windows destroy their relatives from their messages.
+    Call{"destroying family", [](Arguments& a) { destroyingFamily = a.Bool(); }},
     // Not a call: the window procedure answers WM_GETMINMAXINFO with these.
     Call{"tracking sizes", [](Arguments& a) {
              tracking.hostile = a.Bool();
              tracking.minimum = POINT{a.Coordinate(), a.Coordinate()};
              tracking.maximum = POINT{a.Coordinate(), a.Coordinate()};
          }},
+    FUZZ_CALL(FindWindowA, FindWindowA(a.Bool() ? kClassNames[a.Index(4)] : nullptr, a.Bool() ? "fuzz" : nullptr)),
+    FUZZ_CALL(GetWindowTextA, {
+        char text[8];
+        const HWND window = a.Window();
+        GetWindowTextA(window, a.Bool() ? text : nullptr, static_cast<int>(a.OneOf({-1, 0, 1, 8})));
+    }),
+    FUZZ_CALL(GetWindowTextLengthA, GetWindowTextLengthA(a.Window())),
+    FUZZ_CALL(EnableWindow, {
+        const HWND window = a.Window();
+        EnableWindow(window, a.Bool() ? TRUE : FALSE);
+    }),
+    FUZZ_CALL(IsWindowEnabled, IsWindowEnabled(a.Window())),
 };
 
 }  // namespace
@@ -391,6 +463,13 @@ void Prologue(Arguments& a) {
                                         nullptr, nullptr, nullptr, nullptr);
     a.Keep(window);
     a.Keep(GetDC(window));
+    // Child windows, one inside another, in the handle pool.
+    const HWND child = CreateWindowExA(0, kClassNames[0], "child", WS_CHILD | WS_VISIBLE | WS_BORDER, 10, 10, 100, 80,
+                                       window, reinterpret_cast<HMENU>(101), nullptr, nullptr);
+    a.Keep(child);
+    a.Keep(CreateWindowExA(0, kClassNames[0], "grandchild", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 50, 40, 80, 60,
+                           child, reinterpret_cast<HMENU>(1), nullptr, nullptr));
+    a.Keep(GetDC(child));
     const struct {
         int style, width;
     } pens[] = {{PS_SOLID, 1}, {PS_SOLID, 1 << 16}, {PS_SOLID, INT_MAX}, {PS_DASH, 1}, {PS_DOT, 0},
@@ -404,6 +483,7 @@ void Prologue(Arguments& a) {
 
 void ResetProcedures() {
     tracking = Tracking{};
+    destroyingFamily = false;
 }
 
 }  // namespace fuzz_api

@@ -1,12 +1,31 @@
 #include "canvas.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace winlayer {
 
 namespace {
 constexpr uint32_t kWhite = 0x00FFFFFF;
+
+int32_t WrapAdd(int32_t a, int32_t b) {
+    return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
+}
+
+PixelRect Shifted(const PixelRect& rect, int32_t dx, int32_t dy) {
+    return PixelRect{WrapAdd(rect.left, dx), WrapAdd(rect.top, dy), WrapAdd(rect.right, dx), WrapAdd(rect.bottom, dy)};
+}
 }  // namespace
+
+// A view's span in its owner's coordinates, kept inside the owner: false
+// when nothing of it is.
+bool Canvas::OwnerSpan(int32_t& y, int32_t& x0, int32_t& x1) const {
+    const PixelRect span = Intersect(Shifted(PixelRect{x0, y, x1, WrapAdd(y, 1)}, originX_, originY_), owner_->Bounds());
+    y = span.top;
+    x0 = span.left;
+    x1 = span.right;
+    return !span.Empty();
+}
 
 namespace {
 int64_t& ReservedPixels() {
@@ -84,7 +103,69 @@ bool Canvas::Resize(int32_t width, int32_t height) {
     return true;
 }
 
+void Canvas::ViewInto(Canvas& owner, int32_t originX, int32_t originY, int32_t width, int32_t height) {
+    owner_ = &owner;
+    originX_ = originX;
+    originY_ = originY;
+    width_ = std::max(width, 0);
+    height_ = std::max(height, 0);
+}
+
+std::optional<uint32_t> Canvas::Pixel(int32_t x, int32_t y) const {
+    if (owner_ == nullptr) {
+        return Surface::Pixel(x, y);
+    }
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) {
+        return std::nullopt;
+    }
+    return owner_->Pixel(WrapAdd(x, originX_), WrapAdd(y, originY_));
+}
+
+void Canvas::MovePixels(const std::vector<PixelRect>& destinations, int32_t dx, int32_t dy) {
+    if (owner_ != nullptr) {
+        std::vector<PixelRect> shifted;
+        for (const PixelRect& rect : destinations) {
+            shifted.push_back(Shifted(Intersect(rect, Bounds()), originX_, originY_));
+        }
+        owner_->MovePixels(shifted, dx, dy);
+        return;
+    }
+    if (!pixels_) {
+        return;
+    }
+    std::vector<PixelRect> parts;
+    std::vector<uint32_t> saved;
+    for (const PixelRect& rect : destinations) {
+        // Inside the canvas both where the pixels go and where they come from.
+        PixelRect to = Intersect(rect, Bounds());
+        to.left = static_cast<int32_t>(std::max<int64_t>(to.left, int64_t(dx)));
+        to.top = static_cast<int32_t>(std::max<int64_t>(to.top, int64_t(dy)));
+        to.right = static_cast<int32_t>(std::min<int64_t>(to.right, int64_t(width_) + dx));
+        to.bottom = static_cast<int32_t>(std::min<int64_t>(to.bottom, int64_t(height_) + dy));
+        if (to.Empty()) {
+            continue;
+        }
+        parts.push_back(to);
+        for (int32_t y = to.top; y < to.bottom; ++y) {
+            const uint32_t* from = Row(y - dy) + (to.left - dx);
+            saved.insert(saved.end(), from, from + (to.right - to.left));
+        }
+    }
+    const uint32_t* next = saved.data();
+    for (const PixelRect& to : parts) {
+        for (int32_t y = to.top; y < to.bottom; ++y) {
+            std::copy_n(next, to.right - to.left, pixels_ + int64_t(y) * width_ + to.left);
+            next += to.right - to.left;
+        }
+        NoteDrawn(to);
+    }
+}
+
 void Canvas::Fill(const PixelRect& rect, uint32_t colour) {
+    if (owner_ != nullptr) {
+        owner_->Fill(Shifted(Intersect(rect, Bounds()), originX_, originY_), colour);
+        return;
+    }
     const PixelRect clipped = Intersect(rect, Bounds());
     if (!pixels_ || clipped.Empty()) {
         return;
@@ -115,10 +196,22 @@ void Canvas::FillUnchecked(const PixelRect& rect, uint32_t colour) {
 }
 
 void Canvas::FillSpan(int32_t y, int32_t x0, int32_t x1, uint32_t colour) {
+    if (owner_ != nullptr) {
+        if (OwnerSpan(y, x0, x1)) {
+            owner_->FillSpan(y, x0, x1, colour);
+        }
+        return;
+    }
     std::fill(pixels_ + int64_t(y) * width_ + x0, pixels_ + int64_t(y) * width_ + x1, colour);
 }
 
 void Canvas::InvertSpan(int32_t y, int32_t x0, int32_t x1) {
+    if (owner_ != nullptr) {
+        if (OwnerSpan(y, x0, x1)) {
+            owner_->InvertSpan(y, x0, x1);
+        }
+        return;
+    }
     uint32_t* row = pixels_ + int64_t(y) * width_;
     for (int32_t x = x0; x < x1; ++x) {
         row[x] ^= 0x00FFFFFF;
@@ -126,6 +219,12 @@ void Canvas::InvertSpan(int32_t y, int32_t x0, int32_t x1) {
 }
 
 void Canvas::MixSpan(int32_t y, int32_t x0, int32_t x1, uint32_t colour, int rop2) {
+    if (owner_ != nullptr) {
+        if (OwnerSpan(y, x0, x1)) {
+            owner_->MixSpan(y, x0, x1, colour, rop2);
+        }
+        return;
+    }
     const unsigned table = static_cast<unsigned>(rop2 - 1) & 0xF;
     if (table == 0xC) {
         FillSpan(y, x0, x1, colour);
@@ -147,6 +246,10 @@ void Canvas::MixSpan(int32_t y, int32_t x0, int32_t x1, uint32_t colour, int rop
 }
 
 void Canvas::NoteDrawn(const PixelRect& bounds) {
+    if (owner_ != nullptr) {
+        owner_->NoteDrawn(Shifted(Intersect(bounds, Bounds()), originX_, originY_));
+        return;
+    }
     const PixelRect clipped = Intersect(bounds, Bounds());
     if (clipped.Empty()) {
         return;

@@ -59,6 +59,20 @@ public:
     void MixSpan(int32_t y, int32_t x0, int32_t x1, uint32_t colour, int rop2);
     void NoteDrawn(const PixelRect& bounds);
 
+    // Makes this canvas a view of part of `owner`: a child window's client
+    // area in its top-level window's back buffer. Its (0, 0) is `origin` of
+    // the owner and it is `width` x `height`; every write goes to the owner's
+    // pixels and damage, and reads come from them. The owner outlives the
+    // view. Views hold no pixels of their own.
+    void ViewInto(Canvas& owner, int32_t originX, int32_t originY, int32_t width, int32_t height);
+    bool IsView() const { return owner_ != nullptr; }
+    bool HasPixels() const { return owner_ != nullptr ? owner_->HasPixels() : Surface::HasPixels(); }
+    std::optional<uint32_t> Pixel(int32_t x, int32_t y) const;
+    // Gives each rectangle of `destinations` the pixels that lay (dx, dy)
+    // before it, all read before any is written (a moved child window keeps
+    // its pixels); parts outside the canvas are left out.
+    void MovePixels(const std::vector<PixelRect>& destinations, int32_t dx, int32_t dy);
+
     // Marks everything as changed (the screen lost it).
     void DamageAll();
     const std::vector<PixelRect>& Damage() const { return damage_.Rects(); }
@@ -66,7 +80,11 @@ public:
 
 private:
     void FillUnchecked(const PixelRect& rect, uint32_t colour);
+    bool OwnerSpan(int32_t& y, int32_t& x0, int32_t& x1) const;
 
+    Canvas* owner_ = nullptr;
+    int32_t originX_ = 0;
+    int32_t originY_ = 0;
     PixelReservation reservation_;
     PixelAllocator allocator_;
     std::optional<uint32_t> uniformColour_;

@@ -37,6 +37,34 @@ void PolygonScan::AddContour(std::span<const Vertex> vertices) {
     sorted_ = false;
 }
 
+PolygonScan::Crossing::Crossing(const Edge& from, int64_t y) : edge(&from) {
+    const int64_t height = edge->y1 - edge->y0;
+    whole = (edge->x1 - edge->x0) / height;
+    part = (edge->x1 - edge->x0) % height;
+    if (part < 0) {
+        --whole;
+        part += height;
+    }
+    At(y);
+}
+
+void PolygonScan::Crossing::At(int64_t y) {
+    const int64_t height = edge->y1 - edge->y0;
+    const Wide run = static_cast<Wide>(y - edge->y0) * (edge->x1 - edge->x0);
+    const int64_t step = CeilDiv(run, height);
+    x = edge->x0 + step;
+    behind = static_cast<int64_t>(static_cast<Wide>(step) * height - run);
+}
+
+void PolygonScan::Crossing::Step() {
+    x += whole;
+    behind -= part;
+    if (behind < 0) {
+        ++x;
+        behind += edge->y1 - edge->y0;
+    }
+}
+
 void PolygonScan::Row(int64_t y, std::vector<Span>& spans) {
     spans.clear();
     if (!sorted_) {
@@ -45,30 +73,40 @@ void PolygonScan::Row(int64_t y, std::vector<Span>& spans) {
         nextEdge_ = 0;
         active_.clear();
     }
+    std::erase_if(active_, [&](const Crossing& c) { return c.edge->y1 <= y; });
+    for (Crossing& c : active_) {
+        if (y == lastRow_ + 1) {
+            c.Step();
+        } else {
+            c.At(y);
+        }
+    }
+    lastRow_ = y;
     while (nextEdge_ < edges_.size() && edges_[nextEdge_].y0 <= y) {
-        active_.push_back(nextEdge_++);
+        const Edge& edge = edges_[nextEdge_++];
+        if (edge.y1 > y) {
+            active_.emplace_back(edge, y);
+        }
     }
-    std::erase_if(active_, [&](size_t i) { return edges_[i].y1 <= y; });
-    crossings_.clear();
-    for (const size_t i : active_) {
-        const Edge& e = edges_[i];
-        const Wide run = static_cast<Wide>(y - e.y0) * (e.x1 - e.x0);
-        crossings_.push_back({e.x0 + CeilDiv(run, e.y1 - e.y0), e.direction});
+    // Insertion sort: from one row to the next, few crossings change places.
+    for (size_t i = 1; i < active_.size(); ++i) {
+        for (size_t j = i; j > 0 && active_[j].x < active_[j - 1].x; --j) {
+            std::swap(active_[j], active_[j - 1]);
+        }
     }
-    std::sort(crossings_.begin(), crossings_.end(), [](const Crossing& a, const Crossing& b) { return a.x < b.x; });
     int winding = 0;
     int64_t start = 0;
-    for (size_t i = 0; i < crossings_.size(); ++i) {
+    for (size_t i = 0; i < active_.size(); ++i) {
         const bool wasInside = rule_ == FillRule::Alternate ? i % 2 == 1 : winding != 0;
-        winding += crossings_[i].direction;
+        winding += active_[i].edge->direction;
         const bool inside = rule_ == FillRule::Alternate ? i % 2 == 0 : winding != 0;
         if (!wasInside && inside) {
-            start = crossings_[i].x;
-        } else if (wasInside && !inside && crossings_[i].x > start) {
+            start = active_[i].x;
+        } else if (wasInside && !inside && active_[i].x > start) {
             if (!spans.empty() && spans.back().last + 1 == start) {
-                spans.back().last = crossings_[i].x - 1;
+                spans.back().last = active_[i].x - 1;
             } else {
-                spans.push_back({start, crossings_[i].x - 1});
+                spans.push_back({start, active_[i].x - 1});
             }
         }
     }

@@ -10,7 +10,9 @@
 //
 // All arithmetic is exact on 64-bit vertices (products in 128 bits), and a
 // row costs only the edges that cross it, so the cost follows the rows asked
-// for, never the polygon's size.
+// for, never the polygon's size. From one row to the next an edge's
+// crossing steps by whole and remaining parts of its slope, with no
+// division, and the crossings stay in order from row to row.
 #pragma once
 
 #include "ellipse_shape.h"  // Span
@@ -45,17 +47,24 @@ private:
         int64_t x0, y0, x1, y1;  // y0 < y1
         int direction;           // +1 downwards, -1 upwards
     };
+    // An edge crossing the row last asked for: at y it crosses at
+    // x0 + (y - y0) * (x1 - x0) / (y1 - y0) = x - behind / (y1 - y0).
     struct Crossing {
-        int64_t x;  // the first column at or right of the crossing
-        int direction;
+        const Edge* edge;
+        int64_t x;       // the first column at or right of the crossing
+        int64_t behind;  // 0 <= behind < y1 - y0
+        int64_t whole, part;  // x1 - x0 = whole * (y1 - y0) + part, 0 <= part < y1 - y0
+        Crossing(const Edge& edge, int64_t y);
+        void At(int64_t y);
+        void Step();
     };
 
     FillRule rule_;
     std::vector<Edge> edges_;  // sorted by y0 once rows are asked for
     bool sorted_ = false;
     size_t nextEdge_ = 0;
-    std::vector<size_t> active_;
-    std::vector<Crossing> crossings_;
+    std::vector<Crossing> active_;  // left to right
+    int64_t lastRow_ = 0;
     int64_t top_ = 0;
     int64_t bottom_ = 0;
 };

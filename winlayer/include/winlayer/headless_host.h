@@ -14,7 +14,7 @@
 //                       there are signals) ask every window to close; with
 //                       the script run out, or past closeAfterMs, it asks
 //                       every window to close, so a program always ends
-//   ShowMessageBox      recorded (MessageBoxes())
+//   ShowMessageBox      the default: the layer's box is a window like any
 //   Screen              the options' screen and work area
 //   PlaceWindow         recorded (Placed()) and taken as the normal size
 //   Sleep               moves the virtual clock on
@@ -63,12 +63,6 @@ struct KeyPress {
     uint32_t character = 0;
 };
 
-struct MessageBoxRecord {
-    std::string caption;
-    std::string text;
-    unsigned type;
-};
-
 class HeadlessHost final : public Host {
 public:
     explicit HeadlessHost(Options options) : options_(options) {}
@@ -103,7 +97,6 @@ public:
     // Moves the clock on now, as if the program had been busy that long.
     void Stall(uint64_t ms) { now_ += ms; }
 
-    const std::vector<MessageBoxRecord>& MessageBoxes() const { return messageBoxes_; }
     uint64_t Presentations() const { return presentations_; }
     uint64_t PresentedPixels() const { return presentedPixels_; }
     size_t OpenWindowCount() const { return windows_.size(); }
@@ -117,7 +110,6 @@ public:
     void CloseWindow(HostWindow window) override;
     void Present(HostWindow window, const Surface& backBuffer, std::span<const PixelRect> changed) override;
     void WaitForEvents(std::optional<uint64_t> deadlineMs, std::vector<HostEvent>& events) override;
-    void ShowMessageBox(const char* caption, const char* text, unsigned type) override;
     ScreenGeometry Screen() override { return options_.screen; }
     void PlaceWindow(HostWindow window, const PixelRect& client) override;
     void Sleep(uint32_t ms) override { now_ += ms; }
@@ -147,7 +139,6 @@ private:
     std::map<HostWindow, NativeWindow> windows_;
     HostWindow nextWindow_ = 1;
     bool closeRequested_ = false;
-    std::vector<MessageBoxRecord> messageBoxes_;
     uint64_t presentations_ = 0;
     uint64_t presentedPixels_ = 0;
 };

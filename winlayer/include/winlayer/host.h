@@ -103,7 +103,11 @@ public:
     // only collects what is already waiting.
     virtual void WaitForEvents(std::optional<uint64_t> deadlineMs, std::vector<HostEvent>& events) = 0;
 
-    virtual void ShowMessageBox(const char* caption, const char* text, unsigned type) = 0;
+    // A host whose page or screen has no room for the box's own window
+    // (the web page's one canvas) shows MessageBoxA's text itself, waits
+    // until it is closed and returns true; the default returns false, and
+    // the layer draws the box in a window of its own.
+    virtual bool ShowMessageBox(const char* caption, const char* text);
 
     // The screen's size and work area, for default window placement and
     // the largest window size. Hosts that cannot tell report a 1920 x 1080

@@ -11,7 +11,7 @@
 //   WaitForEvents       on X11 poll() on the connection and the close-signal
 //                       pipe; on other video drivers SDL's wait, which sees a
 //                       close signal within 100 ms
-//   ShowMessageBox      SDL's message box, with the icon's kind
+//   ShowMessageBox      the default: the layer draws the box in a window
 //   Screen              the first display's bounds and usable area, and the
 //                       bounding box of all displays
 //   PlaceWindow         position and size

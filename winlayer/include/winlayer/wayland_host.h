@@ -4,32 +4,38 @@
 // Checklist (the Host methods and HostEvent kinds of winlayer/host.h):
 //   NowMs               CLOCK_MONOTONIC
 //   OpenWindow          xdg-shell toplevels with title and app id, decorated
-//                       by the compositor or by libdecor; resizable or fixed;
-//                       800 x 600 by default
+//                       by the compositor where it offers xdg-decoration,
+//                       else with the classic frame drawn here (WindowFrame);
+//                       resizable or fixed; 800 x 600 by default
 //   Show                every state; minimising on request only (xdg-shell
 //                       cannot report it); hiding by unmapping
 //   CloseWindow         yes
 //   AllocateBackBuffer  no: frames are copied into two wl_shm buffers
 //   Present             the changed rectangles, with damage for just those
 //                       (a pixel more on each side for a scaling compositor)
-//   WaitForEvents       poll() on the connection and the close-signal pipe;
+//   WaitForEvents       poll() on the connection and the close-signal pipe,
+//                       one wake-up and three system calls a tick;
 //                       key repeat made by the host; a broken connection ends
 //                       the process with a non-zero status
-//   ShowMessageBox      a line on stderr (no dialog without a toolkit)
+//   ShowMessageBox      the default: the layer draws the box in a window
 //   Screen              the first output in surface-local units, all of it
 //                       work area
 //   PlaceWindow         the size only: a client cannot place its window
 //   Sleep               the default: real time
 //   KeyDown, KeyUp      xkbcommon: physical key, repeat, NumLock, character
-//   ButtonDown, ButtonUp  the left button
-//   MouseMove           yes
+//   ButtonDown, ButtonUp  the left button, in the client area (the frame
+//                       drawn here takes its own)
+//   MouseMove           in the client area
 //   Resized             configure events
-//   Minimized           no: xdg-shell never says; a minimised window counts
-//                       as such until it is activated again
-//   Maximized, Restored  configure events (Restored also on reactivation
+//   Minimized           from the minimise button of the frame drawn here;
+//                       otherwise no: xdg-shell never says; a minimised
+//                       window counts as such until it is activated again
+//   Maximized, Restored  configure events, after the compositor's or the
+//                       frame's buttons (Restored also on reactivation
 //                       after a minimise)
 //   Exposed             no: the compositor keeps the window's picture
-//   CloseRequested      the compositor's close, close signals
+//   CloseRequested      the compositor's close, the frame's close button,
+//                       close signals
 //   Moved               no: a client never learns its position
 //   FocusLost           keyboard focus leaving the window
 // Not supported: window positions, more than one output or seat,

@@ -13,7 +13,8 @@
 //   WaitForEvents       yields to the browser until input or the deadline,
 //                       and while the page is hidden; a page has no close
 //                       signals
-//   ShowMessageBox      alert() on the page, waited for
+//   ShowMessageBox      alert() on the page, waited for (the page's one
+//                       canvas has no room for the layer's box)
 //   Screen              the device's screen in CSS pixels, never smaller
 //                       than the canvas with a frame around it
 //   PlaceWindow         the size only; the page's layout decides, and a

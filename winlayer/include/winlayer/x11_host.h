@@ -17,7 +17,7 @@
 //   WaitForEvents       poll() on the connection and the close-signal pipe;
 //                       one wake-up per tick; a lost connection ends the
 //                       process with status 1, naming the display
-//   ShowMessageBox      a small window in the core font with an OK button
+//   ShowMessageBox      the default: the layer draws the box in a window
 //   Screen              the first screen and _NET_WORKAREA, read at start-up
 //   PlaceWindow         position and size
 //   Sleep               the default: real time

@@ -1,0 +1,200 @@
+#!/usr/bin/env python3
+"""The message-box program's Linux build (on winlayer's X11 host) and its
+Windows build (under Wine), each run in one private X session: every box
+is screenshotted once it has settled and compared with the other build's
+(the same size; the lines of text, its own and its buttons' labels, on the
+same rows and starting at the same columns within the two pixels the
+faces' glyphs may differ by; every other pixel the same, the icon's aside,
+which each draws its own way), then answered with the same keys or clicks;
+what each MessageBoxA returned must be what the input chose.
+
+    compare.py LINUX_PROGRAM WINE WINDOWS_PROGRAM
+Exit 77 (skipped) when the Linux program has not been built."""
+
+import os
+import subprocess
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "e2e"))
+from program_pair import SKIPPED, settled_shot  # noqa: E402
+from xsession import WINE_START_TIMEOUT, XSession  # noqa: E402
+
+TEXT = (0, 0, 0)  # the colour of the text and the labels
+SLACK = 2  # pixels a line's edge may move with the face's glyph shapes
+BUTTON_ROW = 32  # the buttons' top edge, above the client area's bottom
+ICON_RIGHT = 46  # the icon, and the margins round it, end at this column
+
+
+def key(*names):
+    return [["key", *names]]
+
+
+def click(button):
+    return [("click", button)]
+
+
+# Each box: whether it has an icon, the input that answers it (xdotool
+# commands, or ("click", n) for its n-th button, or "shot" for a second
+# screenshot to compare) and what MessageBoxA must return.
+BOXES = [
+    (False, key("Return"), 1),                      # MB_OK: Enter
+    (False, key("Tab") + ["shot"] + key("Return"), 2),  # MB_OKCANCEL: Tab moves the default to Cancel
+    (False, key("r"), 4),                           # MB_ABORTRETRYIGNORE: the mnemonic of &Retry
+    (False, key("Return"), 7),                      # MB_YESNOCANCEL | MB_DEFBUTTON2: Enter
+    (False, key("alt+y"), 6),                       # MB_YESNO: Alt and the mnemonic
+    (False, key("Escape"), 2),                      # MB_RETRYCANCEL: Escape
+    (False, key("Right") + key("space"), 10),       # MB_CANCELTRYCONTINUE: Right, then Space
+    (True, click(0), 1),                            # MB_ICONHAND: a click on OK
+    (True, click(1), 7),                            # MB_ICONQUESTION: a click on No
+    # MB_ICONEXCLAMATION: pressed on OK and released off it, then a click on Cancel.
+    (True, [("press", 0), ["mousemove", "--window", "WINDOW", "4", "4"], ["mouseup", "1"]] + click(1), 2),
+    (True, key("Return"), 1),                       # MB_ICONASTERISK, two lines
+    (False, key("n"), 7),                           # a long text that wraps
+]
+
+
+def buttons(shot):
+    """The buttons' column spans, from the row of their top edges."""
+    width, height, rows = shot
+    row = rows[height - BUTTON_ROW]
+    face = tuple(row[0:3])
+    spans, start = [], None
+    for x in range(width + 1):
+        inside = x < width and tuple(row[3 * x:3 * x + 3]) != face
+        if inside and start is None:
+            start = x
+        elif not inside and start is not None:
+            spans.append((start, x))
+            start = None
+    return spans
+
+
+def icon_area(shot, icon):
+    width, height, _ = shot
+    return (0, height - BUTTON_ROW - 6, 0, ICON_RIGHT) if icon else (0, 0, 0, 0)
+
+
+def inside(box, x, y):
+    top, bottom, left, right = box
+    return top <= y < bottom and left <= x < right
+
+
+def text_lines(shot, icon):
+    """The bands of rows holding text pixels (outside the icon), each as
+    [top, bottom, left, right)."""
+    width, height, rows = shot
+    skip = icon_area(shot, icon)
+    bands = []
+    for y in range(height):
+        row = rows[y]
+        xs = [x for x in range(width) if tuple(row[3 * x:3 * x + 3]) == TEXT and not inside(skip, x, y)]
+        if not xs:
+            continue
+        if bands and bands[-1][1] == y:
+            band = bands[-1]
+            band[1], band[2], band[3] = y + 1, min(band[2], xs[0]), max(band[3], xs[-1] + 1)
+        else:
+            bands.append([y, y + 1, xs[0], xs[-1] + 1])
+    return bands
+
+
+def compare(name, ours, theirs, icon):
+    if ours[:2] != theirs[:2]:
+        return [f"{name}: sizes differ: winlayer {ours[:2]}, Wine {theirs[:2]}"]
+    problems = []
+    our_lines, their_lines = text_lines(ours, icon), text_lines(theirs, icon)
+    print(f"{name}: {ours[0]} x {ours[1]}, {len(their_lines)} lines of text under Wine, {len(our_lines)} on winlayer")
+    for mine, wine in zip(our_lines, their_lines):
+        print(f"  rows {wine[0]}-{wine[1]} / {mine[0]}-{mine[1]}, columns {wine[2]}-{wine[3]} / {mine[2]}-{mine[3]}")
+        if any(abs(mine[i] - wine[i]) > SLACK for i in range(3)):
+            problems.append(f"{name}: the line at rows {wine[0]}-{wine[1]}, column {wine[2]} under Wine is at rows "
+                            f"{mine[0]}-{mine[1]}, column {mine[2]}")
+    if len(our_lines) != len(their_lines):
+        problems.append(f"{name}: the number of lines differs")
+    width, height, _ = ours
+    skip = [icon_area(ours, icon)] + [(t - SLACK, b + SLACK, l - SLACK, r + 2 * SLACK)
+                                      for t, b, l, r in our_lines + their_lines]
+    differing = [(x, y) for y in range(height) for x in range(width)
+                 if not any(inside(box, x, y) for box in skip)
+                 and ours[2][y][3 * x:3 * x + 3] != theirs[2][y][3 * x:3 * x + 3]]
+    if differing:
+        problems.append(f"{name}: {len(differing)} pixels outside the text differ, the first at {differing[0]}")
+    return problems
+
+
+def answer(session, window, shot, steps, shots):
+    """Sends a box its input; "shot" steps add a screenshot to `shots`."""
+    session.activate(window)
+    for step in steps:
+        if step == "shot":
+            shots.append(settled_shot(session, window))
+        elif isinstance(step, tuple):
+            left, right = buttons(shot)[step[1]]
+            x, y = str((left + right) // 2), str(shot[1] - BUTTON_ROW + 12)
+            session.run("xdotool", "mousemove", "--window", window, x, y,
+                        "click" if step[0] == "click" else "mousedown", "1")
+        else:
+            session.run("xdotool", *[window if part == "WINDOW" else part for part in step])
+        # Each step reaches the server before the next (a reply on the same
+        # connection; the box may be gone, so not a screenshot of it).
+        session.run("xdotool", "getmouselocation")
+
+
+def run(session, command):
+    """Shows every box of the program, answering each; returns the
+    screenshots of each box and what the program printed."""
+    shots = []
+    with tempfile.TemporaryFile("w+") as output:
+        process = subprocess.Popen(command, env=session.env, stdout=output, stderr=subprocess.DEVNULL, text=True)
+        try:
+            for index, (icon, steps, _) in enumerate(BOXES):
+                window = session.find_window(f"Box {index}", WINE_START_TIMEOUT)
+                if window is None:
+                    print(f"box {index} did not appear")
+                    break
+                box_shots = [settled_shot(session, window)]
+                answer(session, window, box_shots[0], steps, box_shots)
+                shots.append(box_shots)
+            process.wait(timeout=60)
+        except subprocess.TimeoutExpired:
+            print("the program did not end after its last box")
+        finally:
+            if process.poll() is None:
+                process.kill()
+                process.wait()
+        output.seek(0)
+        return shots, output.read().split("\n")
+
+
+def main():
+    linux, wine, windows = sys.argv[1:4]
+    if not os.path.exists(linux):
+        print(f"skipped: {linux} is not built")
+        return SKIPPED
+    session = XSession(window_manager_keys=False)
+    problems = []
+    try:
+        ours, our_output = run(session, [linux])
+        session.fresh_wine_server()
+        theirs, their_output = run(session, [wine, windows])
+    finally:
+        session.close()
+    for index, (icon, _, chosen) in enumerate(BOXES):
+        expected = f"box {index} returned {chosen}"
+        for build, output in (("winlayer", our_output), ("Wine", their_output)):
+            if expected not in output:
+                problems.append(f"{build}: '{expected}' not printed")
+        if index < len(ours) and index < len(theirs):
+            for turn, (mine, wine_shot) in enumerate(zip(ours[index], theirs[index])):
+                problems += compare(f"box {index}" + (" after its keys" if turn else ""), mine, wine_shot, icon)
+        else:
+            problems.append(f"box {index}: not shown by both builds")
+    for problem in problems:
+        print(f"  {problem}")
+    print("message boxes " + ("FAILED" if problems else "passed"))
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

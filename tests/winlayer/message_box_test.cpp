@@ -1,0 +1,188 @@
+// MessageBoxA on the headless host: the box's size for the type and text
+// (Wine's numbers), the button each key or click chooses, the owner
+// disabled while its messages keep flowing, and closing.
+#include "layer_fixture.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class MessageBoxTest : public LayerTest {
+protected:
+    // Scripted input, at 10 ms steps, to the newest window: the box.
+    struct Input {
+        enum Kind { Key, KeyHeld, KeyReleased, Press, Release, Move } kind;
+        uint32_t key = 0;
+        int x = 0, y = 0;
+    };
+
+    void Script(const std::vector<Input>& inputs) {
+        uint64_t at = host->NowMs() + 10;
+        for (const Input& input : inputs) {
+            switch (input.kind) {
+            case Input::Key:
+                host->KeyDown(at, input.key);
+                host->KeyUp(at + 1, input.key);
+                break;
+            case Input::KeyHeld:
+                host->KeyDown(at, input.key);
+                break;
+            case Input::KeyReleased:
+                host->KeyUp(at, input.key);
+                break;
+            case Input::Press:
+                host->ButtonDown(at, input.x, input.y);
+                break;
+            case Input::Release:
+                host->ButtonUp(at, input.x, input.y);
+                break;
+            case Input::Move:
+                host->PointerMove(at, input.x, input.y);
+                break;
+            }
+            at += 10;
+        }
+    }
+
+    static Input Key(uint32_t key) { return {Input::Key, key}; }
+    static Input Held(uint32_t key) { return {Input::KeyHeld, key}; }
+    static Input Released(uint32_t key) { return {Input::KeyReleased, key}; }
+    static Input Press(int x, int y) { return {Input::Press, 0, x, y}; }
+    static Input Release(int x, int y) { return {Input::Release, 0, x, y}; }
+    static Input Move(int x, int y) { return {Input::Move, 0, x, y}; }
+};
+
+TEST_F(MessageBoxTest, KeysChooseTheButtonsAsWineDoes) {
+    const struct {
+        const char* what;
+        UINT type;
+        std::vector<Input> keys;
+        int chosen;
+    } cases[] = {
+        {"Enter on OK", MB_OK, {Key(VK_RETURN)}, IDOK},
+        {"Enter on the first button", MB_YESNOCANCEL, {Key(VK_RETURN)}, IDYES},
+        {"MB_DEFBUTTON2", MB_YESNOCANCEL | MB_DEFBUTTON2, {Key(VK_RETURN)}, IDNO},
+        {"MB_DEFBUTTON3", MB_YESNOCANCEL | MB_DEFBUTTON3, {Key(VK_RETURN)}, IDCANCEL},
+        {"a default past the buttons gives IDOK", MB_YESNO | MB_DEFBUTTON3, {Key(VK_RETURN)}, IDOK},
+        {"Escape without a Cancel button", MB_YESNO, {Key(VK_ESCAPE)}, IDCANCEL},
+        {"Escape on OK", MB_OK, {Key(VK_ESCAPE)}, IDCANCEL},
+        {"Tab moves the default", MB_YESNOCANCEL, {Key(VK_TAB), Key(VK_RETURN)}, IDNO},
+        {"Tab wraps round", MB_ABORTRETRYIGNORE, {Key(VK_TAB), Key(VK_TAB), Key(VK_TAB), Key(VK_RETURN)}, IDABORT},
+        {"Shift+Tab goes back", MB_YESNOCANCEL, {Held(VK_SHIFT), Key(VK_TAB), Released(VK_SHIFT), Key(VK_RETURN)},
+         IDCANCEL},
+        {"Left wraps to the last", MB_ABORTRETRYIGNORE, {Key(VK_LEFT), Key(VK_RETURN)}, IDIGNORE},
+        {"Right and Down move on", MB_CANCELTRYCONTINUE, {Key(VK_RIGHT), Key(VK_DOWN), Key(VK_RETURN)}, IDCONTINUE},
+        {"Space presses the focused button", MB_RETRYCANCEL, {Key(VK_RIGHT), Key(VK_SPACE)}, IDCANCEL},
+        {"a mnemonic letter", MB_YESNOCANCEL, {Key('N')}, IDNO},
+        {"a mnemonic of two words", MB_CANCELTRYCONTINUE, {Key('T')}, IDTRYAGAIN},
+        {"Alt and a mnemonic", MB_ABORTRETRYIGNORE, {Held(VK_MENU), Key('I'), Released(VK_MENU)}, IDIGNORE},
+        {"a letter that is no mnemonic", MB_OKCANCEL, {Key('O'), Key(VK_RETURN)}, IDOK},
+    };
+    for (const auto& c : cases) {
+        winlayer::ShutDownLayer();
+        host = &winlayer::headless::Start();
+        Script(c.keys);
+        EXPECT_EQ(MessageBoxA(nullptr, "Keys", "Keys", c.type), c.chosen) << c.what;
+    }
+}
+
+TEST_F(MessageBoxTest, AClickChoosesTheButtonReleasedOnWhereItWasPressed) {
+    // MB_YESNO's buttons, as Wine places them: Yes at 25..73, No at 89..137,
+    // rows 28..52 of the client area.
+    const struct {
+        const char* what;
+        std::vector<Input> mouse;
+        int chosen;
+    } cases[] = {
+        {"a click on No", {Press(100, 40), Release(100, 40)}, IDNO},
+        {"a click on Yes", {Press(30, 30), Release(30, 30)}, IDYES},
+        {"pressed on Yes, released outside, then Escape", {Press(30, 30), Move(80, 10), Release(80, 10), Key(VK_ESCAPE)},
+         IDCANCEL},
+        {"pressed on Yes, released on No, then Escape", {Press(30, 30), Release(100, 40), Key(VK_ESCAPE)}, IDCANCEL},
+        {"pressed, out and back in", {Press(100, 40), Move(100, 5), Move(101, 41), Release(101, 41)}, IDNO},
+        {"between the buttons, then Enter", {Press(80, 40), Release(80, 40), Key(VK_RETURN)}, IDYES},
+    };
+    for (const auto& c : cases) {
+        winlayer::ShutDownLayer();
+        host = &winlayer::headless::Start();
+        Script(c.mouse);
+        EXPECT_EQ(MessageBoxA(nullptr, "Hi", "Mouse", MB_YESNO), c.chosen) << c.what;
+    }
+}
+
+TEST_F(MessageBoxTest, TheBoxHasWinesSizeForTheTextAndType) {
+    // Outer and client sizes Wine gives (tests/conformance/message_box_probe.cpp).
+    const struct {
+        const char* text;
+        UINT type;
+        SIZE outer, client;
+    } cases[] = {
+        {"Hi", MB_OK, {98, 85}, {92, 60}},
+        {"Hi", MB_OKCANCEL, {220, 85}, {214, 60}},
+        {"Hi", MB_ABORTRETRYIGNORE, {284, 85}, {278, 60}},
+        {"Hi", MB_YESNOCANCEL, {310, 85}, {304, 60}},
+        {"Hi", MB_CANCELTRYCONTINUE, {424, 85}, {418, 60}},
+        {"", MB_OK, {98, 73}, {92, 48}},
+        {"Hi", MB_OK | MB_ICONHAND, {98, 105}, {92, 80}},
+        {"Line one\nLine two is longer\nthree", MB_OKCANCEL | MB_ICONQUESTION, {220, 109}, {214, 84}},
+    };
+    for (const auto& c : cases) {
+        winlayer::ShutDownLayer();
+        host = &winlayer::headless::Start();
+        RECT outer{}, client{};
+        host->Run(host->NowMs() + 10, [&] {
+            const HWND box = FindWindowA("#32770", "Size");
+            GetWindowRect(box, &outer);
+            GetClientRect(box, &client);
+            PostMessageA(box, WM_CLOSE, 0, 0);
+        });
+        EXPECT_EQ(MessageBoxA(nullptr, c.text, "Size", c.type), IDCANCEL) << c.text;
+        EXPECT_EQ(outer.right - outer.left, c.outer.cx) << c.text << " " << c.type;
+        EXPECT_EQ(outer.bottom - outer.top, c.outer.cy) << c.text << " " << c.type;
+        EXPECT_EQ(client.right, c.client.cx) << c.text << " " << c.type;
+        EXPECT_EQ(client.bottom, c.client.cy) << c.text << " " << c.type;
+        // Centred on the headless host's 1920 x 1080 screen.
+        EXPECT_EQ(outer.left, (1920 - c.outer.cx) / 2) << c.text << " " << c.type;
+        EXPECT_EQ(outer.top, (1080 - c.outer.cy) / 2) << c.text << " " << c.type;
+    }
+}
+
+TEST_F(MessageBoxTest, TheOwnerIsDisabledWhileItsTimerKeepsTicking) {
+    const HWND owner = CreateTestWindow();
+    ShowWindow(owner, SW_SHOW);
+    int ticks = 0;
+    bool disabledMeanwhile = false;
+    handler = [&](HWND, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+        if (message == WM_TIMER) {
+            ++ticks;
+            disabledMeanwhile = IsWindowEnabled(owner) == FALSE;
+        }
+        return std::nullopt;
+    };
+    SetTimer(owner, 1, 10, nullptr);
+    host->KeyDown(host->NowMs() + 100, VK_RETURN);
+    host->Close(host->NowMs() + 200);
+    EXPECT_EQ(MessageBoxA(owner, "Hi", "Owned", MB_OKCANCEL), IDOK);
+    EXPECT_GT(ticks, 0);
+    EXPECT_TRUE(disabledMeanwhile);
+    EXPECT_TRUE(IsWindowEnabled(owner));
+    EXPECT_EQ(FindWindowA("#32770", nullptr), nullptr) << "the box is gone";
+}
+
+TEST_F(MessageBoxTest, ClosingTheBoxOrQuittingEndsIt) {
+    host->Close(host->NowMs() + 10);
+    EXPECT_EQ(MessageBoxA(nullptr, "Hi", "Closed", MB_YESNO), IDCANCEL);
+
+    winlayer::ShutDownLayer();
+    host = &winlayer::headless::Start();
+    host->Run(host->NowMs() + 10, [] { PostQuitMessage(7); });
+    EXPECT_EQ(MessageBoxA(nullptr, "Hi", "Quit", MB_OK), 0);
+    MSG msg;
+    ASSERT_TRUE(PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) << "the quit is posted again";
+    EXPECT_EQ(msg.wParam, 7u);
+
+    EXPECT_EQ(MessageBoxA(reinterpret_cast<HWND>(0x1234), "Hi", "Dead owner", MB_OK), -1);
+}
+
+}  // namespace

@@ -1,0 +1,49 @@
+// Child windows: where each sits in its top-level window, what of it shows
+// there, and which window is under a point. A top-level window's client
+// area is the canvas its children draw into ("top coordinates"); each
+// child's back buffer is a view of that canvas at its client area.
+#pragma once
+
+#include <windows.h>
+#include <winlayer/region.h>
+
+#include "window_table.h"
+
+namespace winlayer {
+
+Window* ParentOf(const Window& window);
+Window& TopLevelOf(Window& window);
+// Whether `window` lies (at any depth) inside `ancestor`.
+bool IsDescendant(const Window& window, HWND ancestor);
+// Shown, with every ancestor shown.
+bool ShownInTree(const Window& window);
+
+// The client area in the parent's client area (a top-level window's on the
+// screen).
+PixelRect ClientInParent(const Window& window);
+// The client area's corner in top coordinates and on the screen.
+POINT ClientOriginInTop(const Window& window);
+POINT ClientOriginOnScreen(const Window& window);
+
+// What shows of the window in top coordinates: its client area (or, with
+// `frame`, its whole rectangle), inside every ancestor's client area and the
+// back buffer, without the shown siblings above it where it or an ancestor
+// clips siblings (WS_CLIPSIBLINGS) and, for the client area, without its
+// shown children when it clips them (WS_CLIPCHILDREN). With `siblings`
+// false, no sibling is taken away.
+Region ShownPart(const Window& window, bool frame, bool siblings = true);
+// Where the window's device contexts draw, in its client coordinates.
+Region DrawableClient(const Window& window);
+
+// Points a child's back buffer (and its descendants') at its client area in
+// the top-level window's back buffer, after a move or a size change.
+void UpdateViews(Window& window);
+
+// The deepest shown child under a point of the top-level window's client
+// area, or the window itself.
+Window& WindowAt(Window& top, POINT inTop);
+
+void LinkChild(Window& parent, HWND child);
+void UnlinkChild(Window& child);
+
+}  // namespace winlayer
