@@ -212,4 +212,40 @@ TEST_F(MappingApiTest, FlippedAxisEdges) {
     ReleaseDC(window, dc);
 }
 
+// Text under MM_LOMETRIC (y upwards, the viewport's origin 240 pixels
+// down): metrics in logical units, each converted on its own, and
+// DrawTextA's heights below its top, as the probe measured under Wine.
+TEST_F(MappingApiTest, TextInLogicalUnits) {
+    Paint([](HDC dc) {
+        SetMapMode(dc, MM_LOMETRIC);
+        SetViewportOrgEx(dc, 0, 240, nullptr);
+        LOGFONTA font{};
+        font.lfHeight = -72;
+        lstrcpyA(font.lfFaceName, "Liberation Sans");
+        const HFONT created = CreateFontIndirectA(&font);
+        const HGDIOBJ old = SelectObject(dc, created);
+        TEXTMETRICA tm{};
+        SIZE extent{};
+        INT width = 0;
+        ASSERT_TRUE(GetTextMetricsA(dc, &tm));
+        GetTextExtentPoint32A(dc, "Map 42", 6, &extent);
+        GetCharWidth32A(dc, 'M', 'M', &width);
+        EXPECT_EQ(tm.tmHeight, 79);
+        EXPECT_EQ(tm.tmAscent, 64);
+        EXPECT_EQ(tm.tmDescent, 16);
+        EXPECT_EQ(tm.tmAveCharWidth, 42);
+        EXPECT_EQ(extent.cx, 238);
+        EXPECT_EQ(extent.cy, 79);
+        EXPECT_EQ(width, 58);
+        RECT box{60, 80, 780, 560};
+        EXPECT_EQ(DrawTextA(dc, "Two\nlines", -1, &box, DT_CALCRECT), -158);
+        EXPECT_EQ(box.bottom, -78);
+        box = RECT{60, 80, 780, 560};
+        EXPECT_EQ(DrawTextA(dc, "Two\nlines", -1, &box, DT_RIGHT), -79);
+        EXPECT_EQ(DrawTextA(dc, "Mid", -1, &box, DT_CENTER | DT_VCENTER | DT_SINGLELINE), 122);
+        SelectObject(dc, old);
+        DeleteObject(created);
+    });
+}
+
 }  // namespace
