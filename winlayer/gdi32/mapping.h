@@ -37,8 +37,8 @@ struct Mapping {
 void SetMode(Mapping& mapping, int mode, const ScreenMeasure& screen);
 
 // MM_ISOTROPIC's adjustment after an extent changes: the viewport extent
-// of the axis with more pixels per millimetre shrinks until both axes are
-// alike, keeping its sign and never reaching 0.
+// of the axis whose logical unit is the longer on the screen shrinks until
+// a unit is as long on both, keeping its sign and never reaching 0.
 void MakeIsotropic(Mapping& mapping, const ScreenMeasure& screen);
 
 // One axis of the transform: device = round(logical * scale + offset).
