@@ -3,9 +3,10 @@
 the test (X11 backend in a private Xvfb, so that it has a seat), the program
 started with DISPLAY unset, its window found and judged from screenshots of
 weston's output, driven with real key presses and clicks, closed through its
-decoration's close button.
+frame's close button.
 
-    wayland_e2e.py PROGRAM                the window, scene, keys, repeat, clicks, close
+    wayland_e2e.py PROGRAM                the window, scene, keys, repeat, clicks, its frame's
+                                          buttons, moving and resizing, close
     wayland_e2e.py --scaled PROGRAM       on a scale-2 output: scaled by weston, without trails
     wayland_e2e.py --no-compositor PROGRAM  a Wayland display that is not there: a clear error
 """
@@ -203,8 +204,9 @@ def test_window(program):
             width = seen.ball.width if seen else None
             check(seen is not None and near(width, 104, 6), f"a click outside shrinks it to radius 50 ({width})")
 
-        # Maximising and restoring through the decoration: the compositor's
-        # configure events resize the client area, and the scene starts over.
+        # Maximising and restoring through the frame's button: the
+        # compositor's configure events resize the client area, and the
+        # scene starts over.
         client.title_bar_button(1)
         full = client.find(EVENT_TIMEOUT, want=lambda a: a[2] == session.width)
         left, top, width, height = client.area
@@ -214,8 +216,25 @@ def test_window(program):
         check(near(paddle.centre[0], width // 2, 2) and near(paddle.centre[1], height - 20, 2),
               f"and the paddle is in the middle of the new size ({paddle.centre})")
         client.title_bar_button(1)
-        restored = client.find(EVENT_TIMEOUT, want=lambda a: a[2] < session.width)
-        check(restored and client.area[2:] == normal, f"pressed again, it restores {normal} ({client.area})")
+        # Waits for the restored size itself: a screenshot taken while the
+        # compositor is between the two sizes may show a window of neither.
+        restored = client.find(EVENT_TIMEOUT, want=lambda a: a[2:] == normal)
+        check(restored, f"pressed again, it restores {normal} ({client.area})")
+
+        # Moving and resizing through the frame: the window asks, and the
+        # compositor follows the pointer from a press on the caption (a
+        # move) or on the sizing frame's bottom-right corner (a resize),
+        # the window staying inside the output.
+        left, top, width, height = client.area
+        session.drag((left + 60, top - 10), (left + 20, top - 40), process.pid)
+        session.move_pointer(2, 2)
+        moved = client.find(EVENT_TIMEOUT, want=lambda a: a == (left - 40, top - 30, width, height))
+        check(moved, f"dragging the caption moves the window by (-40, -30) ({(left, top)} then {client.area})")
+        left, top, width, height = client.area
+        session.drag((left + width + 2, top + height + 2), (left + width + 42, top + height + 32), process.pid)
+        session.move_pointer(2, 2)
+        grown = client.find(EVENT_TIMEOUT, want=lambda a: a[2:] == (width + 40, height + 30))
+        check(grown, f"dragging the frame's corner resizes it by (40, 30) ({(width, height)} then {client.area})")
 
         log.flush()
         damage = protocol_requests(log.name, "damage_buffer")

@@ -121,6 +121,26 @@ class WaylandSession:
     def click(self, x, y):
         self._x().click(x, y)
 
+    def drag(self, start, end, client_pid):
+        """Presses the left button at `start` and, once the client has read
+        the press and weston has read what the client asked in answer (a
+        move or a resize of its window), moves to `end` in steps and lets
+        go; back once weston has passed that on."""
+        x = self._x()
+        x.press(*start)
+        self.pass_on_input()
+        deadline = time.monotonic() + EVENT_TIMEOUT
+        while unread_bytes(client_pid) != 0 or not sleeping(client_pid):
+            if time.monotonic() > deadline:
+                raise RuntimeError("the client did not read the press")
+            time.sleep(0.002)
+        self.pass_on_input()
+        steps = 8
+        for step in range(1, steps + 1):
+            x.move(start[0] + (end[0] - start[0]) * step // steps, start[1] + (end[1] - start[1]) * step // steps)
+        x.release()
+        self.pass_on_input()
+
     def pass_on_input(self):
         """Back once weston has passed on to its clients the input the X
         server holds for it: the server has handled this process's
@@ -166,6 +186,12 @@ def unread_bytes(pid):
     listing = subprocess.run(["ss", "-xnaH"], capture_output=True, text=True, check=True).stdout
     return sum(int(fields[2]) for fields in map(str.split, listing.splitlines())
                if len(fields) >= 6 and fields[5] in inodes and fields[1] != "LISTEN")
+
+
+def sleeping(pid):
+    """Whether the (single-threaded) process sleeps."""
+    with open(f"/proc/{pid}/stat") as f:
+        return f.read().rsplit(")", 1)[1].split()[0] == "S"
 
 
 def waiting_for_events(pid):
@@ -263,6 +289,19 @@ class XConnection:
             row[0::3], row[1::3], row[2::3] = pixels[2::4], pixels[1::4], pixels[0::4]
             rows.append(bytes(row))
         return width, height, rows
+
+    def press(self, x, y):
+        self.xtest.XTestFakeMotionEvent(self.display, -1, x, y, 0)
+        self.xtest.XTestFakeButtonEvent(self.display, 1, True, 0)
+        self.x.XFlush(self.display)
+
+    def move(self, x, y):
+        self.xtest.XTestFakeMotionEvent(self.display, -1, x, y, 0)
+        self.x.XFlush(self.display)
+
+    def release(self):
+        self.xtest.XTestFakeButtonEvent(self.display, 1, False, 0)
+        self.x.XFlush(self.display)
 
     def click(self, x, y):
         """A left click at root (here: output) coordinates."""

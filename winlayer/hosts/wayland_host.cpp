@@ -6,7 +6,7 @@
 // keyboard, repeat) list; the first output's size as the screen (in
 // surface-local units, all of it work area); window sizes that the layer
 // sets; close signals (close_signals.h) as close requests; message boxes
-// as a line on stderr (there is no dialog without a toolkit).
+// are the layer's own windows.
 // Does not support: window positions (a Wayland client neither sets nor
 // learns them), more than one output.
 // Waiting: one wake-up per tick, three system calls (the poll, one read,

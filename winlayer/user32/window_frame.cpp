@@ -141,6 +141,10 @@ void Button(HDC dc, const RECT& r, Glyph glyph, bool pressed) {
 }  // namespace
 
 struct WindowFrame::State {
+    // The system metrics, read once: the host asks for the edges at every
+    // commit.
+    int32_t edge;
+    int32_t caption;
     bool sizable;
     Canvas canvas;
     bool painted = false;
@@ -153,13 +157,15 @@ struct WindowFrame::State {
 
 WindowFrame::WindowFrame(bool sizable) : state_(std::make_unique<State>()) {
     state_->sizable = sizable;
+    state_->edge = GetSystemMetrics(sizable ? SM_CXFRAME : SM_CXDLGFRAME);
+    state_->caption = GetSystemMetrics(SM_CYCAPTION);
 }
 
 WindowFrame::~WindowFrame() = default;
 
 FrameEdges WindowFrame::Edges(bool maximized) const {
-    const int32_t edge = maximized ? 0 : GetSystemMetrics(state_->sizable ? SM_CXFRAME : SM_CXDLGFRAME);
-    return FrameEdges{edge, edge + GetSystemMetrics(SM_CYCAPTION), edge, edge};
+    const int32_t edge = maximized ? 0 : state_->edge;
+    return FrameEdges{edge, edge + state_->caption, edge, edge};
 }
 
 bool WindowFrame::Update(int32_t clientWidth, const std::string& title, bool active, bool maximized,
