@@ -8,7 +8,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <span>
 
 struct wl_buffer;
@@ -28,8 +27,6 @@ struct Picture {
     int32_t Height() const { return client.Height() + edges.top + edges.bottom; }
 };
 
-class ShownBackBuffer;
-
 class ShmBuffers {
 public:
     // `released` runs when the compositor hands a buffer back.
@@ -44,22 +41,9 @@ public:
     // rectangles, each grown by `padding` pixels, and commits. False when
     // the compositor holds every buffer (three at most) or shared memory ran
     // out; nothing is committed then.
-    // A picture whose back buffer came from MapBackBuffer, in that layout,
-    // is committed from the buffer the back buffer lives in: only the
-    // frame's changed parts are copied, into the same buffer.
     bool Commit(wl_surface* surface, const Picture& picture, std::span<const PixelRect> changed, int32_t padding);
 
-    // Memory for a width x height back buffer inside a wl_shm buffer of
-    // the picture's size, `edges` of frame around it; null when shared
-    // memory ran out.
-    std::unique_ptr<PixelMemory> MapBackBuffer(int32_t width, int32_t height, FrameEdges edges);
-    // Before the layer draws again: a back buffer still held by the
-    // compositor moves to a spare buffer (a copy of it) at the same address.
-    // `drawn`: the rectangles drawn but not yet committed.
-    void MakeBackBufferWritable(std::span<const PixelRect> drawn);
-
 private:
-    friend class ShownBackBuffer;
     struct Buffer {
         ShmBuffers* owner = nullptr;
         wl_buffer* buffer = nullptr;
@@ -67,18 +51,13 @@ private:
         size_t bytes = 0;
         int32_t width = 0;
         int32_t height = 0;
-        int fd = -1;        // kept for a buffer that a back buffer lives in
         bool busy = false;  // attached, not yet released
         RectList missed;    // changed in another buffer since this one was written
     };
 
     static void OnRelease(void* data, wl_buffer* buffer);
-    bool Allocate(Buffer& buffer, int32_t width, int32_t height, bool keepFd = false);
+    bool Allocate(Buffer& buffer, int32_t width, int32_t height);
     static void Free(Buffer& buffer);
-    bool CommitShown(wl_surface* surface, const Picture& picture, std::span<const PixelRect> changed,
-                     int32_t padding);
-    static void Damage(wl_surface* surface, std::span<const PixelRect> changed, const PixelRect& bounds,
-                       int32_t padding);
 
     wl_shm* shm_;
     std::function<void()> released_;
@@ -88,7 +67,6 @@ private:
     static constexpr int kThirdKeptCommits = 100;
     std::array<Buffer, 3> buffers_;
     int commitsWithoutThird_ = 0;
-    ShownBackBuffer* shown_ = nullptr;  // the newest back buffer mapped here
 };
 
 }  // namespace winlayer::wayland

@@ -182,11 +182,6 @@ public:
         }
     }
 
-    std::unique_ptr<PixelMemory> AllocateBackBuffer(HostWindow id, int32_t width, int32_t height) override {
-        WaylandWindow* window = Find(id);
-        return window != nullptr ? window->AllocateBackBuffer(width, height) : nullptr;
-    }
-
     void Present(HostWindow id, const Surface& backBuffer, std::span<const PixelRect> changed) override {
         if (WaylandWindow* window = Find(id)) {
             window->Present(backBuffer, changed);
@@ -225,10 +220,6 @@ public:
                 connection_.committed = false;
             }
             SleepAndRead(timeout, !releaseDue);
-        }
-        // The releases are read: the layer may draw now.
-        for (const auto& [id, window] : windows_) {
-            window->MakeBackBufferWritable();
         }
         events.insert(events.end(), queued_.begin(), queued_.end());
         queued_.clear();

@@ -62,12 +62,6 @@ public:
     // change that finds every buffer with the compositor is committed from
     // it when one comes back (read when the host next wakes).
     void Present(const Surface& backBuffer, std::span<const PixelRect> changed);
-    // Memory for the back buffer inside the buffer it is shown from.
-    std::unique_ptr<PixelMemory> AllocateBackBuffer(int32_t width, int32_t height) {
-        return buffers_.MapBackBuffer(width, height, Edges());
-    }
-    // Before the layer draws again (ShmBuffers::MakeBackBufferWritable).
-    void MakeBackBufferWritable() { buffers_.MakeBackBufferWritable(pending_.Rects()); }
 
     enum class PointerAction { Move, Press, Release, Leave };
     // The pointer at (x, y) on the window's surface: true when the frame the
