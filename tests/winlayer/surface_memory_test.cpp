@@ -49,56 +49,6 @@ TEST(SurfaceMemory, UsesTheAllocatorsMemoryAndFallsBackToItsOwn) {
     EXPECT_EQ(surface.Memory(), nullptr) << "an empty surface holds no memory";
 }
 
-// A surface inside a larger picture (a host's frame around it): rows a
-// stride apart, at an offset; drawing, moving pixels and resizing touch only
-// the surface's own pixels.
-class FramedPixels final : public PixelMemory {
-public:
-    static constexpr int32_t kBorder = 3;
-    FramedPixels(std::vector<uint32_t>& picture, int32_t width)
-        : PixelMemory(picture.data() + kBorder * (width + 2 * kBorder) + kBorder, width + 2 * kBorder) {}
-};
-
-TEST(SurfaceMemory, RowsAStrideApartInsideALargerPicture) {
-    constexpr uint32_t kFrame = 0x123456;
-    constexpr int32_t kBorder = FramedPixels::kBorder;
-    std::vector<std::vector<uint32_t>> pictures;
-    Canvas surface;
-    surface.SetAllocator([&](int32_t width, int32_t height) -> std::unique_ptr<PixelMemory> {
-        pictures.emplace_back(size_t(width + 2 * kBorder) * size_t(height + 2 * kBorder), kFrame);
-        return std::make_unique<FramedPixels>(pictures.back(), width);
-    });
-    pictures.reserve(2);
-    const auto frameIntact = [&](const std::vector<uint32_t>& picture, int32_t width, int32_t height) {
-        const int32_t stride = width + 2 * kBorder;
-        for (int32_t y = 0; y < height + 2 * kBorder; ++y) {
-            for (int32_t x = 0; x < stride; ++x) {
-                const bool inside = x >= kBorder && x < kBorder + width && y >= kBorder && y < kBorder + height;
-                if (!inside && picture[size_t(y) * size_t(stride) + size_t(x)] != kFrame) {
-                    return false;
-                }
-            }
-        }
-        return true;
-    };
-    ASSERT_TRUE(surface.Resize(20, 10));
-    EXPECT_EQ(surface.Pixel(19, 9), kWhite);
-    surface.Fill(PixelRect{-5, -5, 4, 4}, kRed);
-    surface.Fill(PixelRect{18, 8, 40, 40}, kRed);
-    surface.MovePixels({PixelRect{6, 6, 20, 10}}, 6, 6);
-    EXPECT_EQ(surface.Pixel(3, 3), kRed);
-    EXPECT_EQ(surface.Pixel(4, 4), kWhite);
-    EXPECT_EQ(surface.Pixel(9, 9), kRed) << "moved from (3, 3)";
-    EXPECT_EQ(surface.Pixel(10, 9), kWhite);
-    EXPECT_TRUE(frameIntact(pictures[0], 20, 10));
-
-    ASSERT_TRUE(surface.Resize(12, 14));
-    EXPECT_EQ(surface.Pixel(3, 3), kRed) << "the overlapping part is kept";
-    EXPECT_EQ(surface.Pixel(4, 4), kWhite);
-    EXPECT_EQ(surface.Pixel(11, 13), kWhite) << "new parts are white";
-    EXPECT_TRUE(frameIntact(pictures[1], 12, 14));
-}
-
 TEST(SurfaceMemory, ASizeThatCannotBeHadKeepsTheLastBuffer) {
     const struct {
         const char* what;

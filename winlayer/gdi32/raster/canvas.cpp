@@ -84,23 +84,17 @@ bool Canvas::Resize(int32_t width, int32_t height) {
             return false;
         }
         uint32_t* pixels = resized->Pixels();
-        const int64_t stride = resized->Stride() > 0 ? resized->Stride() : width;
+        std::fill_n(pixels, count, kWhite);
         const int32_t keepWidth = std::min(width, width_);
         const int32_t keepHeight = std::min(height, height_);
-        for (int32_t y = 0; y < height; ++y) {
-            uint32_t* row = pixels + y * stride;
-            const int32_t kept = pixels_ != nullptr && y < keepHeight ? keepWidth : 0;
-            if (kept > 0) {
-                std::copy_n(Row(y), kept, row);
-            }
-            std::fill(row + kept, row + width, kWhite);
+        for (int32_t y = 0; pixels_ != nullptr && y < keepHeight; ++y) {
+            std::copy_n(Row(y), keepWidth, pixels + int64_t(y) * width);
         }
     }
     const bool blank = pixels_ == nullptr;
     memory_ = std::move(resized);
     reservation_.Change(count > 0 ? count : 0);
     pixels_ = memory_ ? memory_->Pixels() : nullptr;
-    stride_ = memory_ && memory_->Stride() > 0 ? memory_->Stride() : width;
     width_ = width;
     height_ = height;
     uniformColour_ = blank ? std::optional<uint32_t>(kWhite) : std::nullopt;
@@ -160,7 +154,7 @@ void Canvas::MovePixels(const std::vector<PixelRect>& destinations, int32_t dx, 
     const uint32_t* next = saved.data();
     for (const PixelRect& to : parts) {
         for (int32_t y = to.top; y < to.bottom; ++y) {
-            std::copy_n(next, to.right - to.left, pixels_ + int64_t(y) * stride_ + to.left);
+            std::copy_n(next, to.right - to.left, pixels_ + int64_t(y) * width_ + to.left);
             next += to.right - to.left;
         }
         NoteDrawn(to);
@@ -208,7 +202,7 @@ void Canvas::FillSpan(int32_t y, int32_t x0, int32_t x1, uint32_t colour) {
         }
         return;
     }
-    std::fill(pixels_ + int64_t(y) * stride_ + x0, pixels_ + int64_t(y) * stride_ + x1, colour);
+    std::fill(pixels_ + int64_t(y) * width_ + x0, pixels_ + int64_t(y) * width_ + x1, colour);
 }
 
 void Canvas::InvertSpan(int32_t y, int32_t x0, int32_t x1) {
@@ -218,7 +212,7 @@ void Canvas::InvertSpan(int32_t y, int32_t x0, int32_t x1) {
         }
         return;
     }
-    uint32_t* row = pixels_ + int64_t(y) * stride_;
+    uint32_t* row = pixels_ + int64_t(y) * width_;
     for (int32_t x = x0; x < x1; ++x) {
         row[x] ^= 0x00FFFFFF;
     }
@@ -238,7 +232,7 @@ void Canvas::MixSpan(int32_t y, int32_t x0, int32_t x1, uint32_t colour, int rop
     }
     const uint32_t pen = colour & 0x00FFFFFF;
     const uint32_t notPen = ~colour & 0x00FFFFFF;
-    uint32_t* row = pixels_ + int64_t(y) * stride_;
+    uint32_t* row = pixels_ + int64_t(y) * width_;
     for (int32_t x = x0; x < x1; ++x) {
         const uint32_t dst = row[x] & 0x00FFFFFF;
         const uint32_t notDst = ~row[x] & 0x00FFFFFF;

@@ -30,22 +30,19 @@ private:
 };
 
 // The memory a surface's pixels live in: width * height pixels, rows
-// `stride` pixels apart (0: width apart; a host that shows the surface
-// inside a larger picture gives its own). Freed with the object.
+// width apart. Freed with the object.
 class PixelMemory {
 public:
     virtual ~PixelMemory() = default;
     PixelMemory(const PixelMemory&) = delete;
     PixelMemory& operator=(const PixelMemory&) = delete;
     uint32_t* Pixels() const { return pixels_; }
-    int32_t Stride() const { return stride_; }
 
 protected:
-    explicit PixelMemory(uint32_t* pixels, int32_t stride = 0) : pixels_(pixels), stride_(stride) {}
+    explicit PixelMemory(uint32_t* pixels) : pixels_(pixels) {}
 
 private:
     uint32_t* pixels_;
-    int32_t stride_;
 };
 
 // Provides memory for a width x height surface; null when it has none to
@@ -71,7 +68,7 @@ public:
     bool HasPixels() const { return pixels_ != nullptr; }
     PixelRect Bounds() const { return {0, 0, width_, height_}; }
 
-    const uint32_t* Row(int32_t y) const { return pixels_ + int64_t(y) * stride_; }
+    const uint32_t* Row(int32_t y) const { return pixels_ + int64_t(y) * width_; }
     std::optional<uint32_t> Pixel(int32_t x, int32_t y) const;
 
 protected:
@@ -81,7 +78,6 @@ protected:
     int32_t height_ = 0;
     std::unique_ptr<PixelMemory> memory_;
     uint32_t* pixels_ = nullptr;
-    int32_t stride_ = 0;  // pixels from one row to the next
 };
 
 }  // namespace winlayer
