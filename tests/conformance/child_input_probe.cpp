@@ -1,7 +1,9 @@
 // Prints the mouse messages that clicks in child windows bring: which
-// window gets each button message and where, and the WM_PARENTNOTIFY its
-// parents get. Clicked by compare.py (child_input_probe.keys); it ends after
-// the fourth button release in a client area.
+// window gets each button message and where, the WM_PARENTNOTIFY its
+// parents get, and where the focus is after each (clicks do not move it);
+// then, with the focus given to the grandchild, which window a key goes
+// to. Clicked and typed at by compare.py (child_input_probe.keys); it ends
+// when the key is released.
 #include <windows.h>
 
 #include <cstdio>
@@ -30,7 +32,22 @@ LRESULT CALLBACK ProbeProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
         std::printf("%s: %s at %d %d, button %d\n", NameOf(hwnd), message == WM_LBUTTONDOWN ? "down" : "up", x, y,
                     (wParam & MK_LBUTTON) != 0);
         std::fflush(stdout);
-        if (message == WM_LBUTTONUP && ++releases == 4) {
+        if (message == WM_LBUTTONUP) {
+            std::printf("  focus %s\n", NameOf(GetFocus()));
+            std::fflush(stdout);
+            if (++releases == 4) {
+                SetFocus(windows[2]);
+            }
+        }
+        return 0;
+    case WM_KEYDOWN:
+    case WM_KEYUP:
+    case WM_CHAR:
+        std::printf("%s: %s %d\n", NameOf(hwnd),
+                    message == WM_KEYDOWN ? "key down" : message == WM_KEYUP ? "key up" : "character",
+                    static_cast<int>(wParam));
+        std::fflush(stdout);
+        if (message == WM_KEYUP) {
             PostQuitMessage(0);
         }
         return 0;
@@ -76,9 +93,11 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     windows[3] = Child(windows[0], WS_EX_NOPARENTNOTIFY, 150, 20, 60, 3);
     ShowWindow(windows[0], SW_SHOW);
     UpdateWindow(windows[0]);
+    SetFocus(windows[0]);
     SetTimer(windows[0], 1, 60000, nullptr);
     MSG msg;
     while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
+        TranslateMessage(&msg);
         DispatchMessageA(&msg);
     }
     return static_cast<int>(msg.wParam);

@@ -451,6 +451,14 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     SetWindowLongA(parent, GWL_STYLE, GetWindowLongA(parent, GWL_STYLE) & ~WS_CLIPCHILDREN);
     DumpPixels(parent);
 
+    Step("set parent");
+    std::printf("SetParent returns %s\n", NameOf(SetParent(c, b)));
+    PrintGeometry(c);
+    PrintFamily(b);
+    PrintFamily(parent);
+    Pump();
+    DumpPixels(parent);
+
     Step("focus");
     // The parent has the focus first (showing it activated it on the
     // platform); only then are the focus messages printed.

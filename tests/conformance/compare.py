@@ -6,7 +6,9 @@ session, and compares what they print.
     compare.py [--keys KEYS_FILE] LINUX_PROBE WINE WINDOWS_PROBE
 With --keys, each run is typed at: the file names the probe's window
 ("window: TITLE") and lists xdotool commands, one per line, that are sent to
-it once it has the focus; the probe is expected to end by itself afterwards.
+it once it has the focus (WINDOW in a command stands for the probe's window,
+for pointer moves relative to it); the probe is expected to end by itself
+afterwards.
 The window manager then binds no keys, so every combination reaches the probe.
 Exit 77 (skipped) when the Linux probe has not been built."""
 
@@ -45,6 +47,19 @@ def read_keys(path):
     return title, commands
 
 
+def settle_position(session, window):
+    """Waits until the window manager has placed the window (its position
+    the same in two looks a little apart), so that pointer moves relative
+    to it land where they are meant to."""
+    last = None
+    for _ in range(50):
+        found = session.run("xdotool", "getwindowgeometry", window, check=False).stdout
+        if found == last:
+            return
+        last = found
+        time.sleep(0.2)
+
+
 def type_at(session, env, keys):
     title, commands = keys
     window = session.find_window(title, WINE_START_TIMEOUT)
@@ -53,8 +68,14 @@ def type_at(session, env, keys):
         return
     session.activate(window)
     time.sleep(0.5)
+    if any("WINDOW" in command for command in commands):
+        settle_position(session, window)
     for command in commands:
-        subprocess.run(["xdotool", *command], env=env, check=True)
+        command = [window if part == "WINDOW" else part for part in command]
+        if subprocess.run(["xdotool", *command], env=env).returncode != 0:
+            # The probe's window is gone: what it printed shows how far it got.
+            print(f"xdotool {' '.join(command)} failed")
+            return
 
 
 def run(session, command, extra_env=None, keys=None):

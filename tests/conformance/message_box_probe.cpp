@@ -90,6 +90,11 @@ void Report(HWND box) {
 }
 
 LRESULT CALLBACK OwnerProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_TIMER && wParam == 2) {
+        KillTimer(window, 2);
+        PostQuitMessage(5);
+        return 0;
+    }
     if (message == WM_TIMER && current != nullptr) {
         const HWND box = FindWindowA("#32770", currentCaption);
         if (box == nullptr) {
@@ -138,6 +143,14 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
         std::printf("  returned %d, owner %s\n", result, IsWindowEnabled(owner) ? "enabled" : "disabled");
         std::fflush(stdout);
     }
+    // WM_QUIT from the owner's timer while a box runs.
+    std::snprintf(currentCaption, sizeof currentCaption, "Quit");
+    SetTimer(owner, 2, 20, nullptr);
+    const int result = MessageBoxA(owner, "Quit", currentCaption, MB_YESNO);
+    MSG msg;
+    const BOOL again = PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
+    std::printf("a quit ends the box with %d, posted again %s (code %d), owner %s\n", result, again ? "yes" : "no",
+                again ? static_cast<int>(msg.wParam) : -1, IsWindowEnabled(owner) ? "enabled" : "disabled");
     // The owner's handle must be a window.
     std::printf("a dead owner returns %d\n", MessageBoxA(reinterpret_cast<HWND>(0x1234), "x", "Dead", MB_OK));
     DestroyWindow(owner);

@@ -125,10 +125,14 @@ def compare_builds(argv, what, title_and_steps, judge, hosts=(("X11", on_x11),))
             ready = ready[0] if ready else None
             theirs = show(session, [wine, os.path.join(windows_dir, program + ".exe")], title, steps, ready)
             session.fresh_wine_server()
+            if theirs is None:
+                print(f"{program}: no picture under Wine (no window, or a step that changes it did not)")
+                failed = True
+                continue
             for name, shoot in hosts:
                 ours = shoot(session, linux_dir, program, title, steps, ready, theirs)
-                if ours is None or theirs is None:
-                    print(f"{program} on {name}: no window (winlayer {ours is not None}, Wine {theirs is not None})")
+                if ours is None:
+                    print(f"{program}: no picture on {name} (no window, or a step that changes it did not)")
                     failed = True
                     continue
                 if len(hosts) > 1:

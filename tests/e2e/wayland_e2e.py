@@ -216,8 +216,10 @@ def test_window(program):
         check(near(paddle.centre[0], width // 2, 2) and near(paddle.centre[1], height - 20, 2),
               f"and the paddle is in the middle of the new size ({paddle.centre})")
         client.title_bar_button(1)
-        restored = client.find(EVENT_TIMEOUT, want=lambda a: a[2] < session.width)
-        check(restored and client.area[2:] == normal, f"pressed again, it restores {normal} ({client.area})")
+        # Waits for the restored size itself: a screenshot taken while the
+        # compositor is between the two sizes may show a window of neither.
+        restored = client.find(EVENT_TIMEOUT, want=lambda a: a[2:] == normal)
+        check(restored, f"pressed again, it restores {normal} ({client.area})")
 
         # Moving and resizing through the frame: the window asks, and the
         # compositor follows the pointer from a press on the caption (a

@@ -15,10 +15,11 @@ import os
 import subprocess
 import sys
 import tempfile
+import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "e2e"))
 from program_pair import SKIPPED, settled_shot  # noqa: E402
-from xsession import WINE_START_TIMEOUT, XSession  # noqa: E402
+from xsession import EVENT_TIMEOUT, WINE_START_TIMEOUT, XSession  # noqa: E402
 
 TEXT = (0, 0, 0)  # the colour of the text and the labels
 SLACK = 2  # pixels a line's edge may move with the face's glyph shapes
@@ -68,6 +69,30 @@ def buttons(shot):
             spans.append((start, x))
             start = None
     return spans
+
+
+def painted(shot):
+    """Whether the box is painted whole: its text above the buttons and a
+    label on each of them (a program may show a box before it has painted
+    all of it, and a loaded machine may hold that a while)."""
+    width, height, rows = shot
+    spans = buttons(shot)
+
+    def has_text(top, bottom, left, right):
+        return any(tuple(rows[y][3 * x:3 * x + 3]) == TEXT for y in range(top, bottom) for x in range(left, right))
+
+    return bool(spans) and has_text(0, height - BUTTON_ROW, 0, width) and all(
+        has_text(height - BUTTON_ROW, height, left, right) for left, right in spans)
+
+
+def painted_shot(session, window):
+    """A settled screenshot of the box once it is painted whole."""
+    deadline = time.monotonic() + EVENT_TIMEOUT
+    shot = settled_shot(session, window)
+    while not painted(shot) and time.monotonic() < deadline:
+        time.sleep(0.1)
+        shot = settled_shot(session, window)
+    return shot
 
 
 def icon_area(shot, icon):
@@ -128,7 +153,7 @@ def answer(session, window, shot, steps, shots):
     session.activate(window)
     for step in steps:
         if step == "shot":
-            shots.append(settled_shot(session, window))
+            shots.append(painted_shot(session, window))
         elif isinstance(step, tuple):
             left, right = buttons(shot)[step[1]]
             x, y = str((left + right) // 2), str(shot[1] - BUTTON_ROW + 12)
@@ -153,7 +178,7 @@ def run(session, command):
                 if window is None:
                     print(f"box {index} did not appear")
                     break
-                box_shots = [settled_shot(session, window)]
+                box_shots = [painted_shot(session, window)]
                 answer(session, window, box_shots[0], steps, box_shots)
                 shots.append(box_shots)
             process.wait(timeout=60)

@@ -200,6 +200,32 @@ TEST_F(HostileArgumentsTest, EllipticRegionsWrapTheirLastColumnAndRowAsUnderWine
     }
 }
 
+// A window the host moved so far right that its right edge wrapped round:
+// the sizes the position messages carry as it is hidden, shown and
+// destroyed are its width, by 32-bit sums that wrap.
+TEST_F(HostileArgumentsTest, PositionMessagesOfAWrappedWindowKeepItsSize) {
+    WNDCLASSA wc{};
+    wc.lpfnWndProc = Procedure;
+    wc.lpszClassName = "HostileLogged";
+    RegisterClassA(&wc);
+    const HWND window = CreateWindowExA(0, "HostileLogged", "", WS_POPUP | WS_VISIBLE, 0, 0, 50, 100, nullptr,
+                                        nullptr, nullptr, nullptr);
+    ASSERT_NE(window, nullptr);
+    host->Move(0, INT_MAX - 10, 20);
+    PumpMessages();
+    std::vector<int> widths;
+    handler = [&](HWND, UINT message, WPARAM, LPARAM lParam) -> std::optional<LRESULT> {
+        if (message == WM_WINDOWPOSCHANGED) {
+            widths.push_back(reinterpret_cast<const WINDOWPOS*>(lParam)->cx);
+        }
+        return std::nullopt;
+    };
+    ShowWindow(window, SW_HIDE);
+    ShowWindow(window, SW_SHOW);
+    DestroyWindow(window);
+    EXPECT_EQ(widths, (std::vector<int>{50, 50, 50}));
+}
+
 // A host's pointer far outside the window: the screen position and the
 // client coordinates wrap in 32 bits, and the message keeps their low words.
 TEST_F(HostileArgumentsTest, PointerPositionsFarOutsideWrap) {

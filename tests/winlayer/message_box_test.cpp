@@ -171,18 +171,61 @@ TEST_F(MessageBoxTest, TheOwnerIsDisabledWhileItsTimerKeepsTicking) {
 }
 
 TEST_F(MessageBoxTest, ClosingTheBoxOrQuittingEndsIt) {
+    // The box keeps its state apart from the user data a program may overwrite.
+    host->Run(host->NowMs() + 5, [] { SetWindowLongPtrA(FindWindowA("#32770", nullptr), GWLP_USERDATA, 0x1234); });
     host->Close(host->NowMs() + 10);
     EXPECT_EQ(MessageBoxA(nullptr, "Hi", "Closed", MB_YESNO), IDCANCEL);
 
     winlayer::ShutDownLayer();
     host = &winlayer::headless::Start();
+    // WM_QUIT ends the box with IDOK and is posted again; the owner stays
+    // disabled, as under Wine.
+    const HWND owner = CreateTestWindow();
     host->Run(host->NowMs() + 10, [] { PostQuitMessage(7); });
-    EXPECT_EQ(MessageBoxA(nullptr, "Hi", "Quit", MB_OK), 0);
+    EXPECT_EQ(MessageBoxA(owner, "Hi", "Quit", MB_YESNO), IDOK);
     MSG msg;
     ASSERT_TRUE(PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) << "the quit is posted again";
     EXPECT_EQ(msg.wParam, 7u);
+    EXPECT_FALSE(IsWindowEnabled(owner));
 
     EXPECT_EQ(MessageBoxA(reinterpret_cast<HWND>(0x1234), "Hi", "Dead owner", MB_OK), -1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MessageBoxTest, ButtonsHaveWinesEdgesFrameAndFocusDots) {
+    // Pixels of Wine's MB_YESNOCANCEL box for "Hi": Yes (31..99 x 28..52)
+    // default and focused, No (121..189) raised.
+    const struct {
+        int x, y;
+        COLORREF colour;
+        const char* what;
+    } pixels[] = {
+        {31, 28, 0x9e9e9e, "the default frame"},      {98, 51, 0x9e9e9e, "the default frame's far corner"},
+        {32, 29, 0xffffff, "the highlight"},          {97, 29, 0x6a6a6a, "the dark shadow"},
+        {33, 30, 0xe3e3e3, "the light edge"},         {96, 30, 0xa6a6a6, "the shadow"},
+        {35, 31, 0x0a0a0a, "a focus dot"},            {34, 31, 0xf5f5f5, "between the focus dots"},
+        {121, 28, 0xffffff, "No's highlight"},        {188, 28, 0x6a6a6a, "No's dark shadow"},
+        {122, 29, 0xe3e3e3, "No's light edge"},       {123, 31, 0xf5f5f5, "No's face: no focus"},
+        {5, 5, 0xf5f5f5, "the box's face"},
+    };
+    std::vector<COLORREF> seen;
+    host->Run(host->NowMs() + 10, [&] {
+        const HWND box = FindWindowA("#32770", "Look");
+        const HDC dc = GetDC(box);
+        for (const auto& pixel : pixels) {
+            seen.push_back(GetPixel(dc, pixel.x, pixel.y));
+        }
+        ReleaseDC(box, dc);
+        PostMessageA(box, WM_CLOSE, 0, 0);
+    });
+    EXPECT_EQ(MessageBoxA(nullptr, "Hi", "Look", MB_YESNOCANCEL), IDCANCEL);
+    ASSERT_EQ(seen.size(), std::size(pixels));
+    for (size_t i = 0; i < seen.size(); ++i) {
+        EXPECT_EQ(seen[i], pixels[i].colour) << pixels[i].what << " at " << pixels[i].x << ", " << pixels[i].y;
+    }
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 // DefWindowProcA: erasing with the class brush, painting that only validates,
 // closing that destroys the window, and the keyboard's system keys
-// (system_keys.cpp); every other message gives 0.
+// (system_keys.cpp), and a click on a scroll bar, which WM_NCLBUTTONDOWN
+// turns into WM_SYSCOMMAND's SC_VSCROLL / SC_HSCROLL as on the platform, to
+// be followed there (scroll_tracking.cpp); every other message gives 0.
 #include <windows.h>
 
 #include "../gdi32/window_context.h"
+#include "scroll_bars.h"
 #include "system_keys.h"
 #include "window_table.h"
 
@@ -20,6 +23,15 @@ LRESULT EraseBackground(HWND hWnd, HDC dc) {
 }  // namespace
 
 LRESULT WINAPI DefWindowProcA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
+    if (Msg == WM_NCLBUTTONDOWN && (wParam == HTVSCROLL || wParam == HTHSCROLL)) {
+        SendMessageA(hWnd, WM_SYSCOMMAND, (wParam == HTVSCROLL ? SC_VSCROLL : SC_HSCROLL) + wParam, lParam);
+        return 0;
+    }
+    if (Msg == WM_SYSCOMMAND && ((wParam & 0xFFF0) == SC_VSCROLL || (wParam & 0xFFF0) == SC_HSCROLL)) {
+        const POINT screen{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+        winlayer::TrackScrollBar(hWnd, (wParam & 0xFFF0) == SC_VSCROLL, screen);
+        return 0;
+    }
     if (const auto answer = winlayer::DefaultKeyboardMessage(hWnd, Msg, wParam, lParam)) {
         return *answer;
     }

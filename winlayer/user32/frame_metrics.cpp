@@ -63,6 +63,17 @@ FrameInsets FrameFor(DWORD style, DWORD exStyle, bool menu) {
     return FrameInsets{edge, top, edge, edge};
 }
 
+FrameInsets ScrollBarInsets(DWORD style, int32_t width, int32_t height) {
+    FrameInsets bars;
+    if ((style & WS_VSCROLL) != 0 && width >= kScrollBarSize) {
+        bars.right = kScrollBarSize;
+    }
+    if ((style & WS_HSCROLL) != 0 && height > kScrollBarSize) {
+        bars.bottom = kScrollBarSize;
+    }
+    return bars;
+}
+
 // Both wrap at the edges of int as on the platform, so a window reaching
 // INT_MAX can have a client area the wrapped sums make negative.
 PixelRect ClientOf(const PixelRect& outer, const FrameInsets& frame) {
@@ -92,6 +103,13 @@ int WINAPI GetSystemMetrics(int nIndex) {
         return screen.screen.bottom - screen.screen.top;
     case SM_CYCAPTION:
         return kCaption;
+    case SM_CXVSCROLL:
+    case SM_CYVSCROLL:
+    case SM_CXHSCROLL:
+    case SM_CYHSCROLL:
+    case SM_CYVTHUMB:
+    case SM_CXHTHUMB:
+        return kScrollBarSize;
     case SM_CXBORDER:
     case SM_CYBORDER:
         return kBorder;

@@ -20,6 +20,16 @@ FrameInsets FrameFor(DWORD style, DWORD exStyle, bool menu = false);
 PixelRect ClientOf(const PixelRect& outer, const FrameInsets& frame);
 PixelRect OuterOf(const PixelRect& client, const FrameInsets& frame);
 
+// The width of a vertical scroll bar and the height of a horizontal one
+// (and of their arrows and thumbs), as Wine reports them.
+constexpr int32_t kScrollBarSize = 17;
+
+// The space the standard scroll bars take from the area inside the frame
+// (width x height), on its right and bottom: a vertical bar once that area
+// is at least as wide as the bar, a horizontal one once it is taller, as
+// on the platform.
+FrameInsets ScrollBarInsets(DWORD style, int32_t width, int32_t height);
+
 // The host's screen; without a host, a 1920 x 1080 one.
 ScreenGeometry CurrentScreen();
 

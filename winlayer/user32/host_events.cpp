@@ -10,6 +10,7 @@
 #include "message_queue.h"
 #include "painting.h"
 #include "pointer.h"
+#include "scroll_bars.h"
 #include "window_geometry.h"
 #include "window_table.h"
 
@@ -28,17 +29,35 @@ WPARAM MouseKeys() {
 // Posts a mouse message to the window that captured the mouse, else to the
 // one under the pointer, at the position in that window's client area, and
 // notes where the pointer is on the screen. Positions wrap in 32 bits, as
-// the platform's do.
+// the platform's do. On a top-level window's scroll bars (inside its native
+// window, outside its client area) the message is the non-client one, with
+// the hit-test code and the screen position; the corner between two bars
+// takes none.
 void PostMouse(Window& window, UINT message, const HostEvent& event) {
     const PixelRect client = ClientOnScreen(window);
     const POINT screen{WrapAdd(client.left, event.x), WrapAdd(client.top, event.y)};
     NotePointer(screen);
     const Window* target = FindWindowRecord(CaptureWindow());
     if (target == nullptr) {
-        // The child under the pointer; on its border, the non-client form
-        // of the message, at the screen position, says it is there.
         const POINT inTop{event.x, event.y};
         target = &WindowAt(window, inTop);
+        const PixelRect inside = InsideFrameOnScreen(window);
+        const bool inNativeWindow = event.x >= 0 && event.y >= 0 && event.x < inside.right - inside.left &&
+                                    event.y < inside.bottom - inside.top;
+        if (target == &window && inNativeWindow &&
+            (event.x >= window.client.width || event.y >= window.client.height)) {
+            const int hit = HitScrollBars(window, inTop);
+            if (hit != HTNOWHERE) {
+                const UINT nonClient = message == WM_LBUTTONDOWN ? WM_NCLBUTTONDOWN
+                                       : message == WM_LBUTTONUP ? WM_NCLBUTTONUP
+                                                                 : WM_NCMOUSEMOVE;
+                PostMessageA(window.handle, nonClient, static_cast<WPARAM>(hit),
+                             MAKELPARAM(static_cast<WORD>(screen.x), static_cast<WORD>(screen.y)));
+            }
+            return;
+        }
+        // The child under the pointer; on its border, the non-client form
+        // of the message, at the screen position, says it is there.
         if (!InClientArea(*target, inTop)) {
             if (const UINT nonClient = NonClientMessage(message)) {
                 PostMessageA(target->handle, nonClient, HTBORDER,

@@ -8,6 +8,7 @@
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
+#include <map>
 #include <string>
 
 #include "host_access.h"
@@ -21,7 +22,7 @@ using winlayer::MessageBoxLayout;
 constexpr char kClassName[] = "#32770";
 constexpr size_t kNone = SIZE_MAX;
 
-// One box's state, on MessageBoxA's stack; the window's user data points at it.
+// One box's state, on MessageBoxA's stack.
 struct Box {
     std::string text;
     UINT type = 0;
@@ -32,8 +33,16 @@ struct Box {
     int result = 0;            // the button chosen; 0 while open
 };
 
+// The open boxes by window, kept apart from the window's user data, which
+// the program may overwrite.
+std::map<HWND, Box*>& OpenBoxes() {
+    static std::map<HWND, Box*> boxes;
+    return boxes;
+}
+
 Box* BoxOf(HWND window) {
-    return reinterpret_cast<Box*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+    const auto found = OpenBoxes().find(window);
+    return found != OpenBoxes().end() ? found->second : nullptr;
 }
 
 size_t ButtonAt(const Box& box, POINT point) {
@@ -154,7 +163,7 @@ LRESULT OnMouse(HWND window, Box& box, UINT message, LPARAM lParam) {
 LRESULT CALLBACK BoxProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NCCREATE) {
         const auto* create = reinterpret_cast<const CREATESTRUCTA*>(lParam);
-        SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+        OpenBoxes()[window] = static_cast<Box*>(create->lpCreateParams);
         return TRUE;
     }
     Box* box = BoxOf(window);
@@ -265,6 +274,7 @@ int WINAPI MessageBoxA(HWND hWnd, LPCSTR lpText, LPCSTR lpCaption, UINT uType) {
     const HWND window = CreateWindowExA(exStyle, kClassName, caption, style, x, y, width, height, hWnd, nullptr,
                                         nullptr, &box);
     if (window == nullptr) {
+        std::erase_if(OpenBoxes(), [&](const auto& open) { return open.second == &box; });
         return 0;
     }
     const bool disabledOwner = hWnd != nullptr && IsWindowEnabled(hWnd) != FALSE;
@@ -277,12 +287,16 @@ int WINAPI MessageBoxA(HWND hWnd, LPCSTR lpText, LPCSTR lpCaption, UINT uType) {
 
     // The modal loop: every message of the thread is dispatched, the
     // owner's timers and paints included, until a button is chosen, the box
-    // is destroyed, or WM_QUIT comes (posted again for the caller's loop).
+    // is destroyed, or WM_QUIT comes.
     MSG msg;
+    bool quit = false;
     while (box.result == 0 && IsWindow(window)) {
         const BOOL got = GetMessageA(&msg, nullptr, 0, 0);
         if (got == 0) {
+            // As under Wine: IDOK, the quit posted again, the owner left disabled.
             PostQuitMessage(static_cast<int>(msg.wParam));
+            box.result = IDOK;
+            quit = true;
             break;
         }
         if (got < 0) {
@@ -291,11 +305,11 @@ int WINAPI MessageBoxA(HWND hWnd, LPCSTR lpText, LPCSTR lpCaption, UINT uType) {
         TranslateMessage(&msg);
         DispatchMessageA(&msg);
     }
-    if (disabledOwner && IsWindow(hWnd)) {
+    if (disabledOwner && !quit && IsWindow(hWnd)) {
         EnableWindow(hWnd, TRUE);
     }
+    OpenBoxes().erase(window);
     if (IsWindow(window)) {
-        SetWindowLongPtrA(window, GWLP_USERDATA, 0);
         DestroyWindow(window);
     }
     return box.result;

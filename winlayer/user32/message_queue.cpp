@@ -118,6 +118,28 @@ void DropWindowMessages(HWND window) {
     std::erase_if(posted, [=](const MSG& msg) { return msg.hwnd == window; });
 }
 
+std::optional<MSG> NextMessageUntil(std::optional<uint64_t> deadline) {
+    PresentAllChanges();
+    Collect(CurrentHost().NowMs());
+    for (;;) {
+        if (auto msg = Take(nullptr, 0, 0, true)) {
+            return msg;
+        }
+        if (deadline && CurrentHost().NowMs() >= *deadline) {
+            return std::nullopt;
+        }
+        // No deadline waits as GetMessageA does: until input or a timer.
+        const std::optional<uint64_t> timer = NextTimerDeadline();
+        Collect(timer && deadline ? std::min(*timer, *deadline) : timer ? timer : deadline);
+    }
+}
+
+void ForEachQueued(const std::function<void(MSG&)>& change) {
+    for (MSG& msg : Queue().posted) {
+        change(msg);
+    }
+}
+
 void ResetQueue() {
     Queue() = MessageQueue{};
 }

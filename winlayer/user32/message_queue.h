@@ -4,6 +4,10 @@
 
 #include <windows.h>
 
+#include <cstdint>
+#include <functional>
+#include <optional>
+
 namespace winlayer {
 
 // Queues a message; consecutive WM_MOUSEMOVEs for one window merge into the
@@ -14,6 +18,12 @@ void Post(const MSG& msg);
 // further input.
 void PostAhead(const MSG& msg);
 void DropWindowMessages(HWND window);
+// Lets `change` alter each message still waiting in the queue.
+void ForEachQueued(const std::function<void(MSG&)>& change);
+// Takes the next message of any window, as GetMessageA does, waiting at most
+// until `deadline` (host time; none: as long as it takes): nothing when it
+// passed first. For the layer's own modal loops (following a scroll bar).
+std::optional<MSG> NextMessageUntil(std::optional<uint64_t> deadline);
 void ResetQueue();
 
 }  // namespace winlayer

@@ -65,6 +65,12 @@ bool AncestorWaitsForPaint(const Window& window) {
 }
 
 Region PaintClip(const Window& window, const Region& update) {
+    if (window.parent == nullptr && window.children.empty()) {
+        // A window alone draws on all of its back buffer.
+        Region clip = update;
+        clip.IntersectWith(window.backBuffer.Bounds());
+        return clip;
+    }
     return Region::Combine(update, DrawableClient(window), RegionOp::And);
 }
 
@@ -150,6 +156,10 @@ void InvalidateInTop(Window& window, const Region& area, bool erase, bool allChi
 }
 
 void InvalidateWithChildren(Window& window, const PixelRect& area, bool erase, bool allChildren) {
+    if (window.parent == nullptr && window.children.empty()) {
+        Invalidate(window, area, erase);
+        return;
+    }
     const POINT origin = ClientOriginInTop(window);
     Region inTop(Intersect(area, ClientArea(window)));
     inTop.Offset(origin.x, origin.y);

@@ -6,6 +6,8 @@
 #include "window_table.h"
 #include "window_tree.h"
 
+#include "../geometry/int32_arithmetic.h"
+
 #include <algorithm>
 
 namespace {
@@ -56,15 +58,14 @@ HWND WINAPI GetParent(HWND hWnd) {
 }
 
 // Moves a child to another parent, at the top of its new siblings and at
-// the same place in the new parent's client area. A top-level window does
-// not become a child, nor a child a top-level window (ERROR_INVALID_PARAMETER).
+// the same place in the new parent's client area, as the platform does: a
+// shown child is hidden first and shown again after, and the move is
+// announced as SetWindowPos(SWP_NOSIZE) would. A top-level window does not
+// become a child, nor a child a top-level window (ERROR_INVALID_PARAMETER).
 HWND WINAPI SetParent(HWND hWndChild, HWND hWndNewParent) {
     using namespace winlayer;
     Window* window = WindowOrError(hWndChild);
-    if (window == nullptr) {
-        return nullptr;
-    }
-    Window* parent = WindowOrError(hWndNewParent);
+    Window* parent = window != nullptr ? WindowOrError(hWndNewParent) : nullptr;
     if (parent == nullptr) {
         return nullptr;
     }
@@ -73,15 +74,40 @@ HWND WINAPI SetParent(HWND hWndChild, HWND hWndNewParent) {
         return nullptr;
     }
     const HWND old = window->parent;
-    if (ShownInTree(*window)) {
-        InvalidateInTop(*ParentOf(*window), ShownPart(*window, true), true, true);
+    const bool wasVisible = window->visible;
+    if (wasVisible) {
+        ShowWindow(hWndChild, SW_HIDE);
+    }
+    // The procedures ran: both are looked up again.
+    window = FindWindowRecord(hWndChild);
+    parent = FindWindowRecord(hWndNewParent);
+    if (window == nullptr || parent == nullptr || IsDescendant(*parent, hWndChild)) {
+        return window != nullptr ? old : nullptr;
     }
     UnlinkChild(*window);
     window->parent = hWndNewParent;
     parent->children.insert(parent->children.begin(), hWndChild);
     UpdateViews(*window);
     window->framePending = true;
-    InvalidateWithChildren(*window, PixelRect{0, 0, window->client.width, window->client.height}, true, true);
+    WINDOWPOS position{hWndChild, nullptr, window->rect.left, window->rect.top, 0, 0, SWP_NOSIZE};
+    if (!Send(*window, WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&position))) {
+        return old;
+    }
+    position = WINDOWPOS{hWndChild,
+                         nullptr,
+                         window->rect.left,
+                         window->rect.top,
+                         WrapSub(window->rect.right, window->rect.left),
+                         WrapSub(window->rect.bottom, window->rect.top),
+                         SWP_NOSIZE | SWP_NOZORDER | SWP_NOREDRAW | 0x0800};
+    const PixelRect client = ClientInParent(*window);
+    if (!Send(*window, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&position)) ||
+        !Send(*window, WM_MOVE, 0, MAKELPARAM(static_cast<WORD>(client.left), static_cast<WORD>(client.top)))) {
+        return old;
+    }
+    if (wasVisible) {
+        ShowWindow(hWndChild, SW_SHOW);
+    }
     return old;
 }
 

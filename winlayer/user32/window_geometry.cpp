@@ -7,6 +7,7 @@
 #include "host_access.h"
 #include "frame_metrics.h"
 #include "painting.h"
+#include "scroll_bars.h"
 #include "window_table.h"
 #include "window_tree.h"
 
@@ -112,13 +113,21 @@ bool ResizeBackBuffer(Window& window) {
         UpdateViews(window);
         return true;
     }
-    const int32_t width = std::min(window.client.width, GetSystemMetrics(SM_CXMAXTRACK));
-    const int32_t height = std::min(window.client.height, GetSystemMetrics(SM_CYMAXTRACK));
+    const PixelRect inside = InsideFrameOnScreen(window);
+    const int32_t width = std::min(WrapSub(inside.right, inside.left), GetSystemMetrics(SM_CXMAXTRACK));
+    const int32_t height = std::min(WrapSub(inside.bottom, inside.top), GetSystemMetrics(SM_CYMAXTRACK));
     if (window.backBuffer.Resize(width, height)) {
         return true;
     }
     SetLastError(ERROR_NOT_ENOUGH_MEMORY);
     return false;
+}
+
+PixelRect InsideFrameOnScreen(const Window& window) {
+    if (window.placement == ShowState::Minimized) {
+        return PixelRect{window.rect.left, window.rect.top, window.rect.left, window.rect.top};
+    }
+    return ClientOf(window.rect, FrameFor(window.style, window.exStyle));
 }
 
 PixelRect ClientOnScreen(const Window& window) {
@@ -127,10 +136,9 @@ PixelRect ClientOnScreen(const Window& window) {
         return PixelRect{origin.x, origin.y, WrapAdd(origin.x, window.client.width),
                          WrapAdd(origin.y, window.client.height)};
     }
-    if (window.placement == ShowState::Minimized) {
-        return PixelRect{window.rect.left, window.rect.top, window.rect.left, window.rect.top};
-    }
-    return ClientOf(window.rect, FrameFor(window.style, window.exStyle));
+    const PixelRect inside = InsideFrameOnScreen(window);
+    return ClientOf(inside, ScrollBarInsets(window.style, WrapSub(inside.right, inside.left),
+                                            WrapSub(inside.bottom, inside.top)));
 }
 
 namespace {
@@ -176,6 +184,7 @@ bool Reposition(Window& window, const PixelRect& outer, const Change& change) {
     const Region shownBefore = shownChild ? ShownPart(window, true) : Region{};
     const POINT cornerBefore = CornerInTop(window);
     const PixelRect before = ClientPlace(window);
+    const PixelRect insideBefore = InsideFrameOnScreen(window);
     window.rect = outer;
     if (window.placement == ShowState::Normal) {
         window.normalRect = outer;
@@ -185,8 +194,13 @@ bool Reposition(Window& window, const PixelRect& outer, const Change& change) {
     const ClientSize size{WrapSub(after.right, after.left), WrapSub(after.bottom, after.top)};
     const bool moved = before.left != after.left || before.top != after.top;
     const bool resized = old.width != size.width || old.height != size.height;
+    // The native window shows a top-level window's scroll bars too.
+    const PixelRect inside = InsideFrameOnScreen(window);
+    const bool hostChanged = !child && inside != insideBefore;
     if (resized) {
         window.client = size;
+    }
+    if (resized || hostChanged) {
         ResizeBackBuffer(window);
     }
     if (child) {
@@ -207,8 +221,11 @@ bool Reposition(Window& window, const PixelRect& outer, const Change& change) {
             InvalidateUncovered(window, old);
         }
     }
-    if (!child && change.tellHost && HasHost() && window.placement == ShowState::Normal && (moved || resized)) {
-        CurrentHost().PlaceWindow(window.hostWindow, ForHost(after));
+    if (change.tellHost && HasHost() && window.placement == ShowState::Normal && hostChanged) {
+        CurrentHost().PlaceWindow(window.hostWindow, ForHost(inside));
+    }
+    if (!child && (hostChanged || resized)) {
+        DrawScrollBars(window);
     }
     const int sizeType = SizeTypeOf(window.placement);
     // What the change uncovered is erased before the procedure hears of it,
@@ -229,8 +246,8 @@ bool Reposition(Window& window, const PixelRect& outer, const Change& change) {
                            nullptr,
                            outer.left,
                            outer.top,
-                           outer.right - outer.left,
-                           outer.bottom - outer.top,
+                           WrapSub(outer.right, outer.left),
+                           WrapSub(outer.bottom, outer.top),
                            *change.positionFlags | clientFlags};
         if (!Send(window, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&position))) {
             return false;
@@ -294,8 +311,19 @@ void HostResized(Window& window, ClientSize size) {
     const bool limited = width < asked || height < askedHeight;
     const PixelRect outer = Sized(window.rect.left, window.rect.top, std::max(width, 0), std::max(height, 0));
     if (Reposition(window, outer, Change{true, false, false}) && limited && HasHost()) {
-        CurrentHost().PlaceWindow(window.hostWindow, ForHost(ClientOnScreen(window)));
+        CurrentHost().PlaceWindow(window.hostWindow, ForHost(InsideFrameOnScreen(window)));
     }
+}
+
+bool FrameChanged(Window& window) {
+    const UINT flags = SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED;
+    WINDOWPOS asked{window.handle, nullptr, 0, 0, 0, 0, flags};
+    if (!Send(window, WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&asked))) {
+        return false;
+    }
+    Change change;
+    change.positionFlags = flags;
+    return Reposition(window, window.rect, change);
 }
 
 void HostMoved(Window& window, int32_t x, int32_t y) {

@@ -27,8 +27,12 @@ bool TracksSize(DWORD style);
 // false when the window was destroyed meanwhile.
 [[nodiscard]] bool LimitOuterSize(Window& window, int32_t& width, int32_t& height);
 
-// The client area in screen coordinates (empty, at the icon's corner, when
-// minimised).
+// The area inside the frame in screen coordinates: the client area and the
+// scroll bars, which the host's native window shows (empty, at the icon's
+// corner, when minimised).
+PixelRect InsideFrameOnScreen(const Window& window);
+// The client area in screen coordinates: the area inside the frame less
+// the scroll bars.
 PixelRect ClientOnScreen(const Window& window);
 
 // The client area as a host is given it: at most 65535 pixels each way,
@@ -36,7 +40,7 @@ PixelRect ClientOnScreen(const Window& window);
 // cannot overflow.
 PixelRect ForHost(const PixelRect& client);
 
-// Sizes the back buffer for the client area, no larger than the largest
+// Sizes the back buffer for the area inside the frame, no larger than the largest
 // tracking size: what cannot be shown needs no pixels. False, with
 // ERROR_NOT_ENOUGH_MEMORY, when the process's pixel budget or the system
 // has no memory for it.
@@ -64,7 +68,12 @@ struct Change {
 // client size the host reports when the change came from it.
 [[nodiscard]] bool ChangePlacement(Window& window, ShowState target, bool tellHost,
                                    std::optional<ClientSize> hostClient = {});
-// Applies a client size or position that the host reports.
+// The frame changed (a scroll bar shown or hidden): WM_WINDOWPOSCHANGING and
+// WM_WINDOWPOSCHANGED with SWP_FRAMECHANGED around the new client area, and
+// WM_SIZE; false when the procedure destroyed the window.
+[[nodiscard]] bool FrameChanged(Window& window);
+// Applies a size (of the area inside the frame) or position that the host
+// reports.
 void HostResized(Window& window, ClientSize size);
 void HostMoved(Window& window, int32_t x, int32_t y);
 

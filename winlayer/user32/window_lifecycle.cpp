@@ -12,6 +12,7 @@
 #include "timers.h"
 #include "window_geometry.h"
 #include "painting.h"
+#include "scroll_bars.h"
 #include "window_table.h"
 #include "window_tree.h"
 
@@ -99,8 +100,8 @@ bool HideForDestruction(winlayer::Window& window) {
                          nullptr,
                          window.rect.left,
                          window.rect.top,
-                         window.rect.right - window.rect.left,
-                         window.rect.bottom - window.rect.top,
+                         winlayer::WrapSub(window.rect.right, window.rect.left),
+                         winlayer::WrapSub(window.rect.bottom, window.rect.top),
                          flags | kClientUnchangedFlags};
     return Send(window, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&position));
 }
@@ -159,19 +160,25 @@ HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindow
     // The far edges stop at INT_MAX, as on the platform.
     const PixelRect outer{placement.x, placement.y, SaturatingAdd(placement.x, placement.width),
                           SaturatingAdd(placement.y, placement.height)};
-    const PixelRect client = ClientOf(outer, FrameFor(style, dwExStyle));
+    const PixelRect inside = ClientOf(outer, FrameFor(style, dwExStyle));
+    window.rect = outer;
+    window.normalRect = outer;
+    // A top-level window's native window shows its scroll bars too, which
+    // take their space from its client area.
+    const PixelRect client = child ? inside : ClientOnScreen(window);
     const int32_t width = WrapSub(client.right, client.left);
     const int32_t height = WrapSub(client.bottom, client.top);
     if (!child) {
-        CurrentHost().PlaceWindow(window.hostWindow, ForHost(client));
+        CurrentHost().PlaceWindow(window.hostWindow, ForHost(inside));
     }
-    window.rect = outer;
-    window.normalRect = outer;
     window.client = ClientSize{width, height};
     if (!ResizeBackBuffer(window)) {
         CurrentHost().CloseWindow(window.hostWindow);
         RemoveWindow(handle);
         return nullptr;
+    }
+    if (!child) {
+        DrawScrollBars(window);
     }
     window.framePending = child;
 

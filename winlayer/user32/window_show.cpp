@@ -3,6 +3,7 @@
 // and WM_MOVE that an overlapped window's creation left owing. Restoring a
 // window minimised from maximised maximises it again; hiding keeps the
 // placement, so that a hidden window can be minimised or maximised.
+#include "../geometry/int32_arithmetic.h"
 #include "host_access.h"
 #include "painting.h"
 #include "window_geometry.h"
@@ -70,8 +71,8 @@ bool SendShowPosition(winlayer::Window& window, bool show, bool changed) {
     if (changed) {
         position.x = window.rect.left;
         position.y = window.rect.top;
-        position.cx = window.rect.right - window.rect.left;
-        position.cy = window.rect.bottom - window.rect.top;
+        position.cx = winlayer::WrapSub(window.rect.right, window.rect.left);
+        position.cy = winlayer::WrapSub(window.rect.bottom, window.rect.top);
         position.flags |= SWP_NOZORDER | winlayer::kClientUnchangedFlags;
     }
     return winlayer::Send(window, changed ? WM_WINDOWPOSCHANGED : WM_WINDOWPOSCHANGING, 0,
@@ -90,6 +91,21 @@ bool AnnounceShow(winlayer::Window& window, bool show) {
 BOOL ShowChild(winlayer::Window& window, int command) {
     using namespace winlayer;
     const bool wasVisible = window.visible;
+    const Window* above = ParentOf(window);
+    if (above != nullptr && !ShownInTree(*above) && (command == SW_HIDE || TargetFor(command, window))) {
+        // Under a hidden parent only WM_SHOWWINDOW tells of it, as on the
+        // platform: nothing shows either way.
+        const bool show = command != SW_HIDE;
+        if (wasVisible != show && Send(window, WM_SHOWWINDOW, show ? TRUE : FALSE, 0)) {
+            window.visible = show;
+            window.framePending = true;
+            if (show) {
+                InvalidateWithChildren(window, PixelRect{0, 0, window.client.width, window.client.height}, true,
+                                       true);
+            }
+        }
+        return wasVisible ? TRUE : FALSE;
+    }
     if (command == SW_HIDE) {
         if (!wasVisible) {
             return FALSE;

@@ -11,6 +11,7 @@
 #include <winlayer/region.h>
 
 #include "../gdi32/raster/canvas.h"
+#include "scroll_bar_state.h"
 
 #include <cstdint>
 #include <string>
@@ -51,6 +52,9 @@ struct Window {
     bool erasePending = false;
     bool framePending = false;  // a child's border is to be drawn again (the layer draws children's frames)
     Canvas backBuffer;          // a child's is a view of its top-level window's
+
+    ScrollBarState verticalBar;
+    ScrollBarState horizontalBar;
 
     LONG_PTR userData = 0;
     std::vector<uint8_t> extraBytes;

@@ -72,7 +72,8 @@ DWORD Style(Arguments& a) {
                                 WS_CAPTION | WS_SYSMENU, WS_POPUPWINDOW, WS_POPUP | WS_DLGFRAME, 0, WS_CHILD,
                                 WS_CHILD | WS_BORDER, WS_CHILD | WS_CLIPSIBLINGS, WS_CHILD | WS_CLIPCHILDREN,
                                 WS_CHILD | WS_THICKFRAME | WS_CAPTION});
-    const DWORD extra = a.OneOf({0, WS_VISIBLE, WS_MAXIMIZE, WS_MINIMIZE, WS_VISIBLE | WS_MAXIMIZE});
+    const DWORD extra = a.OneOf({0, WS_VISIBLE, WS_MAXIMIZE, WS_MINIMIZE, WS_VISIBLE | WS_MAXIMIZE,
+                                 WS_VISIBLE | WS_VSCROLL | WS_HSCROLL, WS_VSCROLL});
     return base | extra;
 }
 
@@ -352,6 +353,10 @@ const Call kCalls[] = {
     }),
     FUZZ_CALL(MessageBoxA, {
         const HWND window = a.Window();
+        // Enter, pressed by the host in the modal loop, ends the box: one
+        // without Cancel ignores the close the host asks for at the end.
+        a.host().KeyDown(a.host().NowMs(), VK_RETURN);
+        a.host().KeyUp(a.host().NowMs(), VK_RETURN);
         MessageBoxA(window, a.Bool() ? "text" : nullptr, a.Bool() ? "caption" : nullptr,
                     a.OneOf({0, 1, 0x10, 0x30, 0x3, 0x6, 0x7, 0x24, 0x40, 0x104, 0x302, 0xFFFFFFFF}));
     }),
@@ -379,6 +384,74 @@ const Call kCalls[] = {
     FUZZ_CALL(ReleaseDC, {
         const HWND window = a.Window();
         ReleaseDC(window, a.Context());
+    }),
+    FUZZ_CALL(SetScrollInfo, {
+        const HWND window = a.Window();
+        const int bar = static_cast<int>(a.OneOf({SB_HORZ, SB_VERT, SB_CTL, SB_BOTH}));
+        SCROLLINFO info{a.OneOf({sizeof(SCROLLINFO), 0}), a.OneOf({SIF_ALL, SIF_RANGE, SIF_PAGE, SIF_POS,
+                                                                   SIF_ALL | SIF_DISABLENOSCROLL})};
+        info.nMin = a.Coordinate();
+        info.nMax = a.Coordinate();
+        info.nPage = a.Raw();
+        info.nPos = a.Coordinate();
+        SetScrollInfo(window, bar, a.Bool() ? &info : nullptr, a.Bool());
+    }),
+    FUZZ_CALL(GetScrollInfo, {
+        const HWND window = a.Window();
+        const int bar = static_cast<int>(a.OneOf({SB_HORZ, SB_VERT, SB_CTL}));
+        SCROLLINFO info{a.OneOf({sizeof(SCROLLINFO), 0}), a.OneOf({SIF_ALL, 0, SIF_TRACKPOS})};
+        GetScrollInfo(window, bar, a.Bool() ? &info : nullptr);
+    }),
+    FUZZ_CALL(SetScrollPos, {
+        const HWND window = a.Window();
+        const int bar = static_cast<int>(a.OneOf({SB_HORZ, SB_VERT, SB_CTL}));
+        SetScrollPos(window, bar, a.Coordinate(), a.Bool());
+    }),
+    FUZZ_CALL(GetScrollPos, GetScrollPos(a.Window(), static_cast<int>(a.OneOf({SB_HORZ, SB_VERT})))),
+    FUZZ_CALL(SetScrollRange, {
+        const HWND window = a.Window();
+        const int bar = static_cast<int>(a.OneOf({SB_HORZ, SB_VERT, SB_CTL}));
+        const int low = a.Coordinate();
+        SetScrollRange(window, bar, low, a.Coordinate(), a.Bool());
+    }),
+    FUZZ_CALL(GetScrollRange, {
+        int low = 0;
+        int high = 0;
+        const HWND window = a.Window();
+        GetScrollRange(window, static_cast<int>(a.OneOf({SB_HORZ, SB_VERT})), a.Bool() ? &low : nullptr,
+                       a.Bool() ? &high : nullptr);
+    }),
+    FUZZ_CALL(ShowScrollBar, {
+        const HWND window = a.Window();
+        const int bar = static_cast<int>(a.OneOf({SB_HORZ, SB_VERT, SB_CTL, SB_BOTH, 7}));
+        ShowScrollBar(window, bar, a.Bool());
+    }),
+    FUZZ_CALL(EnableScrollBar, {
+        const HWND window = a.Window();
+        const UINT bar = a.OneOf({SB_HORZ, SB_VERT, SB_BOTH});
+        EnableScrollBar(window, bar, a.OneOf({ESB_ENABLE_BOTH, ESB_DISABLE_BOTH, ESB_DISABLE_LTUP, 0xFFFFFFFF}));
+    }),
+    FUZZ_CALL(ScrollWindowEx, {
+        RECT scroll;
+        RECT clip;
+        RECT update;
+        const HWND window = a.Window();
+        const int dx = a.Coordinate();
+        const int dy = a.Coordinate();
+        const RECT* scrollRect = a.Rect(scroll);
+        const RECT* clipRect = a.Rect(clip);
+        const auto region = static_cast<HRGN>(a.Object());
+        ScrollWindowEx(window, dx, dy, scrollRect, clipRect, region, a.Rect(update),
+                       a.OneOf({0, SW_INVALIDATE, SW_INVALIDATE | SW_ERASE}));
+    }),
+    FUZZ_CALL(ScrollWindow, {
+        RECT scroll;
+        RECT clip;
+        const HWND window = a.Window();
+        const int dx = a.Coordinate();
+        const int dy = a.Coordinate();
+        const RECT* scrollRect = a.Rect(scroll);
+        ScrollWindow(window, dx, dy, scrollRect, a.Rect(clip));
     }),
     FUZZ_CALL(GetParent, GetParent(a.Window())),
     FUZZ_CALL(SetParent, {
@@ -436,7 +509,7 @@ const Call kCalls[] = {
     FUZZ_CALL(GetWindowTextA, {
         char text[8];
         const HWND window = a.Window();
-        GetWindowTextA(window, a.Bool() ? text : nullptr, static_cast<int>(a.OneOf({-1, 0, 1, 8})));
+        GetWindowTextA(window, a.Bool() ? text : nullptr, static_cast<int>(a.OneOf({0xFFFFFFFF, 0, 1, 8})));
     }),
     FUZZ_CALL(GetWindowTextLengthA, GetWindowTextLengthA(a.Window())),
     FUZZ_CALL(EnableWindow, {
