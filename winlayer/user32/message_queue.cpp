@@ -5,14 +5,18 @@
 // messages; WM_QUIT once PostQuitMessage was called; WM_PAINT for a window
 // whose update region is not empty; WM_TIMER for a due timer. Otherwise
 // GetMessageA waits on the host, without spinning, until input arrives or
-// the next timer is due; PeekMessageA never waits.
+// the next timer or caret blink is due; PeekMessageA never waits. Each look
+// blinks the caret when its time has come, and a mouse message taken from
+// the queue first sends WM_SETCURSOR.
 #include "message_queue.h"
 
+#include "caret.h"
 #include "host_access.h"
 #include "child_input.h"
 #include "host_events.h"
 #include "key_state.h"
 #include "painting.h"
+#include "pointer.h"
 #include "timers.h"
 #include "window_table.h"
 
@@ -53,6 +57,13 @@ void Collect(std::optional<uint64_t> deadline) {
     }
 }
 
+std::optional<uint64_t> Earliest(std::optional<uint64_t> a, std::optional<uint64_t> b) {
+    if (a && b) {
+        return std::min(*a, *b);
+    }
+    return a ? a : b;
+}
+
 MSG Stamped(MSG msg) {
     msg.time = static_cast<DWORD>(CurrentHost().NowMs());
     return msg;
@@ -62,6 +73,7 @@ MSG Stamped(MSG msg) {
 // timer) that passes the filters; with `remove`, it leaves the queue. Quit is
 // never filtered; WM_PAINT stays until the window is validated.
 std::optional<MSG> Take(HWND filter, UINT low, UINT high, bool remove) {
+    BlinkCaret(CurrentHost().NowMs());
     MessageQueue& queue = Queue();
     const auto posted = std::find_if(queue.posted.begin(), queue.posted.end(),
                                      [&](const MSG& msg) { return Matches(msg, filter, low, high); });
@@ -71,6 +83,9 @@ std::optional<MSG> Take(HWND filter, UINT low, UINT high, bool remove) {
             queue.posted.erase(posted);
             NoteMessageRead(msg);
             NoteButtonRead(msg);
+            if (msg.message >= WM_MOUSEFIRST && msg.message <= WM_MOUSELAST) {
+                SetCursorFor(msg);
+            }
         }
         return msg;
     }
@@ -186,7 +201,7 @@ BOOL WINAPI GetMessageA(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFil
             *lpMsg = *msg;
             return msg->message == WM_QUIT ? FALSE : TRUE;
         }
-        Collect(NextTimerDeadline());
+        Collect(Earliest(NextTimerDeadline(), NextCaretBlink()));
     }
 }
 

@@ -380,6 +380,9 @@ HDC WINAPI BeginPaint(HWND hWnd, LPPAINTSTRUCT lpPaint) {
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return nullptr;
     }
+    // The window's caret stays off while the program paints (without one,
+    // the call leaves ERROR_ACCESS_DENIED, as Wine's BeginPaint does).
+    (void)HideCaret(hWnd);
     const winlayer::Region area = std::move(window->update);
     const bool erase = window->erasePending;
     window->update.Clear();
@@ -406,6 +409,7 @@ BOOL WINAPI EndPaint(HWND hWnd, const PAINTSTRUCT* lpPaint) {
     if (lpPaint == nullptr) {
         return FALSE;
     }
+    (void)ShowCaret(hWnd);
     winlayer::gdi::ReleasePaintContext(lpPaint->hdc);
     winlayer::Window* window = winlayer::FindWindowRecord(hWnd);
     if (window == nullptr) {

@@ -517,6 +517,27 @@ const Call kCalls[] = {
         EnableWindow(window, a.Bool() ? TRUE : FALSE);
     }),
     FUZZ_CALL(IsWindowEnabled, IsWindowEnabled(a.Window())),
+    FUZZ_CALL(GetCursor, GetCursor()),
+    FUZZ_CALL(GetDoubleClickTime, GetDoubleClickTime()),
+    FUZZ_CALL(CreateCaret, {
+        const HWND window = a.Window();
+        const auto bitmap = reinterpret_cast<HBITMAP>(static_cast<uintptr_t>(a.OneOf({0, 1, 2})));
+        const int width = a.Coordinate();
+        CreateCaret(window, bitmap, width, a.Coordinate());
+    }),
+    FUZZ_CALL(DestroyCaret, DestroyCaret()),
+    FUZZ_CALL(ShowCaret, ShowCaret(a.Bool() ? nullptr : a.Window())),
+    FUZZ_CALL(HideCaret, HideCaret(a.Bool() ? nullptr : a.Window())),
+    FUZZ_CALL(SetCaretPos, {
+        const int x = a.Coordinate();
+        SetCaretPos(x, a.Coordinate());
+    }),
+    FUZZ_CALL(GetCaretPos, {
+        POINT point;
+        GetCaretPos(a.Point(point));
+    }),
+    FUZZ_CALL(SetCaretBlinkTime, SetCaretBlinkTime(a.OneOf({0, 1, 500, INFINITE, a.Raw()}))),
+    FUZZ_CALL(GetCaretBlinkTime, GetCaretBlinkTime()),
 };
 
 }  // namespace
