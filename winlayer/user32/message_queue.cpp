@@ -1,7 +1,7 @@
 // PostMessageA, PostQuitMessage and the message loop's GetMessageA,
 // PeekMessageA and DispatchMessageA.
 //
-// GetMessageA and PeekMessageA take, in this order: posted and input
+// GetMessageA and PeekMessageA take, in this order: posted messages; input
 // messages; WM_QUIT once PostQuitMessage was called; WM_PAINT for a window
 // whose update region is not empty; WM_TIMER for a due timer. Otherwise
 // GetMessageA waits on the host, without spinning, until input arrives or
@@ -30,6 +30,7 @@ namespace {
 
 struct MessageQueue {
     std::deque<MSG> posted;
+    std::deque<MSG> input;
     bool quitPending = false;
     int quitCode = 0;
     std::optional<uint64_t> lastCollected;  // host time of the last look at the host's events
@@ -75,12 +76,15 @@ MSG Stamped(MSG msg) {
 std::optional<MSG> Take(HWND filter, UINT low, UINT high, bool remove) {
     BlinkCaret(CurrentHost().NowMs());
     MessageQueue& queue = Queue();
-    const auto posted = std::find_if(queue.posted.begin(), queue.posted.end(),
-                                     [&](const MSG& msg) { return Matches(msg, filter, low, high); });
-    if (posted != queue.posted.end()) {
-        const MSG msg = *posted;
+    for (std::deque<MSG>* waiting : {&queue.posted, &queue.input}) {
+        const auto found = std::find_if(waiting->begin(), waiting->end(),
+                                        [&](const MSG& msg) { return Matches(msg, filter, low, high); });
+        if (found == waiting->end()) {
+            continue;
+        }
+        const MSG msg = *found;
         if (remove) {
-            queue.posted.erase(posted);
+            waiting->erase(found);
             NoteMessageRead(msg);
             NoteButtonRead(msg);
             if (msg.message >= WM_MOUSEFIRST && msg.message <= WM_MOUSELAST) {
@@ -107,13 +111,22 @@ std::optional<MSG> Take(HWND filter, UINT low, UINT high, bool remove) {
 }  // namespace
 
 void Post(const MSG& msg) {
-    auto& posted = Queue().posted;
-    if (msg.message == WM_MOUSEMOVE && !posted.empty() && posted.back().message == WM_MOUSEMOVE &&
-        posted.back().hwnd == msg.hwnd) {
-        posted.back() = msg;
-        return;
+    Queue().posted.push_back(msg);
+}
+
+bool PostInput(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (FindWindowRecord(window) == nullptr) {
+        return false;
     }
-    posted.push_back(msg);
+    const MSG msg = Stamped(MSG{window, message, wParam, lParam, 0, {}});
+    auto& input = Queue().input;
+    if (message == WM_MOUSEMOVE && !input.empty() && input.back().message == WM_MOUSEMOVE &&
+        input.back().hwnd == window) {
+        input.back() = msg;
+    } else {
+        input.push_back(msg);
+    }
+    return true;
 }
 
 void PostAhead(const MSG& msg) {
@@ -131,6 +144,7 @@ void DropWindowMessages(HWND window) {
         quit->lParam = 0;
     }
     std::erase_if(posted, [=](const MSG& msg) { return msg.hwnd == window; });
+    std::erase_if(Queue().input, [=](const MSG& msg) { return msg.hwnd == window; });
 }
 
 std::optional<MSG> NextMessageUntil(std::optional<uint64_t> deadline) {
@@ -150,8 +164,10 @@ std::optional<MSG> NextMessageUntil(std::optional<uint64_t> deadline) {
 }
 
 void ForEachQueued(const std::function<void(MSG&)>& change) {
-    for (MSG& msg : Queue().posted) {
-        change(msg);
+    for (std::deque<MSG>* waiting : {&Queue().posted, &Queue().input}) {
+        for (MSG& msg : *waiting) {
+            change(msg);
+        }
     }
 }
 

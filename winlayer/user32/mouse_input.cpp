@@ -20,6 +20,7 @@
 #include "frame_metrics.h"
 #include "host_access.h"
 #include "key_state.h"
+#include "message_queue.h"
 #include "pointer.h"
 #include "scroll_bars.h"
 #include "window_geometry.h"
@@ -108,7 +109,7 @@ void ApplyMouseEvent(Window& window, const HostEvent& event) {
     if (event.kind == HostEvent::Kind::Wheel) {
         const Window* target = FindWindowRecord(GetFocus());
         const WPARAM wParam = MAKEWPARAM(MouseKeys(), static_cast<WORD>(event.wheelDelta));
-        PostMessageA(target != nullptr ? target->handle : window.handle, WM_MOUSEWHEEL, wParam,
+        PostInput(target != nullptr ? target->handle : window.handle, WM_MOUSEWHEEL, wParam,
                      PackPoint(screen.x, screen.y));
         return;
     }
@@ -134,7 +135,7 @@ void ApplyMouseEvent(Window& window, const HostEvent& event) {
                                    : event.kind == HostEvent::Kind::ButtonDown ? WM_NCLBUTTONDOWN
                                                                                : WM_NCLBUTTONUP;
             if (hit != HTNOWHERE && nonClient != 0) {
-                PostMessageA(window.handle, nonClient, static_cast<WPARAM>(hit), PackPoint(screen.x, screen.y));
+                PostInput(window.handle, nonClient, static_cast<WPARAM>(hit), PackPoint(screen.x, screen.y));
             }
             return;
         }
@@ -143,7 +144,7 @@ void ApplyMouseEvent(Window& window, const HostEvent& event) {
         if (!InClientArea(*target, inTop)) {
             if (const UINT nonClient = NonClientMessage(event.kind == HostEvent::Kind::ButtonDown ? messages.down
                                                                                                   : message)) {
-                PostMessageA(target->handle, nonClient, HTBORDER, PackPoint(screen.x, screen.y));
+                PostInput(target->handle, nonClient, HTBORDER, PackPoint(screen.x, screen.y));
             }
             return;
         }
@@ -152,7 +153,7 @@ void ApplyMouseEvent(Window& window, const HostEvent& event) {
         message = PressMessage(*target, messages, screen, event.timeMs.value_or(CurrentHost().NowMs()));
     }
     const PixelRect targetClient = ClientOnScreen(*target);
-    PostMessageA(target->handle, message, MouseKeys(),
+    PostInput(target->handle, message, MouseKeys(),
                  PackPoint(WrapSub(screen.x, targetClient.left), WrapSub(screen.y, targetClient.top)));
 }
 
