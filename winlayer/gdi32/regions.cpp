@@ -31,13 +31,6 @@ RegionObject* FindRegion(HRGN handle) {
     return winlayer::gdi::FindRegion(handle);
 }
 
-int Complexity(const Region& region) {
-    if (region.Empty()) {
-        return NULLREGION;
-    }
-    return region.Simple() ? SIMPLEREGION : COMPLEXREGION;
-}
-
 // The corners put in order; an empty rectangle is the empty region.
 PixelRect Ordered(int x1, int y1, int x2, int y2) {
     return {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
@@ -172,6 +165,13 @@ bool SetRegion(HRGN handle, const Region& shape) {
     return true;
 }
 
+int RegionKind(const Region& region) {
+    if (region.Empty()) {
+        return NULLREGION;
+    }
+    return region.Simple() ? SIMPLEREGION : COMPLEXREGION;
+}
+
 int SelectClipRegion(DeviceContext& dc, const RegionObject* region) {
     if (region == nullptr) {
         dc.clipRegion.reset();
@@ -179,7 +179,7 @@ int SelectClipRegion(DeviceContext& dc, const RegionObject* region) {
         dc.clipRegion = region->shape;
     }
     UpdateClip(dc);
-    return Complexity(dc.clip);
+    return winlayer::gdi::RegionKind(dc.clip);
 }
 
 }  // namespace winlayer::gdi
@@ -251,7 +251,7 @@ int WINAPI CombineRgn(HRGN hrgnDst, HRGN hrgnSrc1, HRGN hrgnSrc2, int iMode) {
     }
     if (iMode == RGN_COPY) {
         destination->shape = first->shape;
-        return Complexity(destination->shape);
+        return winlayer::gdi::RegionKind(destination->shape);
     }
     const RegionObject* second = FindRegion(hrgnSrc2);
     if (second == nullptr) {
@@ -259,7 +259,7 @@ int WINAPI CombineRgn(HRGN hrgnDst, HRGN hrgnSrc1, HRGN hrgnSrc2, int iMode) {
     }
     const RegionOp ops[] = {RegionOp::And, RegionOp::Or, RegionOp::Xor, RegionOp::Diff};
     destination->shape = Region::Combine(first->shape, second->shape, ops[iMode - RGN_AND]);
-    return Complexity(destination->shape);
+    return winlayer::gdi::RegionKind(destination->shape);
 }
 
 BOOL WINAPI SetRectRgn(HRGN hrgn, int left, int top, int right, int bottom) {
@@ -278,7 +278,7 @@ int WINAPI OffsetRgn(HRGN hrgn, int x, int y) {
     }
     region->shape.Offset(x, y);
     region->shape = region->shape.Banded();
-    return Complexity(region->shape);
+    return winlayer::gdi::RegionKind(region->shape);
 }
 
 BOOL WINAPI PtInRegion(HRGN hrgn, int x, int y) {
@@ -294,7 +294,7 @@ int WINAPI GetRgnBox(HRGN hrgn, LPRECT lprc) {
     }
     const PixelRect box = region->shape.Bounds();
     *lprc = RECT{box.left, box.top, box.right, box.bottom};
-    return Complexity(region->shape);
+    return winlayer::gdi::RegionKind(region->shape);
 }
 
 BOOL WINAPI EqualRgn(HRGN hrgn1, HRGN hrgn2) {

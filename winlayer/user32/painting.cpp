@@ -15,12 +15,6 @@ namespace winlayer {
 
 namespace {
 
-// A RECT as a pixel rectangle with its corners in order.
-PixelRect Ordered(const RECT& rect) {
-    return PixelRect{std::min(rect.left, rect.right), std::min(rect.top, rect.bottom), std::max(rect.left, rect.right),
-                     std::max(rect.top, rect.bottom)};
-}
-
 PixelRect ClientArea(const Window& window) {
     return PixelRect{0, 0, window.client.width, window.client.height};
 }
@@ -75,6 +69,11 @@ Region PaintClip(const Window& window, const Region& update) {
 }
 
 }  // namespace
+
+PixelRect Ordered(const RECT& rect) {
+    return PixelRect{std::min(rect.left, rect.right), std::min(rect.top, rect.bottom), std::max(rect.left, rect.right),
+                     std::max(rect.top, rect.bottom)};
+}
 
 bool EraseNow(Window& window) {
     if (!ShownInTree(window) || AncestorWaitsForPaint(window)) {
@@ -332,7 +331,7 @@ int WINAPI GetUpdateRgn(HWND hWnd, HRGN hRgn, BOOL bErase) {
         return ERROR;
     }
     const Region& update = *gdi::RegionOf(hRgn);
-    const int kind = update.Empty() ? NULLREGION : (update.Simple() ? SIMPLEREGION : COMPLEXREGION);
+    const int kind = gdi::RegionKind(update);
     if (kind != NULLREGION && bErase != FALSE) {
         (void)EraseNow(*window);
     }
