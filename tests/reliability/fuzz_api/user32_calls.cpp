@@ -355,6 +355,11 @@ const Call kCalls[] = {
         const HWND window = a.Window();
         // Enter, pressed by the host in the modal loop, ends the box: one
         // without Cancel ignores the close the host asks for at the end.
+        // The modifiers go up first: under Alt, Enter is a system key the
+        // box leaves alone.
+        for (const UINT modifier : {VK_MENU, VK_CONTROL, VK_SHIFT}) {
+            a.host().KeyUp(a.host().NowMs(), modifier);
+        }
         a.host().KeyDown(a.host().NowMs(), VK_RETURN);
         a.host().KeyUp(a.host().NowMs(), VK_RETURN);
         MessageBoxA(window, a.Bool() ? "text" : nullptr, a.Bool() ? "caption" : nullptr,
