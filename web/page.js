@@ -45,7 +45,9 @@
 
   // An event for the program: kind, physical key, repeat, NumLock, the typed
   // character, x, y, and for the mouse the canvas's CSS size, by which the
-  // program scales x and y to the size it was last told.
+  // program scales x and y to the size it was last told; a mouse event has
+  // the button (0 left, 1 middle, 2 right) or the wheel's turn (120 a notch,
+  // positive away from the user) in the physical key's place.
   function send(event) {
     toProgram({ event: event });
   }
@@ -61,12 +63,22 @@
     };
   }
 
+  function pointer(kind, detail, event) {
+    var box = canvas.getBoundingClientRect();
+    send([kind, detail, 0, 0, 0, event.clientX - box.left, event.clientY - box.top, box.width, box.height]);
+  }
+
   function mouse(kind) {
     return function (event) {
-      if (kind !== 5 && event.button !== 0) return;
-      var box = canvas.getBoundingClientRect();
-      send([kind, 0, 0, 0, 0, event.clientX - box.left, event.clientY - box.top, box.width, box.height]);
+      if (kind !== 5 && event.button > 2) return;
+      pointer(kind, kind === 5 ? 0 : event.button, event);
     };
+  }
+
+  // Each wheel event is one notch, whatever distance the browser gives it.
+  function wheel(event) {
+    event.preventDefault();
+    if (event.deltaY !== 0) pointer(8, event.deltaY < 0 ? 120 : -120, event);
   }
 
   function visible() {
@@ -77,6 +89,8 @@
   function fromProgram(message) {
     if (message.title !== undefined) {
       document.title = message.title;
+    } else if (message.cursor !== undefined) {
+      canvas.style.cursor = message.cursor;
     } else if (message.messageBox) {
       alert(message.messageBox[0] + "\n\n" + message.messageBox[1]);
       toProgram({ answer: 1 });
@@ -89,6 +103,12 @@
     canvas.addEventListener("mousedown", mouse(3));
     canvas.addEventListener("mouseup", mouse(4));
     canvas.addEventListener("mousemove", mouse(5));
+    canvas.addEventListener("wheel", wheel, { passive: false });
+    // The right button's release goes to the program, which shows its own
+    // context menu if it has one.
+    canvas.addEventListener("contextmenu", function (event) {
+      event.preventDefault();
+    });
     window.addEventListener("blur", function () {
       send([7, 0, 0, 0, 0, 0, 0]);
     });

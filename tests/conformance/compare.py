@@ -3,8 +3,10 @@
 built against winlayer, on each of winlayer's hosts, in one private X
 session, and compares what they print.
 
-    compare.py [--keys KEYS_FILE] LINUX_PROBE WINE WINDOWS_PROBE
-With --keys, each run is typed at: the file names the probe's window
+    compare.py [--keys KEYS_FILE] [--screen WIDTHxHEIGHT] LINUX_PROBE WINE WINDOWS_PROBE
+With --screen, the X server's screen has that size (a probe whose output
+follows the screen's size gives it the headless host's). With --keys,
+each run is typed at: the file names the probe's window
 ("window: TITLE") and lists xdotool commands, one per line, that are sent to
 it once it has the focus (WINDOW in a command stands for the probe's window,
 for pointer moves relative to it); the probe is expected to end by itself
@@ -100,6 +102,7 @@ def run(session, command, extra_env=None, keys=None):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--keys")
+    parser.add_argument("--screen", default="1280x1024")
     parser.add_argument("linux_probe")
     parser.add_argument("wine")
     parser.add_argument("windows_probe")
@@ -109,7 +112,8 @@ def main():
     if not os.path.exists(linux_probe):
         print(f"skipped: {linux_probe} is not built")
         return 77
-    session = XSession(window_manager_keys=keys is None)
+    width, height = (int(side) for side in arguments.screen.split("x"))
+    session = XSession(width=width, height=height, window_manager_keys=keys is None)
     try:
         ours = {host: run(session, [linux_probe], env, keys)
                 for host, (env, typed) in LINUX_HOSTS.items() if typed or keys is None}

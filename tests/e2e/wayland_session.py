@@ -121,6 +121,13 @@ class WaylandSession:
     def click(self, x, y):
         self._x().click(x, y)
 
+    def press(self, x, y):
+        """The left button pressed at output coordinates."""
+        self._x().press(x, y)
+
+    def release(self):
+        self._x().release()
+
     def drag(self, start, end, client_pid):
         """Presses the left button at `start` and, once the client has read
         the press and weston has read what the client asked in answer (a

@@ -56,6 +56,12 @@ def one_square(shot):
     return box is not None and box[2] - box[0] == 30 and box[3] - box[1] == 30
 
 
+def caret_hidden(shot):
+    """The typing pad's mark of a hidden caret: its grey corner square."""
+    width, height, rows = shot
+    return width == 320 and height == 200 and rows[195][3 * 315:3 * 316] == bytes((64, 64, 64))
+
+
 # Each program's window title, its input (xdotool commands, where WINDOW
 # stands for the program's window, and C marks those that change what it
 # shows) and the colours its window must show
@@ -132,6 +138,33 @@ PROGRAMS = {
         [C, "mousemove", "--window", "WINDOW", "260", "160"],
         ["mouseup", "1"],
     ], [(0, 0, 128)]),
+    # Typing at a caret that moves with keys and clicks; the right button
+    # clears, the middle one frames the cells, the wheel sizes them; Escape
+    # hides the caret and marks the corner, and the screenshots are taken
+    # with the program stopped once the mark is there, so that the caret's
+    # blinking cannot change them.
+    "typing_pad": ("Typing pad", [
+        ["mousemove", "--window", "WINDOW", "150", "150"],
+        [C, "type", "abc"],
+        [C, "click", "3"],
+        [C, "type", "hello"],
+        ["key", "Left", "Left"],
+        [C, "type", "x"],
+        [C, "click", "4"],
+        [C, "type", "fade"],
+        [C, "key", "BackSpace"],
+        ["key", "Home"],
+        [C, "type", "q"],
+        ["keydown", "ctrl"],
+        [C, "click", "5"],
+        ["keyup", "ctrl"],
+        [C, "click", "2"],
+        ["mousemove", "--window", "WINDOW", "30", "10"],
+        ["click", "1"],
+        [C, "type", "mn"],
+        ["key", "Escape"],
+    ], [(255, 0, 0), (0, 160, 0), (0, 0, 255), (255, 128, 0), (128, 0, 128), (0, 128, 128), (0, 0, 0)],
+        caret_hidden),
 }
 
 

@@ -1,15 +1,18 @@
 #!/usr/bin/env python3
-"""The message-box program's Linux build (on winlayer's X11 host) and its
-Windows build (under Wine), each run in one private X session: every box
-is screenshotted once it has settled and compared with the other build's
-(the same size; the lines of text, its own and its buttons' labels, on the
-same rows and starting at the same columns within the two pixels the
-faces' glyphs may differ by; every other pixel the same, the icon's aside,
-which each draws its own way), then answered with the same keys or clicks;
-what each MessageBoxA returned must be what the input chose.
+"""The message-box program's Linux build (on winlayer's X11 host, or on its
+Wayland host under weston) and its Windows build (under Wine), each run in
+one private session: every box is screenshotted once it has settled and
+compared with the other build's (the same size; the lines of text, its own
+and its buttons' labels, on the same rows and starting at the same columns
+within the two pixels the faces' glyphs may differ by; every other pixel
+the same, the icon's aside, which each draws its own way), then answered
+with the same keys or clicks; what each MessageBoxA returned must be what
+the input chose.
 
-    compare.py LINUX_PROGRAM WINE WINDOWS_PROGRAM
-Exit 77 (skipped) when the Linux program has not been built."""
+    compare.py [--host x11|wayland] LINUX_PROGRAM WINE WINDOWS_PROGRAM
+On Wayland the box's client area, inside the frame the host draws, is found
+in weston's output by the Windows build's box of the same run. Exit 77
+(skipped) when the Linux program has not been built."""
 
 import os
 import subprocess
@@ -19,7 +22,8 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "e2e"))
 from program_pair import SKIPPED, settled_shot  # noqa: E402
-from xsession import EVENT_TIMEOUT, WINE_START_TIMEOUT, XSession  # noqa: E402
+from wayland_session import WaylandSession  # noqa: E402
+from xsession import EVENT_TIMEOUT, FONTS_CONF, WINE_START_TIMEOUT, XSession  # noqa: E402
 
 TEXT = (0, 0, 0)  # the colour of the text and the labels
 SLACK = 2  # pixels a line's edge may move with the face's glyph shapes
@@ -28,16 +32,17 @@ ICON_RIGHT = 46  # the icon, and the margins round it, end at this column
 
 
 def key(*names):
-    return [["key", *names]]
+    return [("key", *names)]
 
 
 def click(button):
     return [("click", button)]
 
 
-# Each box: whether it has an icon, the input that answers it (xdotool
-# commands, or ("click", n) for its n-th button, or "shot" for a second
-# screenshot to compare) and what MessageBoxA must return.
+# Each box: whether it has an icon, the input that answers it (("key",
+# names...); ("click", n) for its n-th button; ("press", n), ("move", x, y)
+# to a point of the box and ("release",) for the left button; or "shot"
+# for a second screenshot to compare) and what MessageBoxA must return.
 BOXES = [
     (False, key("Return"), 1),                      # MB_OK: Enter
     (False, key("Tab") + ["shot"] + key("Return"), 2),  # MB_OKCANCEL: Tab moves the default to Cancel
@@ -49,7 +54,7 @@ BOXES = [
     (True, click(0), 1),                            # MB_ICONHAND: a click on OK
     (True, click(1), 7),                            # MB_ICONQUESTION: a click on No
     # MB_ICONEXCLAMATION: pressed on OK and released off it, then a click on Cancel.
-    (True, [("press", 0), ["mousemove", "--window", "WINDOW", "4", "4"], ["mouseup", "1"]] + click(1), 2),
+    (True, [("press", 0), ("move", 4, 4), ("release",)] + click(1), 2),
     (True, key("Return"), 1),                       # MB_ICONASTERISK, two lines
     (False, key("n"), 7),                           # a long text that wraps
 ]
@@ -148,38 +153,137 @@ def compare(name, ours, theirs, icon):
     return problems
 
 
-def answer(session, window, shot, steps, shots):
-    """Sends a box its input; "shot" steps add a screenshot to `shots`."""
-    session.activate(window)
-    for step in steps:
-        if step == "shot":
-            shots.append(painted_shot(session, window))
-        elif isinstance(step, tuple):
-            left, right = buttons(shot)[step[1]]
-            x, y = str((left + right) // 2), str(shot[1] - BUTTON_ROW + 12)
-            session.run("xdotool", "mousemove", "--window", window, x, y,
-                        "click" if step[0] == "click" else "mousedown", "1")
-        else:
-            session.run("xdotool", *[window if part == "WINDOW" else part for part in step])
-        # Each step reaches the server before the next (a reply on the same
-        # connection; the box may be gone, so not a screenshot of it).
-        session.run("xdotool", "getmouselocation")
+def button_centre(shot, number):
+    """Where a click on the box's button `number` lands, in the box."""
+    left, right = buttons(shot)[number]
+    return (left + right) // 2, shot[1] - BUTTON_ROW + 12
 
 
-def run(session, command):
-    """Shows every box of the program, answering each; returns the
-    screenshots of each box and what the program printed."""
+class OnX11:
+    """The boxes in the private X session: found by their captions, driven
+    with xdotool."""
+
+    def __init__(self):
+        self.session = XSession(window_manager_keys=False)
+        self.env = self.session.env
+
+    def find(self, index):
+        return self.session.find_window(f"Box {index}", WINE_START_TIMEOUT)
+
+    def shot(self, window):
+        return painted_shot(self.session, window)
+
+    def answer(self, window, shot, steps, shots):
+        """Sends a box its input; "shot" steps add a screenshot to `shots`."""
+        session = self.session
+        session.activate(window)
+        for step in steps:
+            if step == "shot":
+                shots.append(self.shot(window))
+                continue
+            kind, *args = step
+            if kind == "key":
+                session.run("xdotool", "key", *args)
+            elif kind in ("click", "press"):
+                x, y = button_centre(shot, args[0])
+                session.run("xdotool", "mousemove", "--window", window, str(x), str(y),
+                            "click" if kind == "click" else "mousedown", "1")
+            elif kind == "move":
+                session.run("xdotool", "mousemove", "--window", window, *map(str, args))
+            else:
+                session.run("xdotool", "mouseup", "1")
+            # Each step reaches the server before the next (a reply on the same
+            # connection; the box may be gone, so not a screenshot of it).
+            session.run("xdotool", "getmouselocation")
+
+    def close(self):
+        self.session.close()
+
+
+def locate(output, picture):
+    """(left, top, width, height) in weston's `output` where the box of
+    `picture` lies, or None: where its row of the buttons' top edges, which
+    holds no text and differs from box to box, lies."""
+    width, height, rows = picture
+    marker = height - BUTTON_ROW
+    for y, row in enumerate(output[2]):
+        at = row.find(rows[marker])
+        while at >= 0 and at % 3 != 0:
+            at = row.find(rows[marker], at + 1)
+        if at >= 0 and y >= marker:
+            return at // 3, y - marker, width, height
+    return None
+
+
+class OnWayland:
+    """The boxes on weston: each found by the Windows build's screenshot of
+    it (`theirs`), driven through weston's X11 seat; the pointer, which
+    weston draws into its output, kept in a corner for the screenshots."""
+
+    def __init__(self, theirs):
+        self.theirs = theirs
+        # The output as large as the X session's screen.
+        self.session = WaylandSession(width=1280, height=1024)
+        self.env = dict(self.session.env)
+        self.env.setdefault("FONTCONFIG_FILE", FONTS_CONF)
+
+    def find(self, index):
+        if index >= len(self.theirs):
+            return None
+        deadline = time.monotonic() + WINE_START_TIMEOUT
+        self.park_pointer()
+        while time.monotonic() < deadline:
+            area = locate(self.session.screenshot(), self.theirs[index][0])
+            if area is not None:
+                return area
+            time.sleep(0.05)
+        return None
+
+    def park_pointer(self):
+        self.session.move_pointer(self.session.width - 3, self.session.height - 3)
+        self.session.pass_on_input()
+
+    def shot(self, area):
+        self.park_pointer()
+        return painted_shot(self.session, area)
+
+    def answer(self, area, shot, steps, shots):
+        session, (left, top, _, _) = self.session, area
+        for step in steps:
+            if step == "shot":
+                shots.append(self.shot(area))
+                continue
+            kind, *args = step
+            if kind == "key":
+                session.keys(*args)
+                continue
+            if kind in ("click", "press"):
+                x, y = button_centre(shot, args[0])
+                (session.click if kind == "click" else session.press)(left + x, top + y)
+            elif kind == "move":
+                session.move_pointer(left + args[0], top + args[1])
+            else:
+                session.release()
+            session.pass_on_input()
+
+    def close(self):
+        self.session.close()
+
+
+def run(host, command):
+    """Shows every box of the program on `host`, answering each; returns
+    the screenshots of each box and what the program printed."""
     shots = []
     with tempfile.TemporaryFile("w+") as output:
-        process = subprocess.Popen(command, env=session.env, stdout=output, stderr=subprocess.DEVNULL, text=True)
+        process = subprocess.Popen(command, env=host.env, stdout=output, stderr=subprocess.DEVNULL, text=True)
         try:
-            for index, (icon, steps, _) in enumerate(BOXES):
-                window = session.find_window(f"Box {index}", WINE_START_TIMEOUT)
+            for index, (_, steps, _) in enumerate(BOXES):
+                window = host.find(index)
                 if window is None:
                     print(f"box {index} did not appear")
                     break
-                box_shots = [painted_shot(session, window)]
-                answer(session, window, box_shots[0], steps, box_shots)
+                box_shots = [host.shot(window)]
+                host.answer(window, box_shots[0], steps, box_shots)
                 shots.append(box_shots)
             process.wait(timeout=60)
         except subprocess.TimeoutExpired:
@@ -192,19 +296,30 @@ def run(session, command):
         return shots, output.read().split("\n")
 
 
-def main():
-    linux, wine, windows = sys.argv[1:4]
+def main(argv):
+    on = "x11"
+    if argv[1] == "--host":
+        on = argv[2]
+        del argv[1:3]
+    linux, wine, windows = argv[1:4]
     if not os.path.exists(linux):
         print(f"skipped: {linux} is not built")
         return SKIPPED
-    session = XSession(window_manager_keys=False)
-    problems = []
+    x11 = OnX11()
     try:
-        ours, our_output = run(session, [linux])
-        session.fresh_wine_server()
-        theirs, their_output = run(session, [wine, windows])
+        if on == "x11":
+            ours, our_output = run(x11, [linux])
+            x11.session.fresh_wine_server()
+        theirs, their_output = run(x11, [wine, windows])
     finally:
-        session.close()
+        x11.close()
+    if on == "wayland":
+        wayland = OnWayland(theirs)
+        try:
+            ours, our_output = run(wayland, [linux])
+        finally:
+            wayland.close()
+    problems = []
     for index, (icon, _, chosen) in enumerate(BOXES):
         expected = f"box {index} returned {chosen}"
         for build, output in (("winlayer", our_output), ("Wine", their_output)):
@@ -217,9 +332,9 @@ def main():
             problems.append(f"box {index}: not shown by both builds")
     for problem in problems:
         print(f"  {problem}")
-    print("message boxes " + ("FAILED" if problems else "passed"))
+    print(f"message boxes on {'Wayland' if on == 'wayland' else 'X11'} " + ("FAILED" if problems else "passed"))
     return 1 if problems else 0
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(main(sys.argv))

@@ -35,6 +35,29 @@ TEST_F(QueueTest, PostedBeforeQuitBeforePaintBeforeTimer) {
     EXPECT_EQ(msg.message, static_cast<UINT>(WM_TIMER));
 }
 
+// A message posted while input is handled comes before input that was
+// already waiting, as the platform reads hardware input after posted
+// messages (the application key's WM_CONTEXTMENU before the next key).
+TEST_F(QueueTest, PostedWhileHandlingInputComesBeforeWaitingInput) {
+    const HWND hwnd = CreateTestWindow();
+    ShowWindow(hwnd, SW_SHOW);
+    SetFocus(hwnd);
+    host->KeyDown(5, 'A');
+    host->KeyDown(5, 'B');
+    std::vector<std::pair<UINT, WPARAM>> order;
+    MSG msg;
+    while (order.size() < 3 && GetMessageA(&msg, nullptr, 0, 0) > 0) {
+        if (msg.message == WM_KEYDOWN || msg.message == WM_USER) {
+            order.emplace_back(msg.message, msg.wParam);
+        }
+        if (msg.message == WM_KEYDOWN && msg.wParam == 'A') {
+            PostMessageA(hwnd, WM_USER, 7, 0);
+        }
+        DispatchMessageA(&msg);
+    }
+    EXPECT_EQ(order, (std::vector<std::pair<UINT, WPARAM>>{{WM_KEYDOWN, 'A'}, {WM_USER, 7}, {WM_KEYDOWN, 'B'}}));
+}
+
 TEST_F(QueueTest, TimerTicksOncePerPeriodAndAStallMergesIntoOneTick) {
     const HWND hwnd = CreateTestWindow();
     SetTimer(hwnd, 3, 10, nullptr);

@@ -2,10 +2,12 @@
 #include <winlayer/host.h>
 
 #include "../gdi32/objects.h"
+#include "../user32/caret.h"
 #include "../user32/classes.h"
 #include "../user32/host_access.h"
 #include "../user32/key_state.h"
 #include "../user32/message_queue.h"
+#include "../user32/mouse_input.h"
 #include "../user32/pointer.h"
 #include "../user32/timers.h"
 #include "../user32/window_table.h"
@@ -21,6 +23,8 @@ void ResetModules() {
     ResetTimers();
     ResetInputWindows();
     ResetPointer();
+    ResetCaret();
+    ResetMouseInput();
     gdi::ResetObjects();
 }
 }  // namespace

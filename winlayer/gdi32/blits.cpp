@@ -22,13 +22,22 @@ using winlayer::gdi::Target;
 
 namespace {
 
-// PatBlt's area: a negative extent reaches back from the pixel after the
-// starting one, so the starting pixel is the last one covered.
-PixelRect BlitArea(int x, int y, int w, int h) {
-    const int64_t left = w < 0 ? int64_t(x) + w + 1 : x;
-    const int64_t right = w < 0 ? int64_t(x) + 1 : int64_t(x) + w;
-    const int64_t top = h < 0 ? int64_t(y) + h + 1 : y;
-    const int64_t bottom = h < 0 ? int64_t(y) + 1 : int64_t(y) + h;
+// The pixels of a blit between logical corners (x0, y0) and (x1, y1): the
+// corners mapped, and an extent that is negative in pixels reaching back
+// from the pixel after the starting one, so that the starting pixel is the
+// last one covered, as the platform takes it.
+PixelRect BlitArea(const Target& target, int64_t x0, int64_t y0, int64_t x1, int64_t y1) {
+    if (!target.toDevice.Identity()) {
+        const POINT start = target.Device(x0, y0), end = target.Device(x1, y1);
+        x0 = start.x, y0 = start.y, x1 = end.x, y1 = end.y;
+    }
+    const auto span = [](int64_t from, int64_t to, int64_t& low, int64_t& high) {
+        low = to < from ? to + 1 : from;
+        high = to < from ? from + 1 : to;
+    };
+    int64_t left = 0, right = 0, top = 0, bottom = 0;
+    span(x0, x1, left, right);
+    span(y0, y1, top, bottom);
     const auto clamp = [](int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); };
     return {clamp(left), clamp(top), clamp(right), clamp(bottom)};
 }
@@ -55,6 +64,13 @@ void Invert(const Target& target, const PixelRect& area) {
     }
 }
 
+// The rectangle's pixels as the platform's PatBlt of its width and height
+// takes them: a rectangle whose right is left of its left (or bottom above
+// its top) fills the pixels from its right to its left, shifted by one.
+PixelRect RectArea(const Target& target, const RECT& r) {
+    return BlitArea(target, r.left, r.top, r.right, r.bottom);
+}
+
 }  // namespace
 
 // A handle that is neither a brush nor a system colour paints with the
@@ -67,8 +83,7 @@ int WINAPI FillRect(HDC hDC, const RECT* lprc, HBRUSH hbr) {
     }
     const HBRUSH handle = winlayer::gdi::IsBrushHandle(hbr) ? hbr : static_cast<HBRUSH>(dc->brush);
     if (const std::optional<winlayer::Brush> brush = winlayer::gdi::BrushOnContext(handle, *dc)) {
-        const PixelRect area{lprc->left, lprc->top, lprc->right, lprc->bottom};
-        winlayer::FillArea(*target.surface, target.clip.Rects(), area, *brush);
+        winlayer::FillArea(*target.surface, target.clip.Rects(), RectArea(target, *lprc), *brush);
     }
     return 1;
 }
@@ -79,7 +94,7 @@ BOOL WINAPI PatBlt(HDC hdc, int x, int y, int w, int h, DWORD rop) {
     if (!Resolve(hdc, target, &dc)) {
         return FALSE;
     }
-    const PixelRect area = BlitArea(x, y, w, h);
+    const PixelRect area = BlitArea(target, x, y, int64_t{x} + w, int64_t{y} + h);
     switch (rop) {
     case PATCOPY:
         if (const std::optional<winlayer::Brush> brush = BrushOnContext(static_cast<HBRUSH>(dc->brush), *dc)) {
@@ -110,8 +125,9 @@ int WINAPI FrameRect(HDC hDC, const RECT* lprc, HBRUSH hbr) {
         return 0;
     }
     const GdiObject* object = winlayer::gdi::Find(hbr);
-    const PixelRect r{lprc->left, lprc->top, lprc->right, lprc->bottom};
-    if (r.Empty() || object == nullptr || std::holds_alternative<DeviceContext>(object->object)) {
+    const RECT r = *lprc;
+    if (r.right <= r.left || r.bottom <= r.top || object == nullptr ||
+        std::holds_alternative<DeviceContext>(object->object)) {
         return 0;
     }
     const HBRUSH handle =
@@ -120,23 +136,28 @@ int WINAPI FrameRect(HDC hDC, const RECT* lprc, HBRUSH hbr) {
     if (!brush) {
         return 1;
     }
-    for (const PixelRect& edge : {PixelRect{r.left, r.top, r.right, r.top + 1},
-                                  PixelRect{r.left, r.bottom - 1, r.right, r.bottom},
-                                  PixelRect{r.left, r.top, r.left + 1, r.bottom},
-                                  PixelRect{r.right - 1, r.top, r.right, r.bottom}}) {
-        winlayer::FillArea(*target.surface, target.clip.Rects(), edge, *brush);
+    // Each edge one logical unit thick, as the platform's four blits make it.
+    for (const RECT& edge : {RECT{r.left, r.top, r.right, r.top + 1}, RECT{r.left, r.bottom - 1, r.right, r.bottom},
+                             RECT{r.left, r.top, r.left + 1, r.bottom}, RECT{r.right - 1, r.top, r.right, r.bottom}}) {
+        winlayer::FillArea(*target.surface, target.clip.Rects(), RectArea(target, edge), *brush);
     }
     return 1;
 }
 
-// The class background DefWindowProcA erases with: the context's clip box.
+// The class background DefWindowProcA erases with: the context's clip box,
+// in pixels whatever the mapping.
 bool winlayer::gdi::FillClipBox(HDC dc, HBRUSH brush) {
     const DeviceContext* context = winlayer::gdi::FindContext(dc);
+    Target target{};
     if (context == nullptr) {
         return false;
     }
-    const PixelRect bounds = context->clip.Bounds();
-    const RECT area{bounds.left, bounds.top, bounds.right, bounds.bottom};
-    FillRect(dc, &area, brush);
+    if (!Resolve(dc, target)) {
+        return true;
+    }
+    const HBRUSH handle = winlayer::gdi::IsBrushHandle(brush) ? brush : static_cast<HBRUSH>(context->brush);
+    if (const std::optional<winlayer::Brush> fill = BrushOnContext(handle, *context)) {
+        winlayer::FillArea(*target.surface, target.clip.Rects(), context->clip.Bounds(), *fill);
+    }
     return true;
 }

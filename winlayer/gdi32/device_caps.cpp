@@ -25,6 +25,12 @@ int Millimetres(int32_t pixels) {
 
 }  // namespace
 
+winlayer::gdi::ScreenMeasure winlayer::gdi::MeasureScreen() {
+    const PixelRect screen = Screen();
+    const int32_t width = screen.right - screen.left, height = screen.bottom - screen.top;
+    return {Millimetres(width), Millimetres(height), width, height};
+}
+
 void winlayer::gdi::SetScreenSource(PixelRect (*screen)()) {
     screenSource = screen;
 }

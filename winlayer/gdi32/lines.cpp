@@ -36,14 +36,14 @@ BOOL WINAPI LineTo(HDC hdc, int x, int y) {
     }
     const winlayer::ShapeStyle style = SelectedStyle(*dc);
     const winlayer::ClipRects clip(target.clip.Rects());
+    const POINT from = target.Device(dc->penX, dc->penY), to = target.Device(x, y);
+    const winlayer::Vertex line[] = {{from.x, from.y}, {to.x, to.y}};
     if (style.pen && style.pen->width > 1) {
-        const winlayer::Vertex line[] = {{dc->penX, dc->penY}, {x, y}};
         winlayer::RasterWidePath(*target.surface, clip, line, *style.pen, style.rop2);
     } else if (style.pen && style.pen->Styled()) {
-        const winlayer::Vertex line[] = {{dc->penX, dc->penY}, {x, y}};
         winlayer::RasterStyledPath(*target.surface, clip, line, *style.pen, style.rop2);
     } else if (style.pen) {
-        winlayer::RasterLine(*target.surface, clip, dc->penX, dc->penY, x, y, style.pen->colour, style.rop2);
+        winlayer::RasterLine(*target.surface, clip, from.x, from.y, to.x, to.y, style.pen->colour, style.rop2);
     }
     dc->penX = x;
     dc->penY = y;
@@ -71,18 +71,22 @@ void StrokePath(const Target& target, const DeviceContext& dc, std::span<const w
     }
 }
 
-// The curves from `start` through each three points of `points`, flattened
-// where the drawing can reach: the clip, grown by the pen's width.
+// The curves from `start` through each three points of `points` (logical
+// units), flattened in pixels where the drawing can reach: the clip, grown
+// by the pen's width.
 std::vector<winlayer::Vertex> BezierPath(const Target& target, const DeviceContext& dc, winlayer::Vertex start,
                                          const POINT* points, DWORD count) {
     winlayer::PixelRect reach = target.clip.Bounds();
     const winlayer::gdi::Pen* pen = winlayer::gdi::FindPen(dc.pen);
-    const int32_t margin = pen == nullptr ? 1 : std::clamp(pen->width, 1, 1 << 20);
+    const int32_t margin = pen == nullptr ? 1 : std::clamp(winlayer::gdi::DevicePenWidth(dc, *pen), 1, 1 << 20);
     reach = {reach.left - margin, reach.top - margin, reach.right + margin, reach.bottom + margin};
-    std::vector<winlayer::Vertex> path{start};
+    const auto device = [&](const POINT& p) {
+        const POINT mapped = target.Device(p.x, p.y);
+        return winlayer::Vertex{mapped.x, mapped.y};
+    };
+    std::vector<winlayer::Vertex> path{device({static_cast<LONG>(start.x), static_cast<LONG>(start.y)})};
     for (DWORD i = 0; i + 2 < count; i += 3) {
-        winlayer::AppendBezier(path, {points[i].x, points[i].y}, {points[i + 1].x, points[i + 1].y},
-                               {points[i + 2].x, points[i + 2].y}, reach);
+        winlayer::AppendBezier(path, device(points[i]), device(points[i + 1]), device(points[i + 2]), reach);
     }
     return path;
 }
@@ -109,7 +113,7 @@ BOOL WINAPI Polyline(HDC hdc, const POINT* apt, int cpt) {
     if (apt == nullptr || cpt < 2) {
         return FALSE;
     }
-    StrokePath(target, *dc, Vertices(apt, cpt));
+    StrokePath(target, *dc, Vertices(target.toDevice, apt, cpt));
     return TRUE;
 }
 

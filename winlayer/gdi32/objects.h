@@ -8,6 +8,7 @@
 #include <windows.h>
 #include <winlayer/region.h>
 
+#include "mapping.h"
 #include "raster/canvas.h"
 
 #include <cstddef>
@@ -57,6 +58,7 @@ struct DeviceContext {
     int brushOrgX = 0, brushOrgY = 0;  // where hatch patterns start
     int arcDirection = AD_COUNTERCLOCKWISE;
     int polyFillMode = ALTERNATE;
+    Mapping mapping;  // logical units to pixels
 };
 
 struct GdiObject {

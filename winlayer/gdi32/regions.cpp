@@ -31,13 +31,6 @@ RegionObject* FindRegion(HRGN handle) {
     return winlayer::gdi::FindRegion(handle);
 }
 
-int Complexity(const Region& region) {
-    if (region.Empty()) {
-        return NULLREGION;
-    }
-    return region.Simple() ? SIMPLEREGION : COMPLEXREGION;
-}
-
 // The corners put in order; an empty rectangle is the empty region.
 PixelRect Ordered(int x1, int y1, int x2, int y2) {
     return {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
@@ -80,8 +73,31 @@ void UpdateClip(DeviceContext& dc) {
     dc.clip = dc.clipRegion ? Region::Combine(dc.visible, *dc.clipRegion, RegionOp::And) : dc.visible;
 }
 
+// The logical units whose pixels can land in the clip: its bounds mapped
+// back, a unit wider each way for the rounding; every unit when the mapping
+// has no inverse or the bounds map past int.
+PixelRect LogicalView(const winlayer::gdi::Target& target) {
+    const PixelRect bounds = target.clip.Bounds();
+    const std::optional<winlayer::gdi::Transform> toLogical = target.toDevice.Inverse();
+    const PixelRect all{INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX};
+    if (!toLogical) {
+        return all;
+    }
+    const POINT a = toLogical->Apply(bounds.left, bounds.top), b = toLogical->Apply(bounds.right, bounds.bottom);
+    if (a.x == INT32_MIN || a.y == INT32_MIN || b.x == INT32_MIN || b.y == INT32_MIN) {
+        return all;
+    }
+    const auto grown = [](int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); };
+    const PixelRect view = Ordered(a.x, a.y, b.x, b.y);
+    return {grown(int64_t{view.left} - 1), grown(int64_t{view.top} - 1), grown(int64_t{view.right} + 1),
+            grown(int64_t{view.bottom} + 1)};
+}
+
 // Paints with `brush` the pixels of the region `shape(view)` gives inside
-// the context's clip, `view` being the clip's bounds.
+// the context's clip, `view` being the part of the region's units the clip
+// can show. Under a mapping the region is in logical units: each of its
+// rectangles is painted with its corners mapped and put in order, as on the
+// platform.
 template <class Shape>
 bool Paint(HDC hdc, HBRUSH brushHandle, Shape&& shape) {
     winlayer::gdi::Target target{};
@@ -89,11 +105,22 @@ bool Paint(HDC hdc, HBRUSH brushHandle, Shape&& shape) {
     if (!winlayer::gdi::Resolve(hdc, target, &dc)) {
         return false;
     }
-    if (const std::optional<winlayer::Brush> brush = winlayer::gdi::BrushOnContext(brushHandle, *dc)) {
+    const std::optional<winlayer::Brush> brush = winlayer::gdi::BrushOnContext(brushHandle, *dc);
+    if (!brush) {
+        return true;
+    }
+    if (target.toDevice.Identity()) {
         const Region painted = Region::Combine(shape(target.clip.Bounds()), target.clip, RegionOp::And);
         for (const PixelRect& rect : painted.Rects()) {
             winlayer::FillArea(*target.surface, std::span<const PixelRect>(&rect, 1), rect, *brush);
         }
+        return true;
+    }
+    const PixelRect view = LogicalView(target);
+    const Region seen = Region::Combine(shape(view), Region(view), RegionOp::And);
+    for (const PixelRect& rect : seen.Rects()) {
+        const POINT a = target.Device(rect.left, rect.top), b = target.Device(rect.right, rect.bottom);
+        winlayer::FillArea(*target.surface, target.clip.Rects(), Ordered(a.x, a.y, b.x, b.y), *brush);
     }
     return true;
 }
@@ -138,6 +165,13 @@ bool SetRegion(HRGN handle, const Region& shape) {
     return true;
 }
 
+int RegionKind(const Region& region) {
+    if (region.Empty()) {
+        return NULLREGION;
+    }
+    return region.Simple() ? SIMPLEREGION : COMPLEXREGION;
+}
+
 int SelectClipRegion(DeviceContext& dc, const RegionObject* region) {
     if (region == nullptr) {
         dc.clipRegion.reset();
@@ -145,7 +179,7 @@ int SelectClipRegion(DeviceContext& dc, const RegionObject* region) {
         dc.clipRegion = region->shape;
     }
     UpdateClip(dc);
-    return Complexity(dc.clip);
+    return winlayer::gdi::RegionKind(dc.clip);
 }
 
 }  // namespace winlayer::gdi
@@ -217,7 +251,7 @@ int WINAPI CombineRgn(HRGN hrgnDst, HRGN hrgnSrc1, HRGN hrgnSrc2, int iMode) {
     }
     if (iMode == RGN_COPY) {
         destination->shape = first->shape;
-        return Complexity(destination->shape);
+        return winlayer::gdi::RegionKind(destination->shape);
     }
     const RegionObject* second = FindRegion(hrgnSrc2);
     if (second == nullptr) {
@@ -225,7 +259,7 @@ int WINAPI CombineRgn(HRGN hrgnDst, HRGN hrgnSrc1, HRGN hrgnSrc2, int iMode) {
     }
     const RegionOp ops[] = {RegionOp::And, RegionOp::Or, RegionOp::Xor, RegionOp::Diff};
     destination->shape = Region::Combine(first->shape, second->shape, ops[iMode - RGN_AND]);
-    return Complexity(destination->shape);
+    return winlayer::gdi::RegionKind(destination->shape);
 }
 
 BOOL WINAPI SetRectRgn(HRGN hrgn, int left, int top, int right, int bottom) {
@@ -244,7 +278,7 @@ int WINAPI OffsetRgn(HRGN hrgn, int x, int y) {
     }
     region->shape.Offset(x, y);
     region->shape = region->shape.Banded();
-    return Complexity(region->shape);
+    return winlayer::gdi::RegionKind(region->shape);
 }
 
 BOOL WINAPI PtInRegion(HRGN hrgn, int x, int y) {
@@ -260,7 +294,7 @@ int WINAPI GetRgnBox(HRGN hrgn, LPRECT lprc) {
     }
     const PixelRect box = region->shape.Bounds();
     *lprc = RECT{box.left, box.top, box.right, box.bottom};
-    return Complexity(region->shape);
+    return winlayer::gdi::RegionKind(region->shape);
 }
 
 BOOL WINAPI EqualRgn(HRGN hrgn1, HRGN hrgn2) {

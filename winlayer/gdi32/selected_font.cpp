@@ -23,7 +23,13 @@ std::shared_ptr<const fonts::Font> SelectedFont(const DeviceContext& dc) {
     if (font == nullptr) {
         font = FindFont(GetStockObject(SYSTEM_FONT));
     }
-    return fonts::OpenFont(RequestOf(font->logFont));
+    fonts::FontRequest request = RequestOf(font->logFont);
+    // Sizes are logical units: the font is made at their size in pixels.
+    if (const Transform toDevice = LogicalToDevice(dc.mapping); !toDevice.Identity()) {
+        request.height = DeviceSize(toDevice.y, request.height);
+        request.width = DeviceSize(toDevice.x, request.width);
+    }
+    return fonts::OpenFont(request);
 }
 
 }  // namespace winlayer::gdi

@@ -25,8 +25,17 @@ using winlayer::gdi::Vertices;
 
 // An ellipse whose PS_INSIDEFRAME pen is wider than its box is drawn as the
 // rectangle, as on the platform; so is one two pixels or fewer across or down
-// (RasterRoundedBox), whatever its size.
+// (RasterRoundedBox), whatever its size. Under a mapping it is the rounded
+// box whose corner is its width and height mapped from the origin, which
+// can be a pixel smaller than its mapped box, as on the platform.
 BOOL WINAPI Ellipse(HDC hdc, int left, int top, int right, int bottom) {
+    const DeviceContext* context = winlayer::gdi::FindContext(hdc);
+    if (context != nullptr && !winlayer::gdi::LogicalToDevice(context->mapping).Identity()) {
+        const auto side = [](int from, int to) {
+            return static_cast<int>(static_cast<uint32_t>(to) - static_cast<uint32_t>(from));
+        };
+        return RoundRect(hdc, left, top, right, bottom, side(left, right), side(top, bottom));
+    }
     return DrawShape(hdc, left, top, right, bottom,
                      [](Canvas& surface, winlayer::ClipRects clip, const Figure& figure,
                         const winlayer::ShapeStyle& style) {
@@ -66,18 +75,31 @@ int64_t CornerSide(int given, int64_t side) {
     return std::min(magnitude, winlayer::SideIn32Bits(side));
 }
 
+// The corner's size in pixels, as the platform maps it: the difference, in
+// 32 bits, between the mapped ends of a line from the origin.
+int DeviceCorner(int32_t from, int32_t to) {
+    return static_cast<int32_t>(static_cast<uint32_t>(to) - static_cast<uint32_t>(from));
+}
+
 }  // namespace
 
 // Corners two pixels or fewer across or down, or a PS_INSIDEFRAME pen wider
 // than the box, make it the rectangle.
 BOOL WINAPI RoundRect(HDC hdc, int left, int top, int right, int bottom, int width, int height) {
+    const DeviceContext* context = winlayer::gdi::FindContext(hdc);
+    if (context == nullptr) {
+        return FALSE;
+    }
+    const winlayer::gdi::Transform toDevice = winlayer::gdi::LogicalToDevice(context->mapping);
+    const POINT origin = toDevice.Apply(0, 0), corner = toDevice.Apply(width, height);
+    const int deviceWidth = DeviceCorner(origin.x, corner.x), deviceHeight = DeviceCorner(origin.y, corner.y);
     return winlayer::gdi::DrawShape(
         hdc, left, top, right, bottom,
         [&](winlayer::Canvas& surface, winlayer::ClipRects clip, const Figure& figure,
             const winlayer::ShapeStyle& style) {
             const winlayer::BoxCorners& box = figure.box;
-            const int64_t cornerWidth = CornerSide(width, box.right - box.left);
-            const int64_t cornerHeight = CornerSide(height, box.bottom - box.top);
+            const int64_t cornerWidth = CornerSide(deviceWidth, box.right - box.left);
+            const int64_t cornerHeight = CornerSide(deviceHeight, box.bottom - box.top);
             if (figure.crossed || cornerWidth <= 2 || cornerHeight <= 2) {
                 winlayer::RasterRectangle(surface, clip, box, style);
                 return TRUE;
@@ -92,8 +114,8 @@ BOOL WINAPI RoundRect(HDC hdc, int left, int top, int right, int bottom, int wid
 
 namespace {
 
-// The box as Ellipse takes it, the radial points as given, in the context's
-// arc direction.
+// The box as Ellipse takes it, the radial points mapped as its corners are,
+// in the context's arc direction.
 BOOL DrawArc(HDC hdc, int left, int top, int right, int bottom, int xStart, int yStart, int xEnd, int yEnd,
              winlayer::ArcKind kind) {
     Target target{};
@@ -101,7 +123,8 @@ BOOL DrawArc(HDC hdc, int left, int top, int right, int bottom, int xStart, int 
     if (!Resolve(hdc, target, &dc)) {
         return FALSE;
     }
-    const winlayer::ArcFigure figure{kind, xStart, yStart, xEnd, yEnd, dc->arcDirection == AD_CLOCKWISE};
+    const POINT start = target.Device(xStart, yStart), end = target.Device(xEnd, yEnd);
+    const winlayer::ArcFigure figure{kind, start.x, start.y, end.x, end.y, dc->arcDirection == AD_CLOCKWISE};
     winlayer::RasterArc(*target.surface, winlayer::ClipRects(target.clip.Rects()),
                         winlayer::gdi::FigureBox(*dc, left, top, right, bottom).box, figure, SelectedStyle(*dc));
     return TRUE;
@@ -135,7 +158,7 @@ BOOL WINAPI Polygon(HDC hdc, const POINT* apt, int cpt) {
     }
     const winlayer::FillRule rule =
         dc->polyFillMode == WINDING ? winlayer::FillRule::Winding : winlayer::FillRule::Alternate;
-    winlayer::RasterPolygon(*target.surface, winlayer::ClipRects(target.clip.Rects()), Vertices(apt, cpt), rule,
+    winlayer::RasterPolygon(*target.surface, winlayer::ClipRects(target.clip.Rects()), Vertices(target.toDevice, apt, cpt), rule,
                             SelectedStyle(*dc));
     return TRUE;
 }

@@ -1,5 +1,6 @@
-// Where a drawing call's device context draws: its window's canvas and its
-// clip. The one lookup of a drawing call's context.
+// Where a drawing call's device context draws: its window's canvas, its
+// clip and its mapping of logical units to pixels. The one lookup of a
+// drawing call's context.
 #pragma once
 
 #include "objects.h"
@@ -9,6 +10,9 @@ namespace winlayer::gdi {
 struct Target {
     Canvas* surface;
     Region clip;  // inside the canvas
+    Transform toDevice;
+
+    POINT Device(int64_t x, int64_t y) const { return toDevice.Apply(x, y); }
 };
 
 // False, with ERROR_INVALID_HANDLE as the last error, for a handle that is
@@ -22,7 +26,7 @@ inline bool Resolve(HDC hdc, Target& target, DeviceContext** dcOut = nullptr) {
         SetLastError(ERROR_INVALID_HANDLE);
         return false;
     }
-    target = {dc->canvas, dc->clip};
+    target = {dc->canvas, dc->clip, LogicalToDevice(dc->mapping)};
     target.clip.IntersectWith(dc->canvas->Bounds());
     if (dcOut != nullptr) {
         *dcOut = dc;

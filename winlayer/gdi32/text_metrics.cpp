@@ -12,14 +12,18 @@ using winlayer::gdi::DeviceContext;
 using winlayer::gdi::ReadField;
 using winlayer::gdi::SwapField;
 
+// Sizes are in the context's logical units, each measure converted on its
+// own (so the ascent and descent need not add up to the height).
 BOOL WINAPI GetTextMetricsA(HDC hdc, LPTEXTMETRICA lptm) {
-    const auto font = winlayer::gdi::FontOfContext(hdc);
+    winlayer::gdi::Mapping mapping;
+    const auto font = winlayer::gdi::FontOfContext(hdc, &mapping);
+    const winlayer::gdi::LogicalLengths to = winlayer::gdi::LengthsOf(mapping);
     if (font == nullptr || lptm == nullptr) {
         return FALSE;
     }
     const winlayer::fonts::FontMetrics& m = font->Metrics();
-    *lptm = TEXTMETRICA{m.height, m.ascent, m.descent, m.internalLeading, m.externalLeading, m.aveCharWidth,
-                        m.maxCharWidth, m.weight, 0, 96, 96, 30, 255, 31, 32, m.italic, m.underlined, m.struckOut,
+    *lptm = TEXTMETRICA{to.Y(m.height), to.Y(m.ascent), to.Y(m.descent), to.Y(m.internalLeading),
+                        to.Y(m.externalLeading), to.X(m.aveCharWidth), to.X(m.maxCharWidth), m.weight, 0, 96, 96, 30, 255, 31, 32, m.italic, m.underlined, m.struckOut,
                         m.pitchAndFamily, m.charset};
     return TRUE;
 }
@@ -45,7 +49,9 @@ int WINAPI GetTextFaceA(HDC hdc, int c, LPSTR lpName) {
 }
 
 BOOL WINAPI GetTextExtentPoint32A(HDC hdc, LPCSTR lpString, int c, LPSIZE psizl) {
-    const auto font = winlayer::gdi::FontOfContext(hdc);
+    winlayer::gdi::Mapping mapping;
+    const auto font = winlayer::gdi::FontOfContext(hdc, &mapping);
+    const winlayer::gdi::LogicalLengths to = winlayer::gdi::LengthsOf(mapping);
     if (font == nullptr || c < 0 || psizl == nullptr || (c > 0 && lpString == nullptr)) {
         return FALSE;
     }
@@ -54,8 +60,8 @@ BOOL WINAPI GetTextExtentPoint32A(HDC hdc, LPCSTR lpString, int c, LPSIZE psizl)
         width += font->Advance(static_cast<uint8_t>(lpString[i]));
     }
     // The platform reports no height for an empty string.
-    psizl->cx = static_cast<LONG>(std::min<int64_t>(width, INT32_MAX));
-    psizl->cy = c == 0 ? 0 : font->Metrics().height;
+    psizl->cx = to.X(std::min<int64_t>(width, INT32_MAX));
+    psizl->cy = c == 0 ? 0 : to.Y(font->Metrics().height);
     return TRUE;
 }
 
@@ -66,12 +72,14 @@ BOOL WINAPI GetCharWidth32A(HDC hdc, UINT iFirst, UINT iLast, INT* lpBuffer) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
     }
-    const auto font = winlayer::gdi::FontOfContext(hdc);
+    winlayer::gdi::Mapping mapping;
+    const auto font = winlayer::gdi::FontOfContext(hdc, &mapping);
+    const winlayer::gdi::LogicalLengths to = winlayer::gdi::LengthsOf(mapping);
     if (font == nullptr) {
         return FALSE;
     }
     for (UINT c = iFirst;; ++c) {
-        lpBuffer[c - iFirst] = font->Advance(static_cast<uint8_t>(c));
+        lpBuffer[c - iFirst] = to.X(font->Advance(static_cast<uint8_t>(c)));
         if (c == iLast) {
             break;
         }

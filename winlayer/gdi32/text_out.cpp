@@ -13,9 +13,15 @@
 
 namespace winlayer::gdi {
 
-std::shared_ptr<const fonts::Font> FontOfContext(HDC hdc) {
+std::shared_ptr<const fonts::Font> FontOfContext(HDC hdc, Mapping* mapping) {
     const DeviceContext* dc = FindContext(hdc);
-    return dc != nullptr ? SelectedFont(*dc) : nullptr;
+    if (dc == nullptr) {
+        return nullptr;
+    }
+    if (mapping != nullptr) {
+        *mapping = dc->mapping;
+    }
+    return SelectedFont(*dc);
 }
 
 PlacedLine PlaceRun(const fonts::Font& font, std::string_view text, int64_t left, int64_t top) {
@@ -83,8 +89,11 @@ BOOL WINAPI ExtTextOutA(HDC hdc, int x, int y, UINT options, const RECT* lprect,
     const auto font = winlayer::gdi::SelectedFont(*dc);
     const winlayer::fonts::FontMetrics& m = font->Metrics();
     const bool updateCp = (dc->textAlign & TA_UPDATECP) != 0;
-    const int64_t referenceX = updateCp ? dc->penX : x;
-    const int64_t referenceY = updateCp ? dc->penY : y;
+    // The reference point in pixels; the text itself is not turned over by
+    // a mapping that flips an axis.
+    const POINT reference = updateCp ? target.Device(dc->penX, dc->penY) : target.Device(x, y);
+    const int64_t referenceX = reference.x;
+    const int64_t referenceY = reference.y;
 
     std::vector<int64_t> advances(c);
     int64_t width = 0;
@@ -114,9 +123,11 @@ BOOL WINAPI ExtTextOutA(HDC hdc, int x, int y, UINT options, const RECT* lprect,
     const winlayer::TextStyle style = winlayer::gdi::StyleOf(*dc);
     winlayer::Region clip = target.clip;
     if (lprect != nullptr) {
+        const POINT corner = target.Device(lprect->left, lprect->top);
+        const POINT opposite = target.Device(lprect->right, lprect->bottom);
         const winlayer::PixelRect box = winlayer::gdi::ClampedRect(
-            std::min(lprect->left, lprect->right), std::min(lprect->top, lprect->bottom),
-            std::max(lprect->left, lprect->right), std::max(lprect->top, lprect->bottom));
+            std::min(corner.x, opposite.x), std::min(corner.y, opposite.y), std::max(corner.x, opposite.x),
+            std::max(corner.y, opposite.y));
         if ((options & ETO_OPAQUE) != 0) {
             winlayer::RasterFill(*target.surface, winlayer::ClipRects(clip.Rects()), box.left, box.top, box.right,
                                  box.bottom, winlayer::PixelFromColorref(dc->bkColour));
@@ -126,11 +137,14 @@ BOOL WINAPI ExtTextOutA(HDC hdc, int x, int y, UINT options, const RECT* lprect,
         }
     }
     winlayer::RasterTextLine(*target.surface, winlayer::ClipRects(clip.Rects()), *font, line, style);
-    if (updateCp) {
-        switch (dc->textAlign & TA_CENTER) {
-        case TA_RIGHT: dc->penX = static_cast<int>(static_cast<uint32_t>(referenceX - width)); break;
-        case TA_CENTER: break;
-        default: dc->penX = static_cast<int>(static_cast<uint32_t>(referenceX + width)); break;
+    if (updateCp && (dc->textAlign & TA_CENTER) != TA_CENTER) {
+        const int64_t moved = (dc->textAlign & TA_CENTER) == TA_RIGHT ? referenceX - width : referenceX + width;
+        const auto wrapped = static_cast<int>(static_cast<uint32_t>(moved));
+        if (target.toDevice.Identity()) {
+            dc->penX = wrapped;
+        } else if (const auto toLogical = target.toDevice.Inverse()) {
+            // The position moves in pixels and is kept in logical units.
+            dc->penX = toLogical->Apply(wrapped, reference.y).x;
         }
     }
     return TRUE;

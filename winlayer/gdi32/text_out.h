@@ -4,6 +4,7 @@
 #pragma once
 
 #include "../fonts/font_engine.h"
+#include "mapping.h"
 #include "raster/text_raster.h"
 
 #include <windows.h>
@@ -16,8 +17,9 @@
 namespace winlayer::gdi {
 
 // The context's selected font; null (ERROR_INVALID_HANDLE) for a handle
-// that is no device context.
-std::shared_ptr<const fonts::Font> FontOfContext(HDC hdc);
+// that is no device context. With `mapping`, also the context's mapping of
+// logical units to pixels.
+std::shared_ptr<const fonts::Font> FontOfContext(HDC hdc, Mapping* mapping = nullptr);
 
 // The text's characters at the font's advances from `left`, on the cell
 // whose top is `top`; its width is the sum of the advances.

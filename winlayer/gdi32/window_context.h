@@ -28,6 +28,9 @@ void DetachCanvas(const Canvas& canvas);
 // handle that is no region; SetRegion replaces them, false for no region.
 const Region* RegionOf(HRGN region);
 bool SetRegion(HRGN region, const Region& shape);
+// The region's kind as the region calls return it: NULLREGION,
+// SIMPLEREGION (one rectangle) or COMPLEXREGION.
+int RegionKind(const Region& region);
 
 // Where GetDeviceCaps learns the screen's size: USER32's host, once one is
 // installed.

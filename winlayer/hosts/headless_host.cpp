@@ -102,17 +102,27 @@ HostEvent PointerEvent(HostEvent::Kind kind, int32_t x, int32_t y) {
 }
 }  // namespace
 
-void HeadlessHost::Click(uint64_t at, int32_t x, int32_t y) {
-    ButtonDown(at, x, y);
-    ButtonUp(at, x, y);
+void HeadlessHost::Click(uint64_t at, int32_t x, int32_t y, MouseButton button) {
+    ButtonDown(at, x, y, button);
+    ButtonUp(at, x, y, button);
 }
 
-void HeadlessHost::ButtonDown(uint64_t at, int32_t x, int32_t y) {
-    Input(at, PointerEvent(HostEvent::Kind::ButtonDown, x, y));
+void HeadlessHost::ButtonDown(uint64_t at, int32_t x, int32_t y, MouseButton button) {
+    HostEvent event = PointerEvent(HostEvent::Kind::ButtonDown, x, y);
+    event.button = button;
+    Input(at, event);
 }
 
-void HeadlessHost::ButtonUp(uint64_t at, int32_t x, int32_t y) {
-    Input(at, PointerEvent(HostEvent::Kind::ButtonUp, x, y));
+void HeadlessHost::ButtonUp(uint64_t at, int32_t x, int32_t y, MouseButton button) {
+    HostEvent event = PointerEvent(HostEvent::Kind::ButtonUp, x, y);
+    event.button = button;
+    Input(at, event);
+}
+
+void HeadlessHost::Wheel(uint64_t at, int32_t x, int32_t y, int32_t delta) {
+    HostEvent event = PointerEvent(HostEvent::Kind::Wheel, x, y);
+    event.wheelDelta = delta;
+    Input(at, event);
 }
 
 void HeadlessHost::PointerMove(uint64_t at, int32_t x, int32_t y) {
@@ -207,6 +217,18 @@ void HeadlessHost::PlaceWindow(HostWindow window, const PixelRect& client) {
         const int64_t height = int64_t(client.bottom) - client.top;
         found->second.normal = {ClampSize(static_cast<int32_t>(std::clamp<int64_t>(width, 0, 65535))),
                                 ClampSize(static_cast<int32_t>(std::clamp<int64_t>(height, 0, 65535)))};
+    }
+}
+
+CursorShape HeadlessHost::Cursor(HostWindow window) const {
+    const auto found = windows_.find(window);
+    return found == windows_.end() ? CursorShape::Arrow : found->second.cursor;
+}
+
+void HeadlessHost::SetCursor(HostWindow window, CursorShape shape) {
+    const auto found = windows_.find(window);
+    if (found != windows_.end()) {
+        found->second.cursor = shape;
     }
 }
 

@@ -6,8 +6,8 @@
 // box of all displays; keys by SDL scancode (the physical key), with
 // auto-repeat, NumLock from the key event's modifiers, and the character
 // from the text event SDL sends right after the press (the key's unshifted
-// ASCII character when none follows); the left button and mouse motion in
-// client coordinates; size changes, moves, minimise, maximise and restore;
+// ASCII character when none follows); the left, right and middle buttons,
+// the wheel and mouse motion in client coordinates, SDL's system cursors; size changes, moves, minimise, maximise and restore;
 // exposure (the back buffer is shown
 // again); the window manager's close button and SIGINT/SIGTERM as close
 // requests; focus loss; message boxes. Video drivers: x11, or wayland when X11 is not
@@ -17,19 +17,23 @@
 // turned off), and pushes just those rectangles to the screen. On X11 the
 // host sleeps in poll() on the display connection between events.
 // Does not support: characters that an input method composes from several
-// keys (only the first character of a text event counts), other mouse
-// buttons, the mouse wheel, high-DPI scaling.
+// keys (only the first character of a text event counts), further mouse
+// buttons, the horizontal wheel, high-DPI scaling.
 // A display that goes away ends the process with a non-zero status (Xlib's
 // fatal-error path), never a hang.
 #include <winlayer/close_signals.h>
 #include <winlayer/sdl2_host.h>
 #include <winlayer/surface.h>
 
+#include "sdl2_cursors.h"
+
 #include <windows.h>
 
 #include <SDL.h>
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
+// X.h's constant of that name would hide the layer's enum.
+#undef CursorShape
 #include <poll.h>
 
 #include <algorithm>
@@ -70,6 +74,7 @@ public:
         for (const auto& [id, window] : windows_) {
             SDL_DestroyWindow(window);
         }
+        cursors_.Free();
         SDL_Quit();
     }
 
@@ -125,6 +130,7 @@ public:
         if (SDL_Window* window = Find(id)) {
             SDL_DestroyWindow(window);
             windows_.erase(id);
+            cursors_.Forget(id);
         }
     }
 
@@ -209,6 +215,12 @@ public:
     }
 
     void Sleep(uint32_t ms) override { SDL_Delay(ms); }
+
+    void SetCursor(HostWindow id, CursorShape shape) override {
+        if (Find(id) != nullptr) {
+            cursors_.Set(id, shape);
+        }
+    }
 
 private:
     void RequestClose(std::vector<HostEvent>& events) const {
@@ -310,14 +322,10 @@ private:
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
-            if (event.button.button == SDL_BUTTON_LEFT) {
-                HostEvent out{event.type == SDL_MOUSEBUTTONDOWN ? HostEvent::Kind::ButtonDown
-                                                                : HostEvent::Kind::ButtonUp,
-                              event.button.windowID};
-                out.x = event.button.x;
-                out.y = event.button.y;
-                events.push_back(out);
-            }
+            TranslateButton(event.button, events);
+            break;
+        case SDL_MOUSEWHEEL:
+            TranslateWheel(event.wheel, events);
             break;
         case SDL_MOUSEMOTION: {
             HostEvent out{HostEvent::Kind::MouseMove, event.motion.windowID};
@@ -330,6 +338,44 @@ private:
             break;
         }
         textFollowsKeyDown_ = keyDownLast;
+    }
+
+    static void TranslateButton(const SDL_MouseButtonEvent& button, std::vector<HostEvent>& events) {
+        HostEvent out{button.type == SDL_MOUSEBUTTONDOWN ? HostEvent::Kind::ButtonDown : HostEvent::Kind::ButtonUp,
+                      button.windowID};
+        switch (button.button) {
+        case SDL_BUTTON_LEFT:
+            out.button = MouseButton::Left;
+            break;
+        case SDL_BUTTON_RIGHT:
+            out.button = MouseButton::Right;
+            break;
+        case SDL_BUTTON_MIDDLE:
+            out.button = MouseButton::Middle;
+            break;
+        default:
+            return;
+        }
+        out.x = button.x;
+        out.y = button.y;
+        // SDL stamps events with the low 32 bits of the host's clock.
+        const uint64_t now = SDL_GetTicks64();
+        const uint64_t late = static_cast<uint32_t>(static_cast<uint32_t>(now) - button.timestamp);
+        out.timeMs = late > now ? 0 : now - late;
+        events.push_back(out);
+    }
+
+    // SDL counts notches, positive away from the user (flipped back when
+    // the system scrolls "naturally"); the pointer is where it was last.
+    static void TranslateWheel(const SDL_MouseWheelEvent& wheel, std::vector<HostEvent>& events) {
+        const int32_t notches = wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -wheel.y : wheel.y;
+        if (notches == 0) {
+            return;
+        }
+        HostEvent out{HostEvent::Kind::Wheel, wheel.windowID};
+        SDL_GetMouseState(&out.x, &out.y);
+        out.wheelDelta = static_cast<int32_t>(std::clamp(notches, -1000, 1000)) * kWheelNotch;
+        events.push_back(out);
     }
 
     void TranslateWindowEvent(const SDL_WindowEvent& event, std::vector<HostEvent>& events) {
@@ -365,6 +411,9 @@ private:
         case SDL_WINDOWEVENT_FOCUS_LOST:
             out.kind = HostEvent::Kind::FocusLost;
             break;
+        case SDL_WINDOWEVENT_ENTER:
+            cursors_.Entered(event.windowID);
+            return;
         default:
             return;
         }
@@ -373,6 +422,7 @@ private:
     }
 
     std::map<HostWindow, SDL_Window*> windows_;
+    sdl2::Cursors cursors_;
     std::vector<SDL_Rect> rects_;
     Display* display_ = nullptr;  // the X11 connection, when SDL runs on X11
     int closeSignalFd_;

@@ -20,12 +20,14 @@
 //   WaitForEvents       sleeps in poll() on the close-signal pipe until the
 //                       deadline or a close signal
 //   ShowMessageBox      the default: the layer draws the box in a window
+//   SetCursor           no: there is no pointer
 //   Screen              the default: 1920 x 1080, all work area
 //   PlaceWindow         takes the size; no position
 //   Sleep               the default: real time
 //   KeyDown, KeyUp      no
 //   ButtonDown, ButtonUp  no
 //   MouseMove           no
+//   Wheel               no
 //   Resized             no
 //   Minimized, Maximized, Restored  no
 //   Exposed             no
@@ -119,8 +121,12 @@ public:
     // pipe), never spin. A display that is lost ends the process with a
     // message naming it and a non-zero status.
     // Events: keys carry the physical key (USB HID usage), repeat, NumLock
-    // and the character typed; buttons and motion are the left button in
-    // client coordinates of the program's pixels; Resized, Minimized,
+    // and the character typed; buttons (left, right, middle), motion and
+    // the wheel are in client coordinates of the program's pixels, the
+    // wheel in WHEEL_DELTA units of 120 a notch, positive away from the
+    // user (a host with finer steps adds them up); a button event whose
+    // system stamps it carries that time on NowMs's clock (event_clock.h),
+    // so that double clicks count from when the presses happened; Resized, Minimized,
     // Maximized and Restored carry the client size; Exposed asks for the
     // back buffer to be shown again; Moved carries the client area's new
     // corner on the screen; FocusLost comes whenever the window loses the
@@ -144,6 +150,15 @@ public:
     // ShowMessageBox (optional): the layer draws MessageBoxA's box in a
     // window of its own; only a host with no room for a second window
     // shows the text itself and returns true.
+
+    // The pointer's shape over the window's client area: the host's own
+    // cursor that matches (a theme's "left_ptr", "xterm", "watch" ... or
+    // the system's), none for Hidden. It holds until the next call for the
+    // window, and a new window starts with the arrow.
+    void SetCursor(HostWindow window, CursorShape shape) override {
+        (void)window;
+        (void)shape;
+    }
 
     // Screen (optional): the primary screen, its work area (less panels and
     // docks) and the bounding box of all screens, in the program's pixels;

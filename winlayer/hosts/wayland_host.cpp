@@ -242,6 +242,12 @@ public:
         return ScreenGeometry{screen, screen, screen};
     }
 
+    void SetCursor(HostWindow id, CursorShape shape) override {
+        if (seat_ != nullptr) {
+            seat_->ShowCursor(id, shape);
+        }
+    }
+
 private:
     static void OnGlobal(void* data, wl_registry* registry, uint32_t name, const char* interface,
                          uint32_t version) {

@@ -122,11 +122,47 @@ void Seat::Forget(wl_surface* surface) {
     }
 }
 
-void Seat::SetCursor(uint32_t serial) {
+namespace {
+
+// The cursor theme's name for each shape but Hidden, in CursorShape's order.
+constexpr const char* kThemeCursors[] = {
+    "left_ptr",   "xterm",  "watch",    "crosshair", "sb_up_arrow", "bottom_right_corner", "bottom_left_corner",
+    "sb_h_double_arrow", "sb_v_double_arrow", "fleur", "X_cursor", "hand2", "left_ptr_watch", "question_arrow",
+};
+
+// Scroll distance of one wheel notch (wl_fixed_t: 10 surface units, as
+// compositors report a notch).
+constexpr int64_t kNotchDistance = 10 * 256;
+
+}  // namespace
+
+void Seat::ShowCursor(HostWindow window, CursorShape shape) {
+    cursorShapes_[window] = shape;
+    if (pointerFocus_ != nullptr && windowOf_(pointerFocus_) == window) {
+        SetCursor();
+    }
+}
+
+void Seat::SetCursor() {
+    if (pointer_ == nullptr) {
+        return;
+    }
+    const auto found = cursorShapes_.find(windowOf_(pointerFocus_));
+    const CursorShape shape = !pointerInClient_ || found == cursorShapes_.end() ? CursorShape::Arrow : found->second;
+    if (shape == CursorShape::Hidden) {
+        wl_pointer_set_cursor(pointer_, enterSerial_, nullptr, 0, 0);
+        return;
+    }
     if (cursorTheme_ == nullptr) {
         cursorTheme_ = wl_cursor_theme_load(nullptr, 24, shm_);
     }
-    wl_cursor* cursor = cursorTheme_ != nullptr ? wl_cursor_theme_get_cursor(cursorTheme_, "left_ptr") : nullptr;
+    if (cursorTheme_ == nullptr) {
+        return;
+    }
+    wl_cursor* cursor = wl_cursor_theme_get_cursor(cursorTheme_, kThemeCursors[static_cast<size_t>(shape)]);
+    if (cursor == nullptr) {
+        cursor = wl_cursor_theme_get_cursor(cursorTheme_, "left_ptr");
+    }
     if (cursor == nullptr || cursor->image_count == 0) {
         return;
     }
@@ -138,7 +174,7 @@ void Seat::SetCursor(uint32_t serial) {
     if (cursorSurface_ == nullptr) {
         cursorSurface_ = wl_compositor_create_surface(compositor_);
     }
-    wl_pointer_set_cursor(pointer_, serial, cursorSurface_, static_cast<int32_t>(image->hotspot_x),
+    wl_pointer_set_cursor(pointer_, enterSerial_, cursorSurface_, static_cast<int32_t>(image->hotspot_x),
                           static_cast<int32_t>(image->hotspot_y));
     wl_surface_attach(cursorSurface_, buffer, 0, 0);
     wl_surface_damage_buffer(cursorSurface_, 0, 0, static_cast<int32_t>(image->width),
@@ -146,23 +182,36 @@ void Seat::SetCursor(uint32_t serial) {
     wl_surface_commit(cursorSurface_);
 }
 
-void Seat::PointerEvent(HostEvent::Kind kind, uint32_t serial) {
+// The frame sees the left button's presses and releases, and where the
+// pointer is for everything else; what it takes goes no further, and over
+// it the pointer is the arrow.
+void Seat::PointerEvent(HostEvent::Kind kind, uint32_t serial, MouseButton button, int32_t wheelDelta,
+                        std::optional<uint64_t> timeMs) {
     const HostWindow window = windowOf_(pointerFocus_);
     if (window == 0) {
         return;
     }
     using Action = WaylandWindow::PointerAction;
-    const Action action = kind == HostEvent::Kind::ButtonDown ? Action::Press
-                          : kind == HostEvent::Kind::ButtonUp ? Action::Release
-                                                              : Action::Move;
+    const bool left = button == MouseButton::Left;
+    const Action action = kind == HostEvent::Kind::ButtonDown && left ? Action::Press
+                          : kind == HostEvent::Kind::ButtonUp && left ? Action::Release
+                                                                      : Action::Move;
     int32_t x = pointerX_;
     int32_t y = pointerY_;
-    if (frame_(pointerFocus_, action, x, y, serial)) {
+    const bool inClient = !frame_(pointerFocus_, action, x, y, serial);
+    if (inClient != pointerInClient_) {
+        pointerInClient_ = inClient;
+        SetCursor();
+    }
+    if (!inClient) {
         return;
     }
     HostEvent event{kind, window};
     event.x = x;
     event.y = y;
+    event.button = button;
+    event.wheelDelta = wheelDelta;
+    event.timeMs = timeMs;
     events_.push_back(event);
 }
 
@@ -172,7 +221,9 @@ void Seat::OnPointerEnter(void* data, wl_pointer*, uint32_t serial, wl_surface* 
     if (self->pointerFocus_ == nullptr) {
         return;
     }
-    self->SetCursor(serial);
+    self->enterSerial_ = serial;
+    self->pointerInClient_ = false;
+    self->SetCursor();
     self->pointerX_ = SurfaceCoordinate(x);
     self->pointerY_ = SurfaceCoordinate(y);
     self->PointerEvent(HostEvent::Kind::MouseMove);
@@ -195,16 +246,37 @@ void Seat::OnPointerMotion(void* data, wl_pointer*, uint32_t, int32_t x, int32_t
     self->PointerEvent(HostEvent::Kind::MouseMove);
 }
 
-void Seat::OnPointerButton(void* data, wl_pointer*, uint32_t serial, uint32_t, uint32_t button, uint32_t state) {
+void Seat::OnPointerButton(void* data, wl_pointer*, uint32_t serial, uint32_t time, uint32_t button,
+                           uint32_t state) {
     auto* self = static_cast<Seat*>(data);
-    if (button != BTN_LEFT) {
+    MouseButton which = MouseButton::Left;
+    if (button == BTN_RIGHT) {
+        which = MouseButton::Right;
+    } else if (button == BTN_MIDDLE) {
+        which = MouseButton::Middle;
+    } else if (button != BTN_LEFT) {
         return;
     }
     const bool pressed = state == WL_POINTER_BUTTON_STATE_PRESSED;
-    self->PointerEvent(pressed ? HostEvent::Kind::ButtonDown : HostEvent::Kind::ButtonUp, serial);
+    self->PointerEvent(pressed ? HostEvent::Kind::ButtonDown : HostEvent::Kind::ButtonUp, serial, which, 0,
+                       self->eventClock_.ToHost(time, self->now_()));
 }
 
-void Seat::OnPointerAxis(void*, wl_pointer*, uint32_t, uint32_t, int32_t) {}
+// Vertical scrolling, positive towards the user, added up into whole
+// notches (away from the user positive, as the layer counts them).
+void Seat::OnPointerAxis(void* data, wl_pointer*, uint32_t, uint32_t axis, int32_t value) {
+    auto* self = static_cast<Seat*>(data);
+    if (axis != WL_POINTER_AXIS_VERTICAL_SCROLL) {
+        return;
+    }
+    self->wheelRest_ = std::clamp<int64_t>(self->wheelRest_ - value, -1000 * kNotchDistance, 1000 * kNotchDistance);
+    const int64_t notches = self->wheelRest_ / kNotchDistance;
+    if (notches == 0) {
+        return;
+    }
+    self->wheelRest_ -= notches * kNotchDistance;
+    self->PointerEvent(HostEvent::Kind::Wheel, 0, MouseButton::Left, static_cast<int32_t>(notches) * kWheelNotch);
+}
 
 void Seat::OnKeymap(void* data, wl_keyboard*, uint32_t format, int32_t fd, uint32_t size) {
     auto* self = static_cast<Seat*>(data);

@@ -5,8 +5,11 @@
 
 #include <winlayer/host.h>
 
+#include "event_clock.h"
+
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -48,6 +51,8 @@ public:
     void RepeatDue(uint64_t nowMs);
     // A surface that is going away: input stops going to it.
     void Forget(wl_surface* surface);
+    // The pointer's shape over the window, shown now if the pointer is there.
+    void ShowCursor(HostWindow window, CursorShape shape);
 
 private:
     static void OnCapabilities(void* data, wl_seat* seat, uint32_t capabilities);
@@ -70,8 +75,11 @@ private:
     static void OnRepeatInfo(void* data, wl_keyboard* keyboard, int32_t rate, int32_t delay);
 
     HostEvent KeyEvent(HostEvent::Kind kind, uint32_t key, bool repeat = false) const;
-    void PointerEvent(HostEvent::Kind kind, uint32_t serial = 0);
-    void SetCursor(uint32_t serial);
+    void PointerEvent(HostEvent::Kind kind, uint32_t serial = 0, MouseButton button = MouseButton::Left,
+                      int32_t wheelDelta = 0, std::optional<uint64_t> timeMs = std::nullopt);
+    // Shows, as of the enter event's serial, the arrow over the frame and
+    // the window's shape over its client area.
+    void SetCursor();
 
     wl_seat* seat_;
     wl_compositor* compositor_;
@@ -85,8 +93,13 @@ private:
     wl_surface* pointerFocus_ = nullptr;
     int32_t pointerX_ = 0;
     int32_t pointerY_ = 0;
+    uint32_t enterSerial_ = 0;
+    bool pointerInClient_ = false;  // over the client area, not the frame
+    EventClock eventClock_;  // the compositor's timestamps on the layer's clock
+    int64_t wheelRest_ = 0;  // wl_fixed_t scroll distance short of a notch
     wl_cursor_theme* cursorTheme_ = nullptr;
     wl_surface* cursorSurface_ = nullptr;
+    std::map<HostWindow, CursorShape> cursorShapes_;
 
     wl_keyboard* keyboard_ = nullptr;
     wl_surface* keyboardFocus_ = nullptr;

@@ -58,13 +58,20 @@ enum PageEventKind : int32_t {
     kPageMouseMove,
     kPageResized,
     kPageFocusLost,
+    kPageWheel,
 };
+
+// The CSS cursor for each CursorShape, in its order.
+constexpr const char* kCssCursors[] = {"default",     "text",        "wait",      "crosshair", "n-resize",
+                                       "nwse-resize", "nesw-resize", "ew-resize", "ns-resize", "move",
+                                       "not-allowed", "pointer",     "progress",  "help",      "none"};
 
 }  // namespace
 
 // The page side; each forwards to the object that web_host.js sets up.
 EM_JS(int, winlayer_web_start, (), { return WinlayerWeb.start(); });
 EM_JS(void, winlayer_web_set_title, (const char* title), { WinlayerWeb.post({title : UTF8ToString(title)}); });
+EM_JS(void, winlayer_web_set_cursor, (const char* cursor), { WinlayerWeb.post({cursor : UTF8ToString(cursor)}); });
 EM_JS(int, winlayer_web_width, (), { return WinlayerWeb.size()[0]; });
 EM_JS(int, winlayer_web_height, (), { return WinlayerWeb.size()[1]; });
 EM_JS(int, winlayer_web_screen_width, (), { return WinlayerWeb.screen[0]; });
@@ -180,6 +187,12 @@ public:
         return true;
     }
 
+    void SetCursor(HostWindow window, CursorShape shape) override {
+        if (window == kCanvasWindow && open_) {
+            winlayer_web_set_cursor(kCssCursors[static_cast<size_t>(shape)]);
+        }
+    }
+
 private:
     // Converts `rect` into the canvas-ordered copy and puts it.
     void Put(const Surface& backBuffer, const PixelRect& rect) {
@@ -208,10 +221,16 @@ private:
             event.character = static_cast<uint32_t>(page.character);
             break;
         case kPageButtonDown:
-            event.kind = HostEvent::Kind::ButtonDown;
-            break;
         case kPageButtonUp:
-            event.kind = HostEvent::Kind::ButtonUp;
+            event.kind = page.kind == kPageButtonDown ? HostEvent::Kind::ButtonDown : HostEvent::Kind::ButtonUp;
+            // The page's button numbers: 0 left, 1 middle, 2 right.
+            event.button = page.physicalKey == 2   ? MouseButton::Right
+                           : page.physicalKey == 1 ? MouseButton::Middle
+                                                   : MouseButton::Left;
+            break;
+        case kPageWheel:
+            event.kind = HostEvent::Kind::Wheel;
+            event.wheelDelta = std::clamp(page.physicalKey, -kWheelNotch, kWheelNotch);
             break;
         case kPageMouseMove:
             event.kind = HostEvent::Kind::MouseMove;

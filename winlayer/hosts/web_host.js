@@ -39,8 +39,9 @@ var WinlayerWeb = {
       var event = message.event;
       if (event.length > 7) {
         // A mouse position in the program's pixels, whatever the canvas is
-        // stretched to while a size change is on its way.
-        event = [event[0], 0, 0, 0, 0, Math.floor(event[5] * this.reportedWidth / Math.max(event[7], 1)),
+        // stretched to while a size change is on its way; the button or the
+        // wheel's turn stays.
+        event = [event[0], event[1], 0, 0, 0, Math.floor(event[5] * this.reportedWidth / Math.max(event[7], 1)),
                  Math.floor(event[6] * this.reportedHeight / Math.max(event[8], 1))];
       }
       this.push(event);

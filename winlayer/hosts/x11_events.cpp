@@ -146,14 +146,39 @@ void EventTranslation::OnKey(const xcb_key_press_event_t& key, bool press, std::
     events.push_back(out);
 }
 
-// The left button only.
+// Buttons 1, 2 and 3 are the left, middle and right ones; 4 and 5 turn the
+// wheel a notch away from the user and towards them (their releases say
+// nothing more).
 void EventTranslation::OnButton(const xcb_button_press_event_t& button, bool press, std::vector<HostEvent>& events) {
-    if (button.detail == XCB_BUTTON_INDEX_1 && windows_.Find(button.event) != nullptr) {
-        HostEvent out{press ? HostEvent::Kind::ButtonDown : HostEvent::Kind::ButtonUp, button.event};
-        out.x = ProgramPixels(display_, button.event_x);
-        out.y = ProgramPixels(display_, button.event_y);
-        events.push_back(out);
+    if (windows_.Find(button.event) == nullptr) {
+        return;
     }
+    HostEvent out{press ? HostEvent::Kind::ButtonDown : HostEvent::Kind::ButtonUp, button.event};
+    out.x = ProgramPixels(display_, button.event_x);
+    out.y = ProgramPixels(display_, button.event_y);
+    switch (button.detail) {
+    case XCB_BUTTON_INDEX_1:
+        out.button = MouseButton::Left;
+        break;
+    case XCB_BUTTON_INDEX_2:
+        out.button = MouseButton::Middle;
+        break;
+    case XCB_BUTTON_INDEX_3:
+        out.button = MouseButton::Right;
+        break;
+    case XCB_BUTTON_INDEX_4:
+    case XCB_BUTTON_INDEX_5:
+        if (!press) {
+            return;
+        }
+        out.kind = HostEvent::Kind::Wheel;
+        out.wheelDelta = button.detail == XCB_BUTTON_INDEX_4 ? kWheelNotch : -kWheelNotch;
+        break;
+    default:
+        return;
+    }
+    out.timeMs = eventClock_.ToHost(button.time, now_());
+    events.push_back(out);
 }
 
 void EventTranslation::OnMotion(const xcb_motion_notify_event_t& motion, std::vector<HostEvent>& events) {

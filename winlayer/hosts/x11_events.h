@@ -17,17 +17,21 @@
 
 #include <winlayer/host.h>
 
+#include "event_clock.h"
+
 #include <xcb/shm.h>
 #include <xcb/xcb.h>
 
+#include <functional>
 #include <vector>
 
 namespace winlayer::x11 {
 
 class EventTranslation {
 public:
-    EventTranslation(Display& display, Windows& windows)
-        : display_(display), windows_(windows), stateReads_(display, windows) {}
+    // `now` is the host's clock.
+    EventTranslation(Display& display, Windows& windows, std::function<uint64_t()> now)
+        : display_(display), windows_(windows), stateReads_(display, windows), now_(std::move(now)) {}
 
     // Translates the event and frees it.
     void Translate(xcb_generic_event_t* event, std::vector<HostEvent>& events);
@@ -51,6 +55,8 @@ private:
     Display& display_;
     Windows& windows_;
     WindowStateReads stateReads_;
+    std::function<uint64_t()> now_;
+    EventClock eventClock_;  // the server's timestamps on the host's clock
 };
 
 }  // namespace winlayer::x11

@@ -13,6 +13,7 @@
 #include <winlayer/close_signals.h>
 #include <winlayer/x11_host.h>
 
+#include "x11_cursors.h"
 #include "x11_display.h"
 #include "x11_events.h"
 #include "x11_window.h"
@@ -45,7 +46,7 @@ class X11Host final : public Host {
 public:
     explicit X11Host(std::shared_ptr<Display> display)
         : display_(std::move(display)), c_(display_->connection), gc_(CreateGc(*display_)), windows_(display_, gc_),
-          translation_(*display_, windows_) {}
+          translation_(*display_, windows_, [this] { return NowMs(); }), cursors_(c_, display_->screen->root) {}
 
     ~X11Host() override {
         windows_.DestroyAll();
@@ -76,6 +77,12 @@ public:
     }
 
     void CloseWindow(HostWindow id) override { windows_.Close(id); }
+
+    void SetCursor(HostWindow id, CursorShape shape) override {
+        if (NativeWindow* window = windows_.Find(id)) {
+            cursors_.Show(window->id, shape);
+        }
+    }
 
     void Present(HostWindow id, const Surface& backBuffer, std::span<const PixelRect> changed) override {
         if (NativeWindow* window = windows_.Find(id)) {
@@ -179,6 +186,7 @@ private:
     xcb_gcontext_t gc_;
     x11::Windows windows_;
     x11::EventTranslation translation_;
+    x11::Cursors cursors_;
 };
 
 }  // namespace

@@ -13,6 +13,9 @@
 #define FillMemory(destination, length, fill) memset((destination), (fill), (length))
 #define ZeroMemory(destination, length) memset((destination), 0, (length))
 
+/* A wait or period that never ends */
+#define INFINITE 0xFFFFFFFF
+
 /* Atoms */
 #define MAKEINTATOM(i) ((LPSTR)((ULONG_PTR)((WORD)(i))))
 

@@ -188,6 +188,16 @@ typedef struct tagMSG {
 #define WM_LBUTTONDOWN 0x0201
 #define WM_LBUTTONUP 0x0202
 #define WM_LBUTTONDBLCLK 0x0203
+#define WM_RBUTTONDOWN 0x0204
+#define WM_RBUTTONUP 0x0205
+#define WM_RBUTTONDBLCLK 0x0206
+#define WM_MBUTTONDOWN 0x0207
+#define WM_MBUTTONUP 0x0208
+#define WM_MBUTTONDBLCLK 0x0209
+#define WM_MOUSEWHEEL 0x020A
+#define WM_MOUSEFIRST 0x0200
+#define WM_MOUSELAST 0x020A
+#define WM_SETCURSOR 0x0020
 #define WM_USER 0x0400
 
 /* WM_SIZE types */
@@ -202,6 +212,17 @@ typedef struct tagMSG {
 #define MK_RBUTTON 0x0002
 #define MK_SHIFT 0x0004
 #define MK_CONTROL 0x0008
+#define MK_MBUTTON 0x0010
+
+/* The wheel: one notch, and the parts of WM_MOUSEWHEEL's wParam */
+#define WHEEL_DELTA 120
+#define GET_WHEEL_DELTA_WPARAM(wParam) ((short)HIWORD(wParam))
+#define GET_KEYSTATE_WPARAM(wParam) (LOWORD(wParam))
+
+/* Hit-test codes: WM_SETCURSOR's lParam */
+#define HTERROR (-2)
+#define HTNOWHERE 0
+#define HTCLIENT 1
 
 /* Keystroke message flags: the high word of a key message's lParam. */
 #define KF_EXTENDED 0x0100
@@ -453,6 +474,8 @@ typedef struct tagMINMAXINFO {
 #define SM_CYVTHUMB 9
 #define SM_CXHTHUMB 10
 #define SM_CYMENU 15
+#define SM_CXDOUBLECLK 36
+#define SM_CYDOUBLECLK 37
 #define SM_CYVSCROLL 20
 #define SM_CXHSCROLL 21
 #define SM_CXMIN 28
@@ -616,7 +639,19 @@ HICON WINAPI LoadIconA(HINSTANCE hInstance, LPCSTR lpIconName);
 HCURSOR WINAPI LoadCursorA(HINSTANCE hInstance, LPCSTR lpCursorName);
 HCURSOR WINAPI SetCursor(HCURSOR hCursor);
 int WINAPI ShowCursor(BOOL bShow);
+HCURSOR WINAPI GetCursor(void);
 BOOL WINAPI GetCursorPos(LPPOINT lpPoint);
+UINT WINAPI GetDoubleClickTime(void);
+
+/* The caret: one per thread, owned by a window */
+BOOL WINAPI CreateCaret(HWND hWnd, HBITMAP hBitmap, int nWidth, int nHeight);
+BOOL WINAPI DestroyCaret(void);
+BOOL WINAPI ShowCaret(HWND hWnd);
+BOOL WINAPI HideCaret(HWND hWnd);
+BOOL WINAPI SetCaretPos(int X, int Y);
+BOOL WINAPI GetCaretPos(LPPOINT lpPoint);
+BOOL WINAPI SetCaretBlinkTime(UINT uMSeconds);
+UINT WINAPI GetCaretBlinkTime(void);
 
 /* Mouse capture and keyboard focus */
 HWND WINAPI SetCapture(HWND hWnd);

@@ -30,7 +30,22 @@ UINT NonClientMessage(UINT message) {
 }
 
 void NoteButtonRead(const MSG& msg) {
-    if (msg.message != WM_LBUTTONDOWN && msg.message != WM_NCLBUTTONDOWN) {
+    // Every press, a double click told as the press it is.
+    UINT press = msg.message;
+    switch (msg.message) {
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDBLCLK:
+    case WM_MBUTTONDBLCLK:
+        press -= WM_LBUTTONDBLCLK - WM_LBUTTONDOWN;
+        break;
+    case WM_NCLBUTTONDOWN:
+        press = WM_LBUTTONDOWN;
+        break;
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+        break;
+    default:
         return;
     }
     const Window* window = FindWindowRecord(msg.hwnd);
@@ -39,7 +54,7 @@ void NoteButtonRead(const MSG& msg) {
     }
     // Where the press was on the screen: the non-client form carries it.
     POINT screen{GET_X_LPARAM(msg.lParam), GET_Y_LPARAM(msg.lParam)};
-    if (msg.message == WM_LBUTTONDOWN) {
+    if (msg.message != WM_NCLBUTTONDOWN) {
         const POINT corner = ClientOriginOnScreen(*window);
         screen = POINT{WrapAdd(screen.x, corner.x), WrapAdd(screen.y, corner.y)};
     }
@@ -53,7 +68,7 @@ void NoteButtonRead(const MSG& msg) {
         const POINT corner = ClientOriginOnScreen(*FindWindowRecord(parent));
         const LPARAM point = MAKELPARAM(static_cast<WORD>(WrapSub(screen.x, corner.x)),
                                         static_cast<WORD>(WrapSub(screen.y, corner.y)));
-        SendMessageA(parent, WM_PARENTNOTIFY, WM_LBUTTONDOWN, point);
+        SendMessageA(parent, WM_PARENTNOTIFY, press, point);
         handle = parent;
     }
 }

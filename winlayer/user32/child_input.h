@@ -17,8 +17,9 @@ bool InClientArea(const Window& window, POINT inTop);
 // on a child's border: its non-client form (WM_NCLBUTTONDOWN,
 // WM_NCLBUTTONUP); 0 for others (moves over a border are not sent).
 UINT NonClientMessage(UINT message);
-// A left button message read from the queue for a child (on its client
-// area or its border) first sends WM_PARENTNOTIFY to the child's parents,
+// A press of any button read from the queue for a child (on its client
+// area, or the left one on its border; a double click as its press) first
+// sends WM_PARENTNOTIFY to the child's parents,
 // from the nearest up, while the windows on the way are children that do
 // not refuse it (WS_EX_NOPARENTNOTIFY); lParam is the point in each parent.
 void NoteButtonRead(const MSG& msg);

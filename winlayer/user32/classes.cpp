@@ -79,7 +79,8 @@ ATOM WINAPI RegisterClassA(const WNDCLASSA* lpWndClass) {
     }
     const ATOM atom = table.nextAtom++;
     table.classes.push_back(WindowClass{lpWndClass->lpszClassName, atom, lpWndClass->style, lpWndClass->lpfnWndProc,
-                                        lpWndClass->hbrBackground, lpWndClass->cbWndExtra});
+                                        lpWndClass->hbrBackground, lpWndClass->cbWndExtra,
+                                        lpWndClass->hCursor});
     return atom;
 }
 

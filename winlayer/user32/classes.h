@@ -15,6 +15,7 @@ struct WindowClass {
     WNDPROC procedure = nullptr;
     HBRUSH background = nullptr;
     int windowExtra = 0;  // bytes of window data after the fixed fields
+    HCURSOR cursor = nullptr;
 };
 
 // A class by name or by MAKEINTATOM(atom).

@@ -1,7 +1,12 @@
-// LoadCursorA for the system's standard cursors, SetCursor, ShowCursor and
-// GetCursorPos. The layer keeps the cursor chosen and the display count;
-// the hosts draw their own pointer.
+// LoadCursorA for the system's standard cursors, SetCursor, GetCursor,
+// ShowCursor, GetCursorPos and GetDoubleClickTime. The layer keeps the
+// cursor chosen and the display count, and has the host show the matching
+// pointer shape over its windows (none while the count is below 0 or the
+// cursor is null).
 #include "pointer.h"
+
+#include "host_access.h"
+#include "window_table.h"
 
 #include <cstdint>
 #include <iterator>
@@ -10,11 +15,13 @@ namespace winlayer {
 
 namespace {
 
-// The standard cursors' resource numbers (IDC_*); a cursor's handle is
-// made from its place in this list.
+// The standard cursors' resource numbers (IDC_*), in CursorShape's order; a
+// cursor's handle is made from its place in this list.
 constexpr uint16_t kStandardCursors[] = {32512, 32513, 32514, 32515, 32516, 32642, 32643,
                                          32644, 32645, 32646, 32648, 32649, 32650, 32651};
 constexpr uintptr_t kFirstCursorHandle = 0x10005;
+// The platform's default double-click time.
+constexpr UINT kDoubleClickMs = 500;
 
 struct PointerState {
     POINT position{0, 0};
@@ -27,6 +34,30 @@ PointerState& Pointer() {
     return pointer;
 }
 
+// What the host shows for the current cursor; a handle of no standard
+// cursor shows the arrow.
+CursorShape CurrentShape() {
+    const PointerState& pointer = Pointer();
+    if (pointer.showCount < 0 || pointer.cursor == nullptr) {
+        return CursorShape::Hidden;
+    }
+    const uintptr_t offset = reinterpret_cast<uintptr_t>(pointer.cursor) - kFirstCursorHandle;
+    if (offset % 2 != 0 || offset / 2 >= std::size(kStandardCursors)) {
+        return CursorShape::Arrow;
+    }
+    return static_cast<CursorShape>(offset / 2);
+}
+
+// Over every top-level window (children show through their window's).
+void ShowEverywhere() {
+    for (HWND handle : WindowHandles()) {
+        Window& window = *FindWindowRecord(handle);
+        if (window.parent == nullptr) {
+            ShowCursorIn(window);
+        }
+    }
+}
+
 }  // namespace
 
 void NotePointer(POINT screen) {
@@ -35,6 +66,25 @@ void NotePointer(POINT screen) {
 
 void ResetPointer() {
     Pointer() = PointerState{};
+}
+
+void ShowCursorIn(Window& window) {
+    const CursorShape shape = CurrentShape();
+    if (window.shownCursor != shape && HasHost()) {
+        window.shownCursor = shape;
+        CurrentHost().SetCursor(window.hostWindow, shape);
+    }
+}
+
+// The message it names is the press for a double click, as the platform's.
+void SetCursorFor(const MSG& mouseMessage) {
+    UINT message = mouseMessage.message;
+    if (message == WM_LBUTTONDBLCLK || message == WM_RBUTTONDBLCLK || message == WM_MBUTTONDBLCLK) {
+        message -= WM_LBUTTONDBLCLK - WM_LBUTTONDOWN;
+    }
+    if (Window* window = FindWindowRecord(mouseMessage.hwnd)) {
+        (void)Send(*window, WM_SETCURSOR, reinterpret_cast<WPARAM>(mouseMessage.hwnd), MAKELPARAM(HTCLIENT, message));
+    }
 }
 
 }  // namespace winlayer
@@ -56,12 +106,18 @@ HCURSOR WINAPI LoadCursorA(HINSTANCE hInstance, LPCSTR lpCursorName) {
 HCURSOR WINAPI SetCursor(HCURSOR hCursor) {
     const HCURSOR old = winlayer::Pointer().cursor;
     winlayer::Pointer().cursor = hCursor;
+    winlayer::ShowEverywhere();
     return old;
+}
+
+HCURSOR WINAPI GetCursor(void) {
+    return winlayer::Pointer().cursor;
 }
 
 int WINAPI ShowCursor(BOOL bShow) {
     int& count = winlayer::Pointer().showCount;
     count += bShow != FALSE ? 1 : -1;
+    winlayer::ShowEverywhere();
     return count;
 }
 
@@ -71,4 +127,8 @@ BOOL WINAPI GetCursorPos(LPPOINT lpPoint) {
     }
     *lpPoint = winlayer::Pointer().position;
     return TRUE;
+}
+
+UINT WINAPI GetDoubleClickTime(void) {
+    return winlayer::kDoubleClickMs;
 }

@@ -87,9 +87,9 @@ Row MakeRow(const winlayer::fonts::Font& font, const LogicalLine& logical, size_
 }
 
 // Breaks the line after the spaces that follow the last word that still
-// fits; a word wider than the rectangle stays whole.
+// fits in `width` logical units; a word wider than the rectangle stays whole.
 void BreakWords(const winlayer::fonts::Font& font, const LogicalLine& logical, int64_t width,
-                const winlayer::TabStops& stops, std::vector<Row>& rows) {
+                const winlayer::TabStops& stops, const winlayer::gdi::LogicalLengths& to, std::vector<Row>& rows) {
     const std::string& text = logical.text;
     size_t start = 0;
     while (true) {
@@ -104,7 +104,7 @@ void BreakWords(const winlayer::fonts::Font& font, const LogicalLine& logical, i
                 ++wordEnd;
             }
             const Row trial = MakeRow(font, logical, start, wordEnd, stops);
-            if (trial.visible > width && fitting > start) {
+            if (to.X(trial.visible) > width && fitting > start) {
                 break;
             }
             end = wordEnd;
@@ -123,11 +123,21 @@ void BreakWords(const winlayer::fonts::Font& font, const LogicalLine& logical, i
 
 }  // namespace
 
+// The rectangle and the positions are logical units: lines are laid out by
+// the font's metrics in those units and drawn where the context maps them.
+// Where the mapping turns y upwards the lines still go down the window, so
+// y falls from line to line and the height comes back negative, as on the
+// platform. Unless DT_NOCLIP or DT_CALCRECT, the first line that reaches
+// past the bottom is the last one.
 int WINAPI DrawTextA(HDC hdc, LPCSTR lpchText, int cchText, LPRECT lprc, UINT format) {
-    const auto font = winlayer::gdi::FontOfContext(hdc);
+    winlayer::gdi::Mapping mapping;
+    const auto font = winlayer::gdi::FontOfContext(hdc, &mapping);
     if (font == nullptr || lprc == nullptr || lpchText == nullptr) {
         return 0;
     }
+    const winlayer::gdi::Transform toDevice = winlayer::gdi::LogicalToDevice(mapping);
+    const winlayer::gdi::LogicalLengths to = winlayer::gdi::LengthsOf(mapping);
+    const int64_t step = (mapping.windowExtY > 0) != (mapping.viewportExtY > 0) ? -1 : 1;
     const std::string_view text(lpchText, cchText < 0 ? std::strlen(lpchText) : static_cast<size_t>(cchText));
     const winlayer::fonts::FontMetrics& m = font->Metrics();
     const bool single = (format & DT_SINGLELINE) != 0;
@@ -139,52 +149,70 @@ int WINAPI DrawTextA(HDC hdc, LPCSTR lpchText, int cchText, LPRECT lprc, UINT fo
     for (const std::string_view part : SplitLines(text, single)) {
         const LogicalLine logical = StripPrefixes(part, (format & DT_NOPREFIX) == 0);
         if ((format & DT_WORDBREAK) != 0 && !single) {
-            BreakWords(*font, logical, right - left, stops, rows);
+            BreakWords(*font, logical, right - left, stops, to, rows);
         } else {
             rows.push_back(MakeRow(*font, logical, 0, logical.text.size(), stops));
         }
     }
 
-    const int64_t lineHeight = m.height;
+    const int64_t lineHeight = to.Y(m.height);
     int64_t y = top;
     if (single && (format & DT_VCENTER) != 0) {
-        y = top + (bottom - top - lineHeight) / 2;
+        y = top + (bottom - top) / 2 - lineHeight / 2;
     } else if (single && (format & DT_BOTTOM) != 0) {
         y = bottom - lineHeight;
     }
-    const int64_t height = y - top + lineHeight * static_cast<int64_t>(rows.size());
-    if ((format & DT_CALCRECT) != 0) {
-        int64_t widest = 0;
-        for (const Row& row : rows) {
-            widest = std::max(widest, row.measured);
-        }
-        lprc->right = static_cast<LONG>(static_cast<uint32_t>(left + widest));
-        lprc->bottom = static_cast<LONG>(static_cast<uint32_t>(top + height));
-        return static_cast<int>(std::min<int64_t>(height, INT32_MAX));
-    }
+    const bool stopsAtBottom = (format & (DT_NOCLIP | DT_CALCRECT)) == 0;
     std::vector<winlayer::PlacedLine> lines;
+    int64_t widest = 0;
     for (Row& row : rows) {
+        const bool last = stopsAtBottom && (step < 0 ? y - lineHeight < bottom : y + lineHeight > bottom);
+        const int64_t visible = to.X(row.visible);
+        widest = std::max<int64_t>(widest, to.X(row.measured));
         int64_t x = left;
         if ((format & DT_CENTER) != 0) {
-            x = left + (right - left - row.visible) / 2;
+            x = (left + right - visible) / 2;
         } else if ((format & DT_RIGHT) != 0) {
-            x = right - row.visible;
+            x = right - visible;
+        }
+        // Where the line starts in pixels.
+        int64_t deviceX = x, deviceY = y;
+        if (!toDevice.Identity()) {
+            const POINT start = toDevice.Apply(x, y);
+            deviceX = start.x;
+            deviceY = start.y;
         }
         winlayer::PlacedLine& line = row.placed;
         for (int64_t& pen : line.x) {
-            pen += x;
+            pen += deviceX;
         }
-        line.left = x;
-        line.top = y;
-        line.prefixFrom += x;
-        line.prefixTo += x;
-        y += lineHeight;
+        line.left = deviceX;
+        line.top = deviceY;
+        line.prefixFrom += deviceX;
+        line.prefixTo += deviceX;
         lines.push_back(std::move(line));
+        y += step * lineHeight;
+        if (last) {
+            break;
+        }
+    }
+    const int64_t height = y - top;
+    const auto result = static_cast<int>(std::clamp<int64_t>(height, INT32_MIN, INT32_MAX));
+    if ((format & DT_CALCRECT) != 0) {
+        lprc->right = static_cast<LONG>(static_cast<uint32_t>(left + widest));
+        lprc->bottom = static_cast<LONG>(static_cast<uint32_t>(y));
+        return result;
     }
     std::optional<winlayer::PixelRect> clip;
     if ((format & DT_NOCLIP) == 0) {
-        clip = winlayer::gdi::ClampedRect(left, top, right, bottom);
+        if (toDevice.Identity()) {
+            clip = winlayer::gdi::ClampedRect(left, top, right, bottom);
+        } else {
+            const POINT corner = toDevice.Apply(left, top), opposite = toDevice.Apply(right, bottom);
+            clip = winlayer::gdi::ClampedRect(std::min(corner.x, opposite.x), std::min(corner.y, opposite.y),
+                                              std::max(corner.x, opposite.x), std::max(corner.y, opposite.y));
+        }
     }
     winlayer::gdi::DrawPlacedLines(hdc, lines, clip);
-    return static_cast<int>(std::min<int64_t>(height, INT32_MAX));
+    return result;
 }

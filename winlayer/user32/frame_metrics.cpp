@@ -130,6 +130,9 @@ int WINAPI GetSystemMetrics(int nIndex) {
     case SM_CXEDGE:
     case SM_CYEDGE:
         return kClientEdge;
+    case SM_CXDOUBLECLK:
+    case SM_CYDOUBLECLK:
+        return kDoubleClickSize;
     case SM_CXMINIMIZED:
         return kMinimizedWidth;
     case SM_CYMINIMIZED:

@@ -33,6 +33,10 @@ FrameInsets ScrollBarInsets(DWORD style, int32_t width, int32_t height);
 // The host's screen; without a host, a 1920 x 1080 one.
 ScreenGeometry CurrentScreen();
 
+// The rectangle around a first click in which a second makes a double
+// click (SM_CXDOUBLECLK, SM_CYDOUBLECLK).
+constexpr int32_t kDoubleClickSize = 4;
+
 // Where a minimised window's outer rectangle goes, as on the platform.
 constexpr int32_t kMinimizedPosition = -32000;
 

@@ -11,6 +11,7 @@
 
 #include "key_state.h"
 #include "key_table.h"
+#include "message_queue.h"
 
 namespace winlayer {
 
@@ -77,7 +78,7 @@ void ApplyKeyEvent(HWND window, const HostEvent& event) {
     data |= press ? 0 : kReleased;
     const UINT message = press ? (system ? WM_SYSKEYDOWN : WM_KEYDOWN) : (system ? WM_SYSKEYUP : WM_KEYUP);
     const LPARAM lParam = static_cast<LPARAM>(data);
-    if (PostMessageA(window, message, key.virtualKey, lParam)) {
+    if (PostInput(window, message, key.virtualKey, lParam)) {
         NoteHardwareKeyPosted(HardwareKey{window, message, key.virtualKey, lParam, press ? event.character : 0});
     }
 }

@@ -1,18 +1,22 @@
 // PostMessageA, PostQuitMessage and the message loop's GetMessageA,
 // PeekMessageA and DispatchMessageA.
 //
-// GetMessageA and PeekMessageA take, in this order: posted and input
+// GetMessageA and PeekMessageA take, in this order: posted messages; input
 // messages; WM_QUIT once PostQuitMessage was called; WM_PAINT for a window
 // whose update region is not empty; WM_TIMER for a due timer. Otherwise
 // GetMessageA waits on the host, without spinning, until input arrives or
-// the next timer is due; PeekMessageA never waits.
+// the next timer or caret blink is due; PeekMessageA never waits. Each look
+// blinks the caret when its time has come, and a mouse message taken from
+// the queue first sends WM_SETCURSOR.
 #include "message_queue.h"
 
+#include "caret.h"
 #include "host_access.h"
 #include "child_input.h"
 #include "host_events.h"
 #include "key_state.h"
 #include "painting.h"
+#include "pointer.h"
 #include "timers.h"
 #include "window_table.h"
 
@@ -26,6 +30,7 @@ namespace {
 
 struct MessageQueue {
     std::deque<MSG> posted;
+    std::deque<MSG> input;
     bool quitPending = false;
     int quitCode = 0;
     std::optional<uint64_t> lastCollected;  // host time of the last look at the host's events
@@ -53,6 +58,13 @@ void Collect(std::optional<uint64_t> deadline) {
     }
 }
 
+std::optional<uint64_t> Earliest(std::optional<uint64_t> a, std::optional<uint64_t> b) {
+    if (a && b) {
+        return std::min(*a, *b);
+    }
+    return a ? a : b;
+}
+
 MSG Stamped(MSG msg) {
     msg.time = static_cast<DWORD>(CurrentHost().NowMs());
     return msg;
@@ -62,15 +74,22 @@ MSG Stamped(MSG msg) {
 // timer) that passes the filters; with `remove`, it leaves the queue. Quit is
 // never filtered; WM_PAINT stays until the window is validated.
 std::optional<MSG> Take(HWND filter, UINT low, UINT high, bool remove) {
+    BlinkCaret(CurrentHost().NowMs());
     MessageQueue& queue = Queue();
-    const auto posted = std::find_if(queue.posted.begin(), queue.posted.end(),
-                                     [&](const MSG& msg) { return Matches(msg, filter, low, high); });
-    if (posted != queue.posted.end()) {
-        const MSG msg = *posted;
+    for (std::deque<MSG>* waiting : {&queue.posted, &queue.input}) {
+        const auto found = std::find_if(waiting->begin(), waiting->end(),
+                                        [&](const MSG& msg) { return Matches(msg, filter, low, high); });
+        if (found == waiting->end()) {
+            continue;
+        }
+        const MSG msg = *found;
         if (remove) {
-            queue.posted.erase(posted);
+            waiting->erase(found);
             NoteMessageRead(msg);
             NoteButtonRead(msg);
+            if (msg.message >= WM_MOUSEFIRST && msg.message <= WM_MOUSELAST) {
+                SetCursorFor(msg);
+            }
         }
         return msg;
     }
@@ -92,13 +111,22 @@ std::optional<MSG> Take(HWND filter, UINT low, UINT high, bool remove) {
 }  // namespace
 
 void Post(const MSG& msg) {
-    auto& posted = Queue().posted;
-    if (msg.message == WM_MOUSEMOVE && !posted.empty() && posted.back().message == WM_MOUSEMOVE &&
-        posted.back().hwnd == msg.hwnd) {
-        posted.back() = msg;
-        return;
+    Queue().posted.push_back(msg);
+}
+
+bool PostInput(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (FindWindowRecord(window) == nullptr) {
+        return false;
     }
-    posted.push_back(msg);
+    const MSG msg = Stamped(MSG{window, message, wParam, lParam, 0, {}});
+    auto& input = Queue().input;
+    if (message == WM_MOUSEMOVE && !input.empty() && input.back().message == WM_MOUSEMOVE &&
+        input.back().hwnd == window) {
+        input.back() = msg;
+    } else {
+        input.push_back(msg);
+    }
+    return true;
 }
 
 void PostAhead(const MSG& msg) {
@@ -116,6 +144,7 @@ void DropWindowMessages(HWND window) {
         quit->lParam = 0;
     }
     std::erase_if(posted, [=](const MSG& msg) { return msg.hwnd == window; });
+    std::erase_if(Queue().input, [=](const MSG& msg) { return msg.hwnd == window; });
 }
 
 std::optional<MSG> NextMessageUntil(std::optional<uint64_t> deadline) {
@@ -135,8 +164,10 @@ std::optional<MSG> NextMessageUntil(std::optional<uint64_t> deadline) {
 }
 
 void ForEachQueued(const std::function<void(MSG&)>& change) {
-    for (MSG& msg : Queue().posted) {
-        change(msg);
+    for (std::deque<MSG>* waiting : {&Queue().posted, &Queue().input}) {
+        for (MSG& msg : *waiting) {
+            change(msg);
+        }
     }
 }
 
@@ -186,7 +217,7 @@ BOOL WINAPI GetMessageA(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFil
             *lpMsg = *msg;
             return msg->message == WM_QUIT ? FALSE : TRUE;
         }
-        Collect(NextTimerDeadline());
+        Collect(Earliest(NextTimerDeadline(), NextCaretBlink()));
     }
 }
 

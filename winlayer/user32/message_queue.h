@@ -1,5 +1,5 @@
-// The thread's message queue: posted and input messages in arrival order,
-// and the quit flag that PostQuitMessage raises.
+// The thread's message queue: posted messages, then input messages, each in
+// arrival order, and the quit flag that PostQuitMessage raises.
 #pragma once
 
 #include <windows.h>
@@ -10,12 +10,18 @@
 
 namespace winlayer {
 
-// Queues a message; consecutive WM_MOUSEMOVEs for one window merge into the
-// latest, as the platform coalesces them.
+// Queues a posted message.
 void Post(const MSG& msg);
-// Queues a message, as it is (time included), to be read before everything
-// already waiting: the characters that TranslateMessage makes come before
-// further input.
+// Queues an input message (keys and the mouse) for an existing window,
+// stamped with the host's time; false for a dead window. Input is read
+// after every posted message, as the platform reads hardware input last,
+// so that what a message posts while handling input comes before input
+// that was already waiting. Consecutive WM_MOUSEMOVEs for one window merge
+// into the latest, as the platform coalesces them.
+bool PostInput(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+// Queues a posted message, as it is (time included), to be read before every
+// other message already waiting: the characters that TranslateMessage makes
+// come before further input and posted messages.
 void PostAhead(const MSG& msg);
 void DropWindowMessages(HWND window);
 // Lets `change` alter each message still waiting in the queue.

@@ -15,12 +15,6 @@ namespace winlayer {
 
 namespace {
 
-// A RECT as a pixel rectangle with its corners in order.
-PixelRect Ordered(const RECT& rect) {
-    return PixelRect{std::min(rect.left, rect.right), std::min(rect.top, rect.bottom), std::max(rect.left, rect.right),
-                     std::max(rect.top, rect.bottom)};
-}
-
 PixelRect ClientArea(const Window& window) {
     return PixelRect{0, 0, window.client.width, window.client.height};
 }
@@ -75,6 +69,11 @@ Region PaintClip(const Window& window, const Region& update) {
 }
 
 }  // namespace
+
+PixelRect Ordered(const RECT& rect) {
+    return PixelRect{std::min(rect.left, rect.right), std::min(rect.top, rect.bottom), std::max(rect.left, rect.right),
+                     std::max(rect.top, rect.bottom)};
+}
 
 bool EraseNow(Window& window) {
     if (!ShownInTree(window) || AncestorWaitsForPaint(window)) {
@@ -332,7 +331,7 @@ int WINAPI GetUpdateRgn(HWND hWnd, HRGN hRgn, BOOL bErase) {
         return ERROR;
     }
     const Region& update = *gdi::RegionOf(hRgn);
-    const int kind = update.Empty() ? NULLREGION : (update.Simple() ? SIMPLEREGION : COMPLEXREGION);
+    const int kind = gdi::RegionKind(update);
     if (kind != NULLREGION && bErase != FALSE) {
         (void)EraseNow(*window);
     }
@@ -380,6 +379,9 @@ HDC WINAPI BeginPaint(HWND hWnd, LPPAINTSTRUCT lpPaint) {
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return nullptr;
     }
+    // The window's caret stays off while the program paints (without one,
+    // the call leaves ERROR_ACCESS_DENIED, as Wine's BeginPaint does).
+    (void)HideCaret(hWnd);
     const winlayer::Region area = std::move(window->update);
     const bool erase = window->erasePending;
     window->update.Clear();
@@ -406,6 +408,7 @@ BOOL WINAPI EndPaint(HWND hWnd, const PAINTSTRUCT* lpPaint) {
     if (lpPaint == nullptr) {
         return FALSE;
     }
+    (void)ShowCaret(hWnd);
     winlayer::gdi::ReleasePaintContext(lpPaint->hdc);
     winlayer::Window* window = winlayer::FindWindowRecord(hWnd);
     if (window == nullptr) {

@@ -11,6 +11,9 @@ namespace winlayer {
 
 struct Window;
 
+// A RECT as a pixel rectangle with its corners in order.
+PixelRect Ordered(const RECT& rect);
+
 void Invalidate(Window& window, const PixelRect& area, bool erase);
 // Invalidates `area` (top coordinates: its top-level window's client area)
 // in the window and in the shown children it covers, when the window does

@@ -14,15 +14,6 @@ namespace winlayer {
 
 namespace {
 
-PixelRect Ordered(const RECT& rect) {
-    return PixelRect{std::min(rect.left, rect.right), std::min(rect.top, rect.bottom), std::max(rect.left, rect.right),
-                     std::max(rect.top, rect.bottom)};
-}
-
-int KindOf(const Region& region) {
-    return region.Empty() ? NULLREGION : region.Simple() ? SIMPLEREGION : COMPLEXREGION;
-}
-
 // The rectangle moved by (dx, dy), stopping at the edges of int.
 PixelRect Moved(const PixelRect& rect, int32_t dx, int32_t dy) {
     const auto shift = [](int32_t value, int32_t by) {
@@ -42,7 +33,7 @@ int WINAPI ScrollWindowEx(HWND hWnd, int dx, int dy, const RECT* prcScroll, cons
     if (window == nullptr) {
         return ERROR;
     }
-    const int before = KindOf(window->update);
+    const int before = gdi::RegionKind(window->update);
     const PixelRect client{0, 0, window->client.width, window->client.height};
     const PixelRect clip = prcClip != nullptr ? Intersect(Ordered(*prcClip), client) : client;
     const PixelRect source = Intersect(prcScroll != nullptr ? Ordered(*prcScroll) : client, clip);

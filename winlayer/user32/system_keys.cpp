@@ -100,7 +100,6 @@ std::optional<LRESULT> DefaultKeyboardMessage(HWND hwnd, UINT message, WPARAM wP
     case WM_CHAR:
     case WM_DEADCHAR:
     case WM_SYSDEADCHAR:
-    case WM_CONTEXTMENU:
         return 0;
     case WM_SYSCOMMAND:
         return SystemCommand(hwnd, wParam);

@@ -5,6 +5,7 @@
 // WM_NCDESTROY to the children before the window.
 #include "../gdi32/window_context.h"
 #include "host_access.h"
+#include "caret.h"
 #include "classes.h"
 #include "frame_metrics.h"
 #include "message_queue.h"
@@ -57,6 +58,7 @@ winlayer::Window NewRecord(const winlayer::WindowClass& windowClass, DWORD style
     record.classAtom = windowClass.atom;
     record.classStyle = windowClass.style;
     record.background = windowClass.background;
+    record.classCursor = windowClass.cursor;
     record.style = style;
     record.exStyle = exStyle;
     record.owner = owner;
@@ -240,6 +242,8 @@ namespace {
 // WM_DESTROY to the window, then to its children, each before its own.
 void SendDestroy(HWND handle) {
     using namespace winlayer;
+    // The window's caret goes before WM_DESTROY, as on the platform.
+    DestroyCaretOf(handle);
     Window* window = FindWindowRecord(handle);
     if (window == nullptr || !Send(*window, WM_DESTROY, 0, 0)) {
         return;

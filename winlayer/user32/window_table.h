@@ -25,6 +25,7 @@ struct Window {
     ATOM classAtom = 0;
     UINT classStyle = 0;
     HBRUSH background = nullptr;
+    HCURSOR classCursor = nullptr;  // DefWindowProcA's WM_SETCURSOR shows it
     DWORD style = 0;  // without WS_VISIBLE, WS_MINIMIZE and WS_MAXIMIZE: `visible` and `placement` hold those
                       // (WS_DISABLED while EnableWindow has disabled it)
     DWORD exStyle = 0;
@@ -34,6 +35,7 @@ struct Window {
     HINSTANCE instance = nullptr;
     LONG_PTR id = 0;  // the hMenu argument, which a top-level window keeps as its identifier
     HostWindow hostWindow = 0;
+    CursorShape shownCursor = CursorShape::Arrow;  // what the host shows over it
     std::string title;  // the window text: what CreateWindowExA was given
     bool destroying = false;
 

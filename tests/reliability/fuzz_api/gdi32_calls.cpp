@@ -292,6 +292,104 @@ const Call kCalls[] = {
         const HDC context = a.Context();
         GetDeviceCaps(context, static_cast<int>(a.OneOf({HORZRES, VERTRES, BITSPIXEL, LOGPIXELSX, RASTERCAPS, 1})));
     }),
+    FUZZ_CALL(SetMapMode, {
+        const HDC context = a.Context();
+        SetMapMode(context, static_cast<int>(a.OneOf({MM_TEXT, MM_LOMETRIC, MM_HIMETRIC, MM_LOENGLISH, MM_HIENGLISH,
+                                                       MM_TWIPS, MM_ISOTROPIC, MM_ANISOTROPIC, 0, 9})));
+    }),
+    FUZZ_CALL(GetMapMode, GetMapMode(a.Context())),
+    FUZZ_CALL(SetWindowExtEx, {
+        SIZE previous;
+        const HDC context = a.Context();
+        const int x = a.Coordinate();
+        const int y = a.Coordinate();
+        SetWindowExtEx(context, x, y, a.Bool() ? &previous : nullptr);
+    }),
+    FUZZ_CALL(GetWindowExtEx, {
+        SIZE size;
+        const HDC context = a.Context();
+        GetWindowExtEx(context, a.Bool() ? &size : nullptr);
+    }),
+    FUZZ_CALL(SetViewportExtEx, {
+        SIZE previous;
+        const HDC context = a.Context();
+        const int x = a.Coordinate();
+        const int y = a.Coordinate();
+        SetViewportExtEx(context, x, y, a.Bool() ? &previous : nullptr);
+    }),
+    FUZZ_CALL(GetViewportExtEx, {
+        SIZE size;
+        const HDC context = a.Context();
+        GetViewportExtEx(context, a.Bool() ? &size : nullptr);
+    }),
+    FUZZ_CALL(SetWindowOrgEx, {
+        POINT previous;
+        const HDC context = a.Context();
+        const int x = a.Coordinate();
+        const int y = a.Coordinate();
+        SetWindowOrgEx(context, x, y, a.Point(previous));
+    }),
+    FUZZ_CALL(GetWindowOrgEx, {
+        POINT origin;
+        const HDC context = a.Context();
+        GetWindowOrgEx(context, a.Bool() ? &origin : nullptr);
+    }),
+    FUZZ_CALL(SetViewportOrgEx, {
+        POINT previous;
+        const HDC context = a.Context();
+        const int x = a.Coordinate();
+        const int y = a.Coordinate();
+        SetViewportOrgEx(context, x, y, a.Point(previous));
+    }),
+    FUZZ_CALL(GetViewportOrgEx, {
+        POINT origin;
+        const HDC context = a.Context();
+        GetViewportOrgEx(context, a.Bool() ? &origin : nullptr);
+    }),
+    FUZZ_CALL(OffsetWindowOrgEx, {
+        POINT previous;
+        const HDC context = a.Context();
+        const int x = a.Coordinate();
+        const int y = a.Coordinate();
+        OffsetWindowOrgEx(context, x, y, a.Point(previous));
+    }),
+    FUZZ_CALL(OffsetViewportOrgEx, {
+        POINT previous;
+        const HDC context = a.Context();
+        const int x = a.Coordinate();
+        const int y = a.Coordinate();
+        OffsetViewportOrgEx(context, x, y, a.Point(previous));
+    }),
+    FUZZ_CALL(ScaleWindowExtEx, {
+        SIZE previous;
+        const HDC context = a.Context();
+        const int xNum = a.Coordinate();
+        const int xDenom = a.Coordinate();
+        const int yNum = a.Coordinate();
+        const int yDenom = a.Coordinate();
+        ScaleWindowExtEx(context, xNum, xDenom, yNum, yDenom, a.Bool() ? &previous : nullptr);
+    }),
+    FUZZ_CALL(ScaleViewportExtEx, {
+        SIZE previous;
+        const HDC context = a.Context();
+        const int xNum = a.Coordinate();
+        const int xDenom = a.Coordinate();
+        const int yNum = a.Coordinate();
+        const int yDenom = a.Coordinate();
+        ScaleViewportExtEx(context, xNum, xDenom, yNum, yDenom, a.Bool() ? &previous : nullptr);
+    }),
+    FUZZ_CALL(LPtoDP, {
+        std::vector<POINT> points;
+        int count = 0;
+        const HDC context = a.Context();
+        LPtoDP(context, const_cast<POINT*>(a.Points(points, count)), count);
+    }),
+    FUZZ_CALL(DPtoLP, {
+        std::vector<POINT> points;
+        int count = 0;
+        const HDC context = a.Context();
+        DPtoLP(context, const_cast<POINT*>(a.Points(points, count)), count);
+    }),
 };
 
 }  // namespace

@@ -355,6 +355,11 @@ const Call kCalls[] = {
         const HWND window = a.Window();
         // Enter, pressed by the host in the modal loop, ends the box: one
         // without Cancel ignores the close the host asks for at the end.
+        // The modifiers go up first: under Alt, Enter is a system key the
+        // box leaves alone.
+        for (const UINT modifier : {VK_MENU, VK_CONTROL, VK_SHIFT}) {
+            a.host().KeyUp(a.host().NowMs(), modifier);
+        }
         a.host().KeyDown(a.host().NowMs(), VK_RETURN);
         a.host().KeyUp(a.host().NowMs(), VK_RETURN);
         MessageBoxA(window, a.Bool() ? "text" : nullptr, a.Bool() ? "caption" : nullptr,
@@ -517,6 +522,27 @@ const Call kCalls[] = {
         EnableWindow(window, a.Bool() ? TRUE : FALSE);
     }),
     FUZZ_CALL(IsWindowEnabled, IsWindowEnabled(a.Window())),
+    FUZZ_CALL(GetCursor, GetCursor()),
+    FUZZ_CALL(GetDoubleClickTime, GetDoubleClickTime()),
+    FUZZ_CALL(CreateCaret, {
+        const HWND window = a.Window();
+        const auto bitmap = reinterpret_cast<HBITMAP>(static_cast<uintptr_t>(a.OneOf({0, 1, 2})));
+        const int width = a.Coordinate();
+        CreateCaret(window, bitmap, width, a.Coordinate());
+    }),
+    FUZZ_CALL(DestroyCaret, DestroyCaret()),
+    FUZZ_CALL(ShowCaret, ShowCaret(a.Bool() ? nullptr : a.Window())),
+    FUZZ_CALL(HideCaret, HideCaret(a.Bool() ? nullptr : a.Window())),
+    FUZZ_CALL(SetCaretPos, {
+        const int x = a.Coordinate();
+        SetCaretPos(x, a.Coordinate());
+    }),
+    FUZZ_CALL(GetCaretPos, {
+        POINT point;
+        GetCaretPos(a.Point(point));
+    }),
+    FUZZ_CALL(SetCaretBlinkTime, SetCaretBlinkTime(a.OneOf({0, 1, 500, INFINITE, a.Raw()}))),
+    FUZZ_CALL(GetCaretBlinkTime, GetCaretBlinkTime()),
 };
 
 }  // namespace

@@ -15,12 +15,14 @@
 //                       the script run out, or past closeAfterMs, it asks
 //                       every window to close, so a program always ends
 //   ShowMessageBox      the default: the layer's box is a window like any
+//   SetCursor           recorded (Cursor())
 //   Screen              the options' screen and work area
 //   PlaceWindow         recorded (Placed()) and taken as the normal size
 //   Sleep               moves the virtual clock on
 //   KeyDown, KeyUp      scripted, by virtual key or by physical key
-//   ButtonDown, ButtonUp  scripted (the left button), alone or as a click
+//   ButtonDown, ButtonUp  scripted, any button, alone or as a click
 //   MouseMove           scripted
+//   Wheel               scripted
 //   Resized             scripted, while the window is shown normal
 //   Minimized, Maximized, Restored  scripted
 //   Exposed             scripted
@@ -80,11 +82,13 @@ public:
     void PressKey(uint64_t at, PhysicalKey key, KeyPress press = {});
     void ReleaseKey(uint64_t at, PhysicalKey key, bool numLock = false);
     void LoseFocus(uint64_t at);
-    // The left button and the pointer, at client coordinates x, y.
-    void Click(uint64_t at, int32_t x, int32_t y);
-    void ButtonDown(uint64_t at, int32_t x, int32_t y);
-    void ButtonUp(uint64_t at, int32_t x, int32_t y);
+    // The buttons, the pointer and the wheel, at client coordinates x, y.
+    void Click(uint64_t at, int32_t x, int32_t y, MouseButton button = MouseButton::Left);
+    void ButtonDown(uint64_t at, int32_t x, int32_t y, MouseButton button = MouseButton::Left);
+    void ButtonUp(uint64_t at, int32_t x, int32_t y, MouseButton button = MouseButton::Left);
     void PointerMove(uint64_t at, int32_t x, int32_t y);
+    // `delta`: 120 a notch, positive away from the user.
+    void Wheel(uint64_t at, int32_t x, int32_t y, int32_t delta);
     void Resize(uint64_t at, int32_t width, int32_t height);
     // The desktop moves the client area's corner to x, y.
     void Move(uint64_t at, int32_t x, int32_t y);
@@ -103,6 +107,9 @@ public:
     std::string Title(HostWindow window) const;
     // Where the layer last placed the window's client area.
     PixelRect Placed(HostWindow window) const;
+    // The pointer shape the layer last asked for over the window (the
+    // arrow before it asked).
+    CursorShape Cursor(HostWindow window) const;
 
     uint64_t NowMs() override { return now_; }
     HostWindow OpenWindow(const char* title, int32_t width, int32_t height, bool resizable) override;
@@ -110,6 +117,7 @@ public:
     void CloseWindow(HostWindow window) override;
     void Present(HostWindow window, const Surface& backBuffer, std::span<const PixelRect> changed) override;
     void WaitForEvents(std::optional<uint64_t> deadlineMs, std::vector<HostEvent>& events) override;
+    void SetCursor(HostWindow window, CursorShape shape) override;
     ScreenGeometry Screen() override { return options_.screen; }
     void PlaceWindow(HostWindow window, const PixelRect& client) override;
     void Sleep(uint32_t ms) override { now_ += ms; }
@@ -120,6 +128,7 @@ private:
         ClientSize normal;
         PixelRect placed;
         ShowState state = ShowState::Hidden;
+        CursorShape cursor = CursorShape::Arrow;
     };
     struct Entry {
         std::function<void(std::vector<HostEvent>&)> fire;

@@ -33,13 +33,43 @@ struct ScreenGeometry {
     PixelRect virtualScreen;  // the bounding box of all screens
 };
 
+// One notch of the wheel, in HostEvent::wheelDelta's units (WHEEL_DELTA).
+constexpr int32_t kWheelNotch = 120;
+
+// The mouse buttons a host reports.
+enum class MouseButton : uint8_t { Left, Right, Middle };
+
+// The pointer shapes a program can ask for (LoadCursorA's standard cursors),
+// which each host shows as its own matching cursor, and Hidden while
+// ShowCursor's count is below 0.
+enum class CursorShape : uint8_t {
+    Arrow,
+    IBeam,
+    Wait,
+    Cross,
+    UpArrow,
+    SizeNWSE,
+    SizeNESW,
+    SizeWE,
+    SizeNS,
+    SizeAll,
+    No,
+    Hand,
+    AppStarting,
+    Help,
+    Hidden,
+};
+
 struct HostEvent {
     enum class Kind {
         KeyDown,
         KeyUp,
-        ButtonDown,
+        ButtonDown,  // `button` at x, y
         ButtonUp,
         MouseMove,
+        // The wheel turned by `wheelDelta` (120 a notch, positive away from
+        // the user) with the pointer at x, y.
+        Wheel,
         Resized,
         Minimized,
         Restored,
@@ -64,8 +94,15 @@ struct HostEvent {
     bool repeat = false;
     bool numLock = false;
     uint32_t character = 0;
+    // Pointer events: the client position in the program's pixels.
     int32_t x = 0;
     int32_t y = 0;
+    MouseButton button = MouseButton::Left;
+    int32_t wheelDelta = 0;
+    // Buttons: when the press or release happened, on the host's clock, for
+    // hosts whose events carry a time (else the layer takes when it reads
+    // the event).
+    std::optional<uint64_t> timeMs;
     ClientSize size;
 };
 
@@ -108,6 +145,10 @@ public:
     // until it is closed and returns true; the default returns false, and
     // the layer draws the box in a window of its own.
     virtual bool ShowMessageBox(const char* caption, const char* text);
+
+    // Shows `shape` as the pointer while it is over the window's client
+    // area, until the next call for that window.
+    virtual void SetCursor(HostWindow window, CursorShape shape) = 0;
 
     // The screen's size and work area, for default window placement and
     // the largest window size. Hosts that cannot tell report a 1920 x 1080

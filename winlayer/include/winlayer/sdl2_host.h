@@ -12,14 +12,17 @@
 //                       pipe; on other video drivers SDL's wait, which sees a
 //                       close signal within 100 ms
 //   ShowMessageBox      the default: the layer draws the box in a window
+//   SetCursor           SDL's system cursors, shown while the pointer is
+//                       over the window; Hidden hides SDL's pointer
 //   Screen              the first display's bounds and usable area, and the
 //                       bounding box of all displays
 //   PlaceWindow         position and size
 //   Sleep               SDL_Delay
 //   KeyDown, KeyUp      SDL scancodes: physical key, repeat, NumLock, and the
 //                       character from the text event after the press
-//   ButtonDown, ButtonUp  the left button
+//   ButtonDown, ButtonUp  the left, right and middle buttons, with SDL's time
 //   MouseMove           yes
+//   Wheel               yes, in notches
 //   Resized             yes
 //   Minimized, Maximized, Restored  yes
 //   Exposed             yes
@@ -27,7 +30,7 @@
 //   Moved               yes
 //   FocusLost           yes
 // Not supported: composed input (only a text event's first character
-// counts), other mouse buttons, the wheel, display scaling.
+// counts), further mouse buttons, the horizontal wheel, display scaling.
 #pragma once
 
 #include <winlayer/host.h>

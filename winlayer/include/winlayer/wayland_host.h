@@ -18,14 +18,20 @@
 //                       key repeat made by the host; a broken connection ends
 //                       the process with a non-zero status
 //   ShowMessageBox      the default: the layer draws the box in a window
+//   SetCursor           wl_pointer.set_cursor with the cursor theme's
+//                       matching cursor (wayland-cursor); none for Hidden
 //   Screen              the first output in surface-local units, all of it
 //                       work area
 //   PlaceWindow         the size only: a client cannot place its window
 //   Sleep               the default: real time
 //   KeyDown, KeyUp      xkbcommon: physical key, repeat, NumLock, character
-//   ButtonDown, ButtonUp  the left button, in the client area (the frame
-//                       drawn here takes its own)
+//   ButtonDown, ButtonUp  the left, right and middle buttons in the client
+//                       area (the frame drawn here takes the left one's
+//                       own), with the compositor's time of each on the
+//                       host's clock
 //   MouseMove           in the client area
+//   Wheel               vertical scrolling in the client area, in whole
+//                       notches of 10 units
 //   Resized             configure events
 //   Minimized           from the minimise button of the frame drawn here;
 //                       otherwise no: xdg-shell never says; a minimised
@@ -39,7 +45,8 @@
 //   Moved               no: a client never learns its position
 //   FocusLost           keyboard focus leaving the window
 // Not supported: window positions, more than one output or seat,
-// fullscreen, other mouse buttons, the wheel, touch, input methods; buffers
+// fullscreen, further mouse buttons, the horizontal wheel, touch, input
+// methods; buffers
 // are attached at scale 1, so a scaled output scales the window.
 #pragma once
 

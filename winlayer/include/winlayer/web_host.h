@@ -15,6 +15,8 @@
 //                       signals
 //   ShowMessageBox      alert() on the page, waited for (the page's one
 //                       canvas has no room for the layer's box)
+//   SetCursor           the canvas's CSS cursor (default, text, wait ...;
+//                       none for Hidden)
 //   Screen              the device's screen in CSS pixels, never smaller
 //                       than the canvas with a frame around it
 //   PlaceWindow         the size only; the page's layout decides, and a
@@ -22,8 +24,10 @@
 //   Sleep               yields to the browser
 //   KeyDown, KeyUp      KeyboardEvent.code: physical key, repeat, NumLock,
 //                       character
-//   ButtonDown, ButtonUp  the left button
+//   ButtonDown, ButtonUp  the left, middle and right buttons (the page's
+//                       context menu is turned off over the canvas)
 //   MouseMove           yes
+//   Wheel               one notch per wheel event
 //   Resized             the canvas's CSS size changes
 //   Minimized, Maximized, Restored  no
 //   Exposed             no
@@ -31,7 +35,7 @@
 //   Moved               no
 //   FocusLost           the page loses focus
 // Not supported: a second window, moving, hiding, minimising, maximising,
-// other mouse buttons, the wheel, touch.
+// further mouse buttons, the horizontal wheel, touch.
 #pragma once
 
 #include <winlayer/host.h>

@@ -18,12 +18,16 @@
 //                       one wake-up per tick; a lost connection ends the
 //                       process with status 1, naming the display
 //   ShowMessageBox      the default: the layer draws the box in a window
+//   SetCursor           the server's cursor font (the glyphs cursor themes
+//                       also draw), a blank cursor for Hidden
 //   Screen              the first screen and _NET_WORKAREA, read at start-up
 //   PlaceWindow         position and size
 //   Sleep               the default: real time
 //   KeyDown, KeyUp      xkbcommon: physical key, repeat, NumLock, character
-//   ButtonDown, ButtonUp  the left button
+//   ButtonDown, ButtonUp  the left, middle and right buttons, with the
+//                       server's time of each on the host's clock
 //   MouseMove           yes
+//   Wheel               buttons 4 and 5, a notch each
 //   Resized             the window manager's configure notices
 //   Minimized, Maximized, Restored  WM_STATE and _NET_WM_STATE
 //   Exposed             yes, but not after a size change in the same batch
@@ -33,7 +37,7 @@
 // Also: _NET_WM_PING is answered; an integer display scale (Xft.dpi,
 // GDK_SCALE, WINLAYER_SCALE) shows each program pixel as a scale x scale
 // block, with sizes and coordinates in program pixels.
-// Not supported: other mouse buttons, the wheel, input methods, several
+// Not supported: the horizontal wheel, further buttons, input methods, several
 // screens (the first is reported), keymap and work-area changes after
 // start-up.
 #pragma once
