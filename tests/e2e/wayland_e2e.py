@@ -197,6 +197,9 @@ def test_window(program):
             width = seen.ball.width if seen else None
             check(seen is not None and near(width, 204, 8), f"a click inside the ball makes its radius 100 ({width})")
             if seen is None:
+                log.flush()
+                pointer = [line for line in open(log.name) if "wl_pointer@" in line and " -> " not in line]
+                print(f"     the client read {len(pointer)} pointer events from weston", flush=True)
                 return
             client.click_stopped(*farthest_corner(seen.shot, seen.ball))
             aimed = seen
