@@ -248,7 +248,9 @@ private:
     }
 
     static void Translate(const PageEvent& page, std::vector<HostEvent>& events) {
-        HostEvent event{HostEvent::Kind::Exposed, page.window == 0 ? kCanvasWindow : static_cast<HostWindow>(page.window)};
+        // Window 0 from the page is its own canvas.
+        const HostWindow window = page.window == 0 ? kCanvasWindow : static_cast<HostWindow>(page.window);
+        HostEvent event{HostEvent::Kind::Exposed, window};
         switch (page.kind) {
         case kPageKeyDown:
         case kPageKeyUp:

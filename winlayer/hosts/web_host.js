@@ -35,7 +35,8 @@ var WinlayerWeb = {
       this.started = true;
       if (this.whenStarted) this.whenStarted();
     } else if (message.box !== undefined) {
-      this.windows[message.box] = { canvas: message.canvas, context: message.canvas.getContext("2d", { alpha: false }) };
+      var context = message.canvas.getContext("2d", { alpha: false });
+      this.windows[message.box] = { canvas: message.canvas, context: context };
       if (this.boxOpened) this.boxOpened(this.windows[message.box].context ? 1 : 0);
     } else if (message.event) {
       var event = message.event;
