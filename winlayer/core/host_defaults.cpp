@@ -13,10 +13,6 @@ ScreenGeometry Host::Screen() {
 
 void Host::PlaceWindow(HostWindow, const PixelRect&) {}
 
-bool Host::ShowMessageBox(const char*, const char*) {
-    return false;
-}
-
 void Host::Sleep(uint32_t ms) {
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }

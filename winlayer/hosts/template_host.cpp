@@ -19,7 +19,6 @@
 //   Present             no: nothing is shown
 //   WaitForEvents       sleeps in poll() on the close-signal pipe until the
 //                       deadline or a close signal
-//   ShowMessageBox      the default: the layer draws the box in a window
 //   SetCursor           no: there is no pointer
 //   Screen              the default: 1920 x 1080, all work area
 //   PlaceWindow         takes the size; no position
@@ -146,10 +145,6 @@ public:
             }
         }
     }
-
-    // ShowMessageBox (optional): the layer draws MessageBoxA's box in a
-    // window of its own; only a host with no room for a second window
-    // shows the text itself and returns true.
 
     // The pointer's shape over the window's client area: the host's own
     // cursor that matches (a theme's "left_ptr", "xterm", "watch" ... or

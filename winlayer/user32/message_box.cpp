@@ -252,10 +252,6 @@ int WINAPI MessageBoxA(HWND hWnd, LPCSTR lpText, LPCSTR lpCaption, UINT uType) {
         return -1;
     }
 
-    if (winlayer::HasHost() && winlayer::CurrentHost().ShowMessageBox(caption, box.text.c_str())) {
-        return IDOK;
-    }
-
     box.layout = Measure(box.text.c_str(), uType);
     box.look.focus = box.layout.defaultButton < box.layout.buttons.size() ? box.layout.defaultButton : 0;
     box.look.defaultButton = box.layout.defaultButton;

@@ -14,7 +14,6 @@
 //                       there are signals) ask every window to close; with
 //                       the script run out, or past closeAfterMs, it asks
 //                       every window to close, so a program always ends
-//   ShowMessageBox      the default: the layer's box is a window like any
 //   SetCursor           recorded (Cursor())
 //   Screen              the options' screen and work area
 //   PlaceWindow         recorded (Placed()) and taken as the normal size

@@ -140,12 +140,6 @@ public:
     // only collects what is already waiting.
     virtual void WaitForEvents(std::optional<uint64_t> deadlineMs, std::vector<HostEvent>& events) = 0;
 
-    // A host whose page or screen has no room for the box's own window
-    // shows MessageBoxA's text itself, waits
-    // until it is closed and returns true; the default returns false, and
-    // the layer draws the box in a window of its own.
-    virtual bool ShowMessageBox(const char* caption, const char* text);
-
     // Shows `shape` as the pointer while it is over the window's client
     // area, until the next call for that window.
     virtual void SetCursor(HostWindow window, CursorShape shape) = 0;

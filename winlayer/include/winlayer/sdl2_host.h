@@ -11,7 +11,6 @@
 //   WaitForEvents       on X11 poll() on the connection and the close-signal
 //                       pipe; on other video drivers SDL's wait, which sees a
 //                       close signal within 100 ms
-//   ShowMessageBox      the default: the layer draws the box in a window
 //   SetCursor           SDL's system cursors, shown while the pointer is
 //                       over the window; Hidden hides SDL's pointer
 //   Screen              the first display's bounds and usable area, and the

@@ -17,7 +17,6 @@
 //                       one wake-up and three system calls a tick;
 //                       key repeat made by the host; a broken connection ends
 //                       the process with a non-zero status
-//   ShowMessageBox      the default: the layer draws the box in a window
 //   SetCursor           wl_pointer.set_cursor with the cursor theme's
 //                       matching cursor (wayland-cursor); none for Hidden
 //   Screen              the first output in surface-local units, all of it

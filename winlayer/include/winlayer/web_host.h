@@ -3,9 +3,11 @@
 //
 // Checklist (the Host methods and HostEvent kinds of winlayer/host.h):
 //   NowMs               the page's clock (emscripten_get_now)
-//   OpenWindow          one window, the canvas; a second fails
+//   OpenWindow          the first window is the page's canvas; each later
+//                       one (a message box) a canvas of its own that the
+//                       page centres over it and gives the keys to
 //   Show                the canvas's size; states are not shown
-//   CloseWindow         yes (the canvas stays on the page)
+//   CloseWindow         yes (the page's canvas stays; a later one goes)
 //   AllocateBackBuffer  no: frames are converted into a canvas-sized copy
 //   Present             the changed rectangles, with putImageData (from a
 //                       worker through an OffscreenCanvas, or on the page's
@@ -13,8 +15,6 @@
 //   WaitForEvents       yields to the browser until input or the deadline,
 //                       and while the page is hidden; a page has no close
 //                       signals
-//   ShowMessageBox      alert() on the page, waited for (the page's one
-//                       canvas has no room for the layer's box)
 //   SetCursor           the canvas's CSS cursor (default, text, wait ...;
 //                       none for Hidden)
 //   Screen              the device's screen in CSS pixels, never smaller

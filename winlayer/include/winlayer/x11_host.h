@@ -17,7 +17,6 @@
 //   WaitForEvents       poll() on the connection and the close-signal pipe;
 //                       one wake-up per tick; a lost connection ends the
 //                       process with status 1, naming the display
-//   ShowMessageBox      the default: the layer draws the box in a window
 //   SetCursor           the server's cursor font (the glyphs cursor themes
 //                       also draw), a blank cursor for Hidden
 //   Screen              the first screen and _NET_WORKAREA, read at start-up
