@@ -3,7 +3,8 @@
 // the browser has no OffscreenCanvas or workers, on the page's thread. Either
 // way it listens to the page and sends the program what happens as
 // messages: the canvas, its size, key and mouse events, and whether the page
-// can be seen; it shows the program's title and message boxes.
+// can be seen; it shows the program's title, and puts the canvases of its message boxes
+// over the page's canvas.
 (function () {
   "use strict";
   var canvas = document.getElementById("window");
@@ -12,6 +13,9 @@
   var sentWidth = -1;
   var sentHeight = -1;
   var frozen = false;
+  // The message boxes' canvases, by the program's window, opened last at
+  // the end; the newest has the keys while it is up.
+  var boxes = [];
 
   // KeyboardEvent.code to the USB HID usage of that key (keyboard page).
   var usages = {
@@ -48,8 +52,12 @@
   // program scales x and y to the size it was last told; a mouse event has
   // the button (0 left, 1 middle, 2 right) or the wheel's turn (120 a notch,
   // positive away from the user) in the physical key's place.
-  function send(event) {
-    toProgram({ event: event });
+  function send(event, window) {
+    toProgram({ event: event, window: window });
+  }
+
+  function topBox() {
+    return boxes.length > 0 ? boxes[boxes.length - 1] : null;
   }
 
   function key(kind) {
@@ -59,7 +67,9 @@
       if (usage === 0) return;
       var typed = Array.from(event.key);
       var character = typed.length === 1 ? typed[0].codePointAt(0) : 0;
-      send([kind, usage, event.repeat ? 1 : 0, event.getModifierState("NumLock") ? 1 : 0, character, 0, 0]);
+      var box = topBox();
+      send([kind, usage, event.repeat ? 1 : 0, event.getModifierState("NumLock") ? 1 : 0, character, 0, 0],
+           box ? box.window : 1);
     };
   }
 
@@ -85,15 +95,78 @@
     toProgram({ visible: !frozen && !document.hidden });
   }
 
+  // A box's canvas, centred over the page's canvas.
+  function centre(box) {
+    var over = canvas.getBoundingClientRect();
+    box.canvas.style.width = box.width + "px";
+    box.canvas.style.height = box.height + "px";
+    box.canvas.style.left = Math.floor(over.left + (over.width - box.width) / 2) + "px";
+    box.canvas.style.top = Math.floor(over.top + (over.height - box.height) / 2) + "px";
+  }
+
+  // Mouse events on a box's canvas go to its window, at positions in it.
+  function boxMouse(box, kind) {
+    return function (event) {
+      if (kind !== 5 && event.button > 2) return;
+      var at = box.canvas.getBoundingClientRect();
+      send([kind, kind === 5 ? 0 : event.button, 0, 0, 0, Math.floor(event.clientX - at.left),
+            Math.floor(event.clientY - at.top)], box.window);
+    };
+  }
+
+  // Opens a box's canvas and hands it to the program (transferred to the
+  // worker as an OffscreenCanvas when the program runs there).
+  function openBox(window, width, height) {
+    var box = { window: window, width: width, height: height, canvas: document.createElement("canvas") };
+    box.canvas.className = "message-box";
+    box.canvas.dataset.window = window;
+    box.canvas.width = width;
+    box.canvas.height = height;
+    box.canvas.style.position = "fixed";
+    box.canvas.style.imageRendering = "pixelated";
+    centre(box);
+    box.canvas.addEventListener("mousedown", boxMouse(box, 3));
+    box.canvas.addEventListener("mouseup", boxMouse(box, 4));
+    box.canvas.addEventListener("mousemove", boxMouse(box, 5));
+    box.canvas.addEventListener("contextmenu", function (event) {
+      event.preventDefault();
+    });
+    document.body.appendChild(box.canvas);
+    boxes.push(box);
+    if (self.pellomaThread === "worker") {
+      var offscreen = box.canvas.transferControlToOffscreen();
+      toProgram({ box: window, canvas: offscreen }, [offscreen]);
+    } else {
+      toProgram({ box: window, canvas: box.canvas });
+    }
+  }
+
+  function boxOf(window) {
+    for (var i = 0; i < boxes.length; i++) {
+      if (boxes[i].window === window) return i;
+    }
+    return -1;
+  }
+
   // What the program asks of the page.
   function fromProgram(message) {
     if (message.title !== undefined) {
       document.title = message.title;
     } else if (message.cursor !== undefined) {
       canvas.style.cursor = message.cursor;
-    } else if (message.messageBox) {
-      alert(message.messageBox[0] + "\n\n" + message.messageBox[1]);
-      toProgram({ answer: 1 });
+    } else if (message.openBox) {
+      openBox(message.openBox[0], message.openBox[1], message.openBox[2]);
+    } else if (message.placeBox) {
+      var placed = boxOf(message.placeBox[0]);
+      if (placed < 0) return;
+      boxes[placed].width = message.placeBox[1];
+      boxes[placed].height = message.placeBox[2];
+      centre(boxes[placed]);
+    } else if (message.closeBox !== undefined) {
+      var closed = boxOf(message.closeBox);
+      if (closed < 0) return;
+      boxes[closed].canvas.remove();
+      boxes.splice(closed, 1);
     }
   }
 
@@ -150,8 +223,8 @@
     worker.onmessage = function (event) {
       fromProgram(event.data);
     };
-    toProgram = function (message) {
-      worker.postMessage(message);
+    toProgram = function (message, transfer) {
+      worker.postMessage(message, transfer || []);
     };
     var offscreen = canvas.transferControlToOffscreen();
     worker.postMessage(start(offscreen), [offscreen]);

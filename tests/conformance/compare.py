@@ -103,6 +103,9 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--keys")
     parser.add_argument("--screen", default="1280x1024")
+    # The hosts to compare, of LINUX_HOSTS (all that the probe can run on
+    # when not given).
+    parser.add_argument("--hosts", default=",".join(LINUX_HOSTS))
     parser.add_argument("linux_probe")
     parser.add_argument("wine")
     parser.add_argument("windows_probe")
@@ -115,8 +118,9 @@ def main():
     width, height = (int(side) for side in arguments.screen.split("x"))
     session = XSession(width=width, height=height, window_manager_keys=keys is None)
     try:
+        chosen = arguments.hosts.split(",")
         ours = {host: run(session, [linux_probe], env, keys)
-                for host, (env, typed) in LINUX_HOSTS.items() if typed or keys is None}
+                for host, (env, typed) in LINUX_HOSTS.items() if host in chosen and (typed or keys is None)}
         session.fresh_wine_server()
         theirs, their_code = run(session, [wine, windows_probe], keys=keys)
     finally:

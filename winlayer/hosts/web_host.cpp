@@ -11,8 +11,11 @@
 // window caption as the page title; key presses, auto-repeats and releases
 // with the physical key (KeyboardEvent.code as a USB HID usage), NumLock and
 // the typed character; the page losing focus; the left button and mouse
-// motion in canvas pixels; message boxes, which the page shows (alert())
-// while the program waits for them to close; Sleep as a yield to the
+// motion in canvas pixels; later windows (the layer's message boxes) as
+// canvases of their own that the page centres over its canvas and removes
+// on close, with the page's keys and their own clicks while they are up
+// (transferred to the worker as OffscreenCanvases before OpenWindow
+// returns); Sleep as a yield to the
 // browser; a hidden or frozen page, during which the program waits.
 // Presentation converts only the changed rectangles of the back buffer
 // (0x00RRGGBB words) to RGBA bytes with alpha 255 in one canvas-sized copy
@@ -24,7 +27,9 @@
 // devicePixelRatio above 1 is handled as a desktop scales a program that is
 // not DPI-aware: the program sees CSS pixels, and the browser shows each of
 // them as a block of device pixels (image-rendering: pixelated).
-// Does not support: a second window, moving, hiding, minimising or
+// Does not support: a second top-level window of a program's own (it gets a
+// box's canvas), a message box before the program's first window (it
+// takes the page's canvas), moving, hiding, minimising or
 // maximising (the canvas stays as the page lays it out), closing (the page
 // lives until it is left), other mouse buttons, the wheel, touch.
 #include <winlayer/surface.h>
@@ -35,6 +40,7 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <map>
 #include <vector>
 
 namespace {
@@ -48,6 +54,7 @@ struct PageEvent {
     int32_t character;
     int32_t x;
     int32_t y;
+    int32_t window;
 };
 
 enum PageEventKind : int32_t {
@@ -77,15 +84,20 @@ EM_JS(int, winlayer_web_height, (), { return WinlayerWeb.size()[1]; });
 EM_JS(int, winlayer_web_screen_width, (), { return WinlayerWeb.screen[0]; });
 EM_JS(int, winlayer_web_screen_height, (), { return WinlayerWeb.screen[1]; });
 EM_JS(void, winlayer_web_placed, (int width, int height), { WinlayerWeb.placed(width, height); });
-EM_JS(void, winlayer_web_set_backing_size, (int width, int height), { WinlayerWeb.setBackingSize(width, height); });
+EM_JS(void, winlayer_web_set_backing_size, (int window, int width, int height),
+      { WinlayerWeb.setBackingSize(window, width, height); });
 EM_JS(void, winlayer_web_put,
-      (const uint32_t* pixels, int canvasWidth, int canvasHeight, int left, int top, int width, int height),
-      { WinlayerWeb.put(pixels, canvasWidth, canvasHeight, left, top, width, height); });
+      (int window, const uint32_t* pixels, int canvasWidth, int canvasHeight, int left, int top, int width,
+       int height),
+      { WinlayerWeb.put(window, pixels, canvasWidth, canvasHeight, left, top, width, height); });
 EM_JS(int, winlayer_web_next_event, (PageEvent* out), { return WinlayerWeb.next(out); });
 EM_JS(int, winlayer_web_pending, (), { return WinlayerWeb.pending(); });
 EM_ASYNC_JS(void, winlayer_web_wait, (double timeoutMs), { await WinlayerWeb.wait(timeoutMs); });
-EM_ASYNC_JS(void, winlayer_web_message_box, (const char* caption, const char* text),
-            { await WinlayerWeb.messageBox(UTF8ToString(caption), UTF8ToString(text)); });
+EM_ASYNC_JS(int, winlayer_web_open_box, (int window, int width, int height),
+            { return await WinlayerWeb.openBox(window, width, height); });
+EM_JS(void, winlayer_web_place_box, (int window, int width, int height),
+      { WinlayerWeb.post({placeBox : [ window, width, height ]}); });
+EM_JS(void, winlayer_web_close_box, (int window), { WinlayerWeb.closeBox(window); });
 
 namespace winlayer {
 
@@ -101,24 +113,45 @@ uint32_t CanvasPixel(uint32_t pixel) {
     return 0xFF000000u | ((pixel & 0xFFu) << 16) | (pixel & 0xFF00u) | ((pixel >> 16) & 0xFFu);
 }
 
+// What the page has presented of one window's back buffer.
+struct Presented {
+    int32_t backingWidth = -1;
+    int32_t backingHeight = -1;
+    // The back buffer in the canvas's byte order (R, G, B, A), as far as it
+    // has been presented.
+    std::vector<uint32_t> canvasPixels;
+};
+
 class WebHost final : public Host {
 public:
     uint64_t NowMs() override { return static_cast<uint64_t>(emscripten_get_now()); }
 
-    HostWindow OpenWindow(const char* title, int32_t, int32_t, bool) override {
-        if (open_) {
+    // The first window is the page's canvas; each later one (the layer's
+    // message box) a canvas of its own that the page puts over it, opened
+    // before this returns.
+    HostWindow OpenWindow(const char* title, int32_t width, int32_t height, bool) override {
+        if (!open_) {
+            open_ = true;
+            winlayer_web_set_title(title);
+            presented_[kCanvasWindow] = {};
+            return kCanvasWindow;
+        }
+        const HostWindow box = nextBox_++;
+        const ClientSize size{std::max(width, 1), std::max(height, 1)};
+        if (winlayer_web_open_box(static_cast<int>(box), size.width, size.height) == 0) {
             return 0;
         }
-        open_ = true;
-        winlayer_web_set_title(title);
-        return kCanvasWindow;
+        boxes_[box] = size;
+        presented_[box] = {};
+        return box;
     }
 
     ClientSize Show(HostWindow window, ShowState) override {
-        if (window != kCanvasWindow || !open_) {
-            return {};
+        if (window == kCanvasWindow && open_) {
+            return ClientSize{winlayer_web_width(), winlayer_web_height()};
         }
-        return ClientSize{winlayer_web_width(), winlayer_web_height()};
+        const auto box = boxes_.find(window);
+        return box == boxes_.end() ? ClientSize{} : box->second;
     }
 
     // The device's screen in CSS pixels, but never too small for the
@@ -131,10 +164,16 @@ public:
     }
 
     // The canvas stays as the page lays it out; when that is another size
-    // than the layer placed, a Resized event says so.
+    // than the layer placed, a Resized event says so. A box's canvas takes
+    // the size placed and stays centred over the page's canvas.
     void PlaceWindow(HostWindow window, const PixelRect& client) override {
+        const int32_t width = client.right - client.left;
+        const int32_t height = client.bottom - client.top;
         if (window == kCanvasWindow) {
-            winlayer_web_placed(client.right - client.left, client.bottom - client.top);
+            winlayer_web_placed(width, height);
+        } else if (const auto box = boxes_.find(window); box != boxes_.end() && width > 0 && height > 0) {
+            box->second = ClientSize{width, height};
+            winlayer_web_place_box(static_cast<int>(window), width, height);
         }
     }
 
@@ -144,24 +183,29 @@ public:
     void CloseWindow(HostWindow window) override {
         if (window == kCanvasWindow) {
             open_ = false;
+        } else if (boxes_.erase(window) != 0) {
+            winlayer_web_close_box(static_cast<int>(window));
         }
+        presented_.erase(window);
     }
 
     void Present(HostWindow window, const Surface& backBuffer, std::span<const PixelRect> changed) override {
-        if (window != kCanvasWindow || !backBuffer.HasPixels()) {
+        const auto found = presented_.find(window);
+        if (found == presented_.end() || !backBuffer.HasPixels()) {
             return;
         }
-        if (backBuffer.Width() != backingWidth_ || backBuffer.Height() != backingHeight_) {
+        Presented& presented = found->second;
+        if (backBuffer.Width() != presented.backingWidth || backBuffer.Height() != presented.backingHeight) {
             // A new backing store starts blank: all of it is drawn once.
-            backingWidth_ = backBuffer.Width();
-            backingHeight_ = backBuffer.Height();
-            winlayer_web_set_backing_size(backingWidth_, backingHeight_);
-            canvasPixels_.assign(static_cast<size_t>(backBuffer.Bounds().Area()), 0);
-            Put(backBuffer, backBuffer.Bounds());
+            presented.backingWidth = backBuffer.Width();
+            presented.backingHeight = backBuffer.Height();
+            winlayer_web_set_backing_size(static_cast<int>(window), presented.backingWidth, presented.backingHeight);
+            presented.canvasPixels.assign(static_cast<size_t>(backBuffer.Bounds().Area()), 0);
+            Put(window, presented, backBuffer, backBuffer.Bounds());
             return;
         }
         for (const PixelRect& rect : changed) {
-            Put(backBuffer, Intersect(rect, backBuffer.Bounds()));
+            Put(window, presented, backBuffer, Intersect(rect, backBuffer.Bounds()));
         }
     }
 
@@ -180,13 +224,6 @@ public:
         }
     }
 
-    // The page has one canvas, the program's window: the box is the page's
-    // alert.
-    bool ShowMessageBox(const char* caption, const char* text) override {
-        winlayer_web_message_box(caption, text);
-        return true;
-    }
-
     void SetCursor(HostWindow window, CursorShape shape) override {
         if (window == kCanvasWindow && open_) {
             winlayer_web_set_cursor(kCssCursors[static_cast<size_t>(shape)]);
@@ -195,22 +232,25 @@ public:
 
 private:
     // Converts `rect` into the canvas-ordered copy and puts it.
-    void Put(const Surface& backBuffer, const PixelRect& rect) {
+    static void Put(HostWindow window, Presented& presented, const Surface& backBuffer, const PixelRect& rect) {
         if (rect.Empty()) {
             return;
         }
         const int32_t width = rect.right - rect.left;
         for (int32_t y = rect.top; y < rect.bottom; ++y) {
             const uint32_t* row = backBuffer.Row(y) + rect.left;
-            std::transform(row, row + width, canvasPixels_.data() + static_cast<size_t>(y) * backingWidth_ + rect.left,
+            std::transform(row, row + width,
+                           presented.canvasPixels.data() + static_cast<size_t>(y) * presented.backingWidth + rect.left,
                            CanvasPixel);
         }
-        winlayer_web_put(canvasPixels_.data(), backingWidth_, backingHeight_, rect.left, rect.top, width,
-                         rect.bottom - rect.top);
+        winlayer_web_put(static_cast<int>(window), presented.canvasPixels.data(), presented.backingWidth,
+                         presented.backingHeight, rect.left, rect.top, width, rect.bottom - rect.top);
     }
 
     static void Translate(const PageEvent& page, std::vector<HostEvent>& events) {
-        HostEvent event{HostEvent::Kind::Exposed, kCanvasWindow};
+        // Window 0 from the page is its own canvas.
+        const HostWindow window = page.window == 0 ? kCanvasWindow : static_cast<HostWindow>(page.window);
+        HostEvent event{HostEvent::Kind::Exposed, window};
         switch (page.kind) {
         case kPageKeyDown:
         case kPageKeyUp:
@@ -252,11 +292,10 @@ private:
     }
 
     bool open_ = false;
-    int32_t backingWidth_ = -1;
-    int32_t backingHeight_ = -1;
-    // The back buffer in the canvas's byte order (R, G, B, A), as far as it
-    // has been presented.
-    std::vector<uint32_t> canvasPixels_;
+    // The next message box's window; the page's canvas is 1.
+    HostWindow nextBox_ = kCanvasWindow + 1;
+    std::map<HostWindow, ClientSize> boxes_;
+    std::map<HostWindow, Presented> presented_;
 };
 
 }  // namespace

@@ -5,15 +5,17 @@
 // WaitForEvents, wakes the waiting program, and draws into the canvas (an
 // OffscreenCanvas in a worker).
 var WinlayerWeb = {
-  canvas: null,
-  context: null,
+  // Each window's canvas, context and ImageData, by the host's window: 1 is
+  // the page's canvas, each later one a message box's canvas.
+  windows: {},
+  // Called with 1 when the page has given the box's canvas that is opening.
+  boxOpened: null,
   // Sends a message to the page.
   post: null,
   started: false,
   whenStarted: null,
   queue: [],
   wake: null,
-  answered: null,
   // Whether the page can be seen; while it cannot, the program waits.
   visible: true,
   screen: [0, 0],
@@ -23,28 +25,31 @@ var WinlayerWeb = {
   // The client size the program was last told about.
   reportedWidth: -1,
   reportedHeight: -1,
-  // One ImageData over the back buffer's canvas-ordered copy in wasm memory.
-  image: null,
-  imageAt: 0,
 
   receive: function (message) {
     if (message.start !== undefined) {
-      this.canvas = message.start;
+      this.windows[1] = { canvas: message.start };
       this.screen = message.screen;
       this.pageWidth = message.size[0];
       this.pageHeight = message.size[1];
       this.started = true;
       if (this.whenStarted) this.whenStarted();
+    } else if (message.box !== undefined) {
+      var context = message.canvas.getContext("2d", { alpha: false });
+      this.windows[message.box] = { canvas: message.canvas, context: context };
+      if (this.boxOpened) this.boxOpened(this.windows[message.box].context ? 1 : 0);
     } else if (message.event) {
       var event = message.event;
-      if (event.length > 7) {
+      var from = message.window || 1;
+      if (!this.windows[from]) return;
+      if (event.length > 7 && from === 1) {
         // A mouse position in the program's pixels, whatever the canvas is
         // stretched to while a size change is on its way; the button or the
         // wheel's turn stays.
         event = [event[0], event[1], 0, 0, 0, Math.floor(event[5] * this.reportedWidth / Math.max(event[7], 1)),
                  Math.floor(event[6] * this.reportedHeight / Math.max(event[8], 1))];
       }
-      this.push(event);
+      this.push(event.slice(0, 7).concat([from === 1 ? 0 : from]));
     } else if (message.size) {
       this.pageWidth = message.size[0];
       this.pageHeight = message.size[1];
@@ -52,16 +57,15 @@ var WinlayerWeb = {
     } else if (message.visible !== undefined) {
       this.visible = message.visible;
       if (this.visible && this.wake) this.wake();
-    } else if (message.answer !== undefined && this.answered) {
-      this.answered();
     }
   },
 
   // Called by OpenWebHost: 1 when the page gave a canvas.
   start: function () {
-    if (!this.canvas) return 0;
-    this.context = this.canvas.getContext("2d", { alpha: false });
-    return this.context ? 1 : 0;
+    var main = this.windows[1];
+    if (!main || !main.canvas) return 0;
+    main.context = main.canvas.getContext("2d", { alpha: false });
+    return main.context ? 1 : 0;
   },
 
   size: function () {
@@ -82,7 +86,7 @@ var WinlayerWeb = {
     }
     this.reportedWidth = this.pageWidth;
     this.reportedHeight = this.pageHeight;
-    this.push([6, 0, 0, 0, 0, this.pageWidth, this.pageHeight]);
+    this.push([6, 0, 0, 0, 0, this.pageWidth, this.pageHeight, 0]);
   },
 
   push: function (event) {
@@ -121,34 +125,42 @@ var WinlayerWeb = {
     });
   },
 
-  // Resolves when the page has shown the message box and it was closed.
-  messageBox: function (caption, text) {
+  // Asks the page for a box's canvas of this size over its own; resolves
+  // with 1 once the canvas is here (0 when it cannot be drawn into).
+  openBox: function (window, width, height) {
     var self = this;
     return new Promise(function (resolve) {
-      self.answered = function () {
-        self.answered = null;
-        resolve();
+      self.boxOpened = function (opened) {
+        self.boxOpened = null;
+        resolve(opened);
       };
-      self.post({ messageBox: [caption, text] });
+      self.post({ openBox: [window, width, height] });
     });
   },
 
-  setBackingSize: function (width, height) {
-    this.canvas.width = width;
-    this.canvas.height = height;
+  closeBox: function (window) {
+    delete this.windows[window];
+    this.post({ closeBox: window });
+  },
+
+  setBackingSize: function (window, width, height) {
+    var canvas = this.windows[window].canvas;
+    canvas.width = width;
+    canvas.height = height;
   },
 
   // Puts the rectangle (left, top, width, height) of the RGBA pixels at
   // `pixels` (the whole canvas, in wasm memory) into the canvas.
-  put: function (pixels, canvasWidth, canvasHeight, left, top, width, height) {
-    var image = this.image;
-    if (!image || this.imageAt !== pixels || image.width !== canvasWidth || image.height !== canvasHeight ||
+  put: function (window, pixels, canvasWidth, canvasHeight, left, top, width, height) {
+    var target = this.windows[window];
+    var image = target.image;
+    if (!image || target.imageAt !== pixels || image.width !== canvasWidth || image.height !== canvasHeight ||
         image.data.buffer !== HEAPU8.buffer) {
-      image = this.image = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixels, canvasWidth * canvasHeight * 4),
+      image = target.image = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixels, canvasWidth * canvasHeight * 4),
                                          canvasWidth, canvasHeight);
-      this.imageAt = pixels;
+      target.imageAt = pixels;
     }
-    this.context.putImageData(image, 0, 0, left, top, width, height);
+    target.context.putImageData(image, 0, 0, left, top, width, height);
   }
 };
 

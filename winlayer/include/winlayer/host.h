@@ -141,7 +141,7 @@ public:
     virtual void WaitForEvents(std::optional<uint64_t> deadlineMs, std::vector<HostEvent>& events) = 0;
 
     // A host whose page or screen has no room for the box's own window
-    // (the web page's one canvas) shows MessageBoxA's text itself, waits
+    // shows MessageBoxA's text itself, waits
     // until it is closed and returns true; the default returns false, and
     // the layer draws the box in a window of its own.
     virtual bool ShowMessageBox(const char* caption, const char* text);

@@ -20,7 +20,10 @@
 //   Sleep               SDL_Delay
 //   KeyDown, KeyUp      SDL scancodes: physical key, repeat, NumLock, and the
 //                       character from the text event after the press
-//   ButtonDown, ButtonUp  the left, right and middle buttons, with SDL's time
+//   ButtonDown, ButtonUp  the left, right and middle buttons, with SDL's time:
+//                       when SDL read the event, not when the server made
+//                       it, so a double click on a busy machine may count
+//                       as two presses
 //   MouseMove           yes
 //   Wheel               yes, in notches
 //   Resized             yes
