@@ -67,8 +67,8 @@ class WaylandSession:
         # What a client of this session sees: Wayland only, no X server.
         self.env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WINLAYER_HOST")}
         self.env.update(XDG_RUNTIME_DIR=self.runtime, WAYLAND_DISPLAY=self.socket)
-        self.output = self._wait_for_output()
         self.x = None
+        self.output = self._wait_for_output()
 
     def _wait_for_output(self):
         """The X window that shows weston's output, as weston logs it."""
@@ -76,14 +76,35 @@ class WaylandSession:
         while time.monotonic() < deadline and self.weston.poll() is None:
             found = re.search(r"x11 output .*window id (\d+)", self.weston_log())
             if found and os.path.exists(os.path.join(self.runtime, self.socket)):
-                window = found.group(1)
-                # Over the output window, so that X gives it the keyboard.
-                subprocess.run(["xdotool", "mousemove", "5", "5"], env=self.x_env)
-                return window
+                self.output = found.group(1)
+                self._enter_output()
+                return self.output
             time.sleep(0.05)
         log = self.weston_log()
         self.close()
         raise RuntimeError("weston did not start; its log:\n" + log)
+
+    def _enter_output(self):
+        """Moves the pointer out of the output window and back in, and waits
+        until weston has read that. Weston's X11 backend takes the pointer's
+        position from an EnterNotify and only moves it by the motion deltas
+        after that; when the window maps under the pointer without one
+        (seen in about 1 run in 16: weston logs the window before X has
+        mapped it), weston's pointer stays where it started while X's moves,
+        and passes its clients no pointer event over their windows. So
+        this waits until X shows the window. The output fills the screen,
+        so the pointer leaves it into a 1x1 input-only window of this
+        process over its corner. Over the output, X also gives it the
+        keyboard."""
+        deadline = time.monotonic() + EVENT_TIMEOUT
+        while "IsViewable" not in subprocess.run(["xwininfo", "-id", self.output], env=self.x_env,
+                                                 capture_output=True, text=True).stdout:
+            if time.monotonic() > deadline:
+                raise RuntimeError("weston's output window did not map")
+            time.sleep(0.02)
+        self.pass_on_input()
+        self._x().cross_out_and_in(0, 0, 5, 5)
+        self.pass_on_input()
 
     def weston_log(self):
         self.log.flush()
@@ -251,6 +272,15 @@ class _XImage(ctypes.Structure):
                 ("obdata", ctypes.c_void_p), ("create_image", ctypes.c_void_p), ("destroy_image", ctypes.c_void_p)]
 
 
+class _XSetWindowAttributes(ctypes.Structure):
+    _fields_ = [("background_pixmap", ctypes.c_ulong), ("background_pixel", ctypes.c_ulong),
+                ("border_pixmap", ctypes.c_ulong), ("border_pixel", ctypes.c_ulong), ("bit_gravity", ctypes.c_int),
+                ("win_gravity", ctypes.c_int), ("backing_store", ctypes.c_int), ("backing_planes", ctypes.c_ulong),
+                ("backing_pixel", ctypes.c_ulong), ("save_under", ctypes.c_int), ("event_mask", ctypes.c_long),
+                ("do_not_propagate_mask", ctypes.c_long), ("override_redirect", ctypes.c_int),
+                ("colormap", ctypes.c_ulong), ("cursor", ctypes.c_ulong)]
+
+
 class XConnection:
     """Reads the output window's pixels with XGetImage and clicks with XTest,
     in this process: a screenshot and a click in milliseconds, where tools
@@ -271,6 +301,14 @@ class XConnection:
         self.x.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint,
                                      ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
         self.x.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        self.x.XDefaultRootWindow.restype = ctypes.c_ulong
+        self.x.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+        self.x.XCreateWindow.restype = ctypes.c_ulong
+        self.x.XCreateWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint,
+                                         ctypes.c_uint, ctypes.c_uint, ctypes.c_int, ctypes.c_uint, ctypes.c_void_p,
+                                         ctypes.c_ulong, ctypes.c_void_p]
+        self.x.XMapRaised.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+        self.x.XDestroyWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
         self.display = self.x.XOpenDisplay(display.encode())
         if not self.display:
             raise RuntimeError(f"cannot open {display}")
@@ -316,6 +354,23 @@ class XConnection:
         self.xtest.XTestFakeButtonEvent(self.display, 1, True, 0)
         self.xtest.XTestFakeButtonEvent(self.display, 1, False, 0)
         self.x.XFlush(self.display)
+
+    def cross_out_and_in(self, out_x, out_y, in_x, in_y):
+        """The pointer into a 1x1 input-only window at (out_x, out_y) (so it
+        leaves the window under it) and on to (in_x, in_y) (so it enters
+        that window again); the input-only window is gone afterwards."""
+        input_only, cw_override_redirect = 2, 0x200
+        attributes = _XSetWindowAttributes(override_redirect=1)
+        root = self.x.XDefaultRootWindow(self.display)
+        window = self.x.XCreateWindow(self.display, root, out_x, out_y, 1, 1, 0, 0, input_only, None,
+                                      cw_override_redirect, ctypes.byref(attributes))
+        self.x.XMapRaised(self.display, window)
+        self.sync()
+        self.move(out_x, out_y)
+        self.sync()
+        self.move(in_x, in_y)
+        self.x.XDestroyWindow(self.display, window)
+        self.sync()
 
     def sync(self):
         """Back once the server has handled every request sent so far."""
