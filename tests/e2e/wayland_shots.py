@@ -20,6 +20,13 @@ def area_like(output, picture):
     with the most colours lies, or None."""
     width, height, rows = picture
     marker = max(range(height), key=lambda y: len({rows[y][x:x + 3] for x in range(0, 3 * width, 3)}))
+    return area_by_row(output, picture, marker)
+
+
+def area_by_row(output, picture, marker):
+    """(left, top, width, height) in `output` of `picture`, found where its
+    row `marker` lies, on a pixel's boundary, or None."""
+    width, height, rows = picture
     for y, row in enumerate(output[2]):
         at = row.find(rows[marker])
         while at >= 0 and at % 3 != 0:

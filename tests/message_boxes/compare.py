@@ -23,6 +23,7 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "e2e"))
 from program_pair import SKIPPED, settled_shot  # noqa: E402
 from wayland_session import WaylandSession  # noqa: E402
+from wayland_shots import area_by_row  # noqa: E402
 from xsession import EVENT_TIMEOUT, FONTS_CONF, WINE_START_TIMEOUT, XSession  # noqa: E402
 
 TEXT = (0, 0, 0)  # the colour of the text and the labels
@@ -204,15 +205,7 @@ def locate(output, picture):
     """(left, top, width, height) in weston's `output` where the box of
     `picture` lies, or None: where its row of the buttons' top edges, which
     holds no text and differs from box to box, lies."""
-    width, height, rows = picture
-    marker = height - BUTTON_ROW
-    for y, row in enumerate(output[2]):
-        at = row.find(rows[marker])
-        while at >= 0 and at % 3 != 0:
-            at = row.find(rows[marker], at + 1)
-        if at >= 0 and y >= marker:
-            return at // 3, y - marker, width, height
-    return None
+    return area_by_row(output, picture, picture[1] - BUTTON_ROW)
 
 
 class OnWayland:
