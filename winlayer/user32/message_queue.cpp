@@ -6,13 +6,13 @@
 // whose update region is not empty; WM_TIMER for a due timer. Otherwise
 // GetMessageA waits on the host, without spinning, until input arrives or
 // the next timer or caret blink is due; PeekMessageA never waits. Each look
-// blinks the caret when its time has come, and a mouse message taken from
-// the queue first sends WM_SETCURSOR.
+// blinks the caret when its time has come, and a button or move event
+// taken from the queue finds its window then (mouse_input.h).
 #include "message_queue.h"
 
 #include "caret.h"
 #include "host_access.h"
-#include "child_input.h"
+#include "mouse_input.h"
 #include "host_events.h"
 #include "key_state.h"
 #include "painting.h"
@@ -28,9 +28,17 @@ namespace winlayer {
 
 namespace {
 
+// Input waiting: a message, or a pointer event that becomes one when read
+// (its MSG then stands for it in the queue's filters: the top-level
+// window, the client-area message, the position in that window).
+struct Input {
+    MSG msg;
+    std::optional<MouseInput> mouse;
+};
+
 struct MessageQueue {
     std::deque<MSG> posted;
-    std::deque<MSG> input;
+    std::deque<Input> input;
     bool quitPending = false;
     int quitCode = 0;
     std::optional<uint64_t> lastCollected;  // host time of the last look at the host's events
@@ -76,21 +84,45 @@ MSG Stamped(MSG msg) {
 std::optional<MSG> Take(HWND filter, UINT low, UINT high, bool remove) {
     BlinkCaret(CurrentHost().NowMs());
     MessageQueue& queue = Queue();
-    for (std::deque<MSG>* waiting : {&queue.posted, &queue.input}) {
-        const auto found = std::find_if(waiting->begin(), waiting->end(),
-                                        [&](const MSG& msg) { return Matches(msg, filter, low, high); });
-        if (found == waiting->end()) {
+    const auto posted = std::find_if(queue.posted.begin(), queue.posted.end(),
+                                     [&](const MSG& msg) { return Matches(msg, filter, low, high); });
+    if (posted != queue.posted.end()) {
+        const MSG msg = *posted;
+        if (remove) {
+            queue.posted.erase(posted);
+            NoteMessageRead(msg);
+        }
+        return msg;
+    }
+    for (size_t i = 0; i < queue.input.size(); ++i) {
+        if (!Matches(queue.input[i].msg, filter, low, high)) {
             continue;
         }
-        const MSG msg = *found;
-        if (remove) {
-            waiting->erase(found);
-            NoteMessageRead(msg);
-            NoteButtonRead(msg);
-            if (msg.message >= WM_MOUSEFIRST && msg.message <= WM_MOUSELAST) {
-                SetCursorFor(msg);
+        if (!remove || !queue.input[i].mouse) {
+            const MSG msg = queue.input[i].msg;
+            if (remove) {
+                queue.input.erase(queue.input.begin() + static_cast<ptrdiff_t>(i));
+                NoteMessageRead(msg);
+                NoteWheelRead(msg);
             }
+            return msg;
         }
+        // A pointer event finds its window now; the procedures it calls on
+        // the way may queue more input, so it leaves the queue first.
+        const Input event = queue.input[i];
+        queue.input.erase(queue.input.begin() + static_cast<ptrdiff_t>(i));
+        const std::optional<MSG> msg = RouteMouseInput(*event.mouse, event.msg.time);
+        if (!msg) {
+            --i;
+            continue;
+        }
+        if (!Matches(*msg, filter, low, high)) {
+            // Routed elsewhere than the filters ask: it waits as its message.
+            const size_t at = std::min(i, queue.input.size());
+            queue.input.insert(queue.input.begin() + static_cast<ptrdiff_t>(at), Input{*msg, std::nullopt});
+            continue;
+        }
+        NoteMessageRead(*msg);
         return msg;
     }
     if (queue.quitPending) {
@@ -118,15 +150,21 @@ bool PostInput(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (FindWindowRecord(window) == nullptr) {
         return false;
     }
-    const MSG msg = Stamped(MSG{window, message, wParam, lParam, 0, {}});
-    auto& input = Queue().input;
-    if (message == WM_MOUSEMOVE && !input.empty() && input.back().message == WM_MOUSEMOVE &&
-        input.back().hwnd == window) {
-        input.back() = msg;
-    } else {
-        input.push_back(msg);
-    }
+    Queue().input.push_back(Input{Stamped(MSG{window, message, wParam, lParam, 0, {}}), std::nullopt});
     return true;
+}
+
+void PostMouseInput(const MouseInput& mouse) {
+    const MSG msg = Stamped(MSG{mouse.top, mouse.message, mouse.keys,
+                                MAKELPARAM(static_cast<WORD>(mouse.inTop.x), static_cast<WORD>(mouse.inTop.y)), 0,
+                                mouse.screen});
+    auto& input = Queue().input;
+    if (mouse.message == WM_MOUSEMOVE && !input.empty() && input.back().mouse &&
+        input.back().mouse->message == WM_MOUSEMOVE && input.back().mouse->top == mouse.top) {
+        input.back() = Input{msg, mouse};
+    } else {
+        input.push_back(Input{msg, mouse});
+    }
 }
 
 void PostAhead(const MSG& msg) {
@@ -144,7 +182,7 @@ void DropWindowMessages(HWND window) {
         quit->lParam = 0;
     }
     std::erase_if(posted, [=](const MSG& msg) { return msg.hwnd == window; });
-    std::erase_if(Queue().input, [=](const MSG& msg) { return msg.hwnd == window; });
+    std::erase_if(Queue().input, [=](const Input& input) { return input.msg.hwnd == window; });
 }
 
 std::optional<MSG> NextMessageUntil(std::optional<uint64_t> deadline) {
@@ -160,14 +198,6 @@ std::optional<MSG> NextMessageUntil(std::optional<uint64_t> deadline) {
         // No deadline waits as GetMessageA does: until input or a timer.
         const std::optional<uint64_t> timer = NextTimerDeadline();
         Collect(timer && deadline ? std::min(*timer, *deadline) : timer ? timer : deadline);
-    }
-}
-
-void ForEachQueued(const std::function<void(MSG&)>& change) {
-    for (std::deque<MSG>* waiting : {&Queue().posted, &Queue().input}) {
-        for (MSG& msg : *waiting) {
-            change(msg);
-        }
     }
 }
 

@@ -10,6 +10,7 @@
 #include "scroll_bars.h"
 #include "window_table.h"
 #include "window_tree.h"
+#include "non_client.h"
 
 #include "../geometry/int32_arithmetic.h"
 
@@ -127,7 +128,7 @@ PixelRect InsideFrameOnScreen(const Window& window) {
     if (window.placement == ShowState::Minimized) {
         return PixelRect{window.rect.left, window.rect.top, window.rect.left, window.rect.top};
     }
-    return ClientOf(window.rect, FrameFor(window.style, window.exStyle));
+    return ClientOf(window.rect, FrameOf(window));
 }
 
 PixelRect ClientOnScreen(const Window& window) {
@@ -185,9 +186,21 @@ bool Reposition(Window& window, const PixelRect& outer, const Change& change) {
     const POINT cornerBefore = CornerInTop(window);
     const PixelRect before = ClientPlace(window);
     const PixelRect insideBefore = InsideFrameOnScreen(window);
+    const PixelRect outerBefore = window.rect;
     window.rect = outer;
     if (window.placement == ShowState::Normal) {
         window.normalRect = outer;
+    }
+    // The procedure places the client area in a window whose size or frame
+    // changed; a child that may activate hears that it does.
+    const UINT flags = change.positionFlags.value_or(SWP_NOZORDER | SWP_NOACTIVATE);
+    const bool sized = WrapSub(outer.right, outer.left) != WrapSub(outerBefore.right, outerBefore.left) ||
+                       WrapSub(outer.bottom, outer.top) != WrapSub(outerBefore.bottom, outerBefore.top);
+    if ((sized || (flags & SWP_FRAMECHANGED) != 0) && !CalcClientForChange(window, outerBefore, before, flags)) {
+        return false;
+    }
+    if (child && (flags & SWP_NOACTIVATE) == 0 && !Send(window, WM_CHILDACTIVATE, 0, 0)) {
+        return false;
     }
     const PixelRect after = ClientPlace(window);
     const ClientSize old = window.client;
@@ -224,8 +237,8 @@ bool Reposition(Window& window, const PixelRect& outer, const Change& change) {
     if (change.tellHost && HasHost() && window.placement == ShowState::Normal && hostChanged) {
         CurrentHost().PlaceWindow(window.hostWindow, ForHost(inside));
     }
-    if (!child && (hostChanged || resized)) {
-        DrawScrollBars(window);
+    if (!child && (hostChanged || resized || (flags & SWP_FRAMECHANGED) != 0)) {
+        window.framePending = true;
     }
     const int sizeType = SizeTypeOf(window.placement);
     // What the change uncovered is erased before the procedure hears of it,
@@ -284,7 +297,7 @@ bool ChangePlacement(Window& window, ShowState target, bool tellHost, std::optio
         break;
     }
     if (hostClient && target != ShowState::Minimized) {
-        const FrameInsets frame = FrameFor(window.style, window.exStyle);
+        const FrameInsets frame = FrameOf(window);
         outer.right = outer.left + hostClient->width + frame.left + frame.right;
         outer.bottom = outer.top + hostClient->height + frame.top + frame.bottom;
     }
@@ -303,7 +316,7 @@ void HostResized(Window& window, ClientSize size) {
     // the native window bigger: the layer draws that much and asks the host
     // to bring the native window back to it (a desktop that insists keeps
     // its size, and the layer keeps drawing the part it can).
-    const FrameInsets frame = FrameFor(window.style, window.exStyle);
+    const FrameInsets frame = FrameOf(window);
     const int32_t asked = SaturatingAdd(size.width, frame.left + frame.right);
     const int32_t askedHeight = SaturatingAdd(size.height, frame.top + frame.bottom);
     const int32_t width = std::min(asked, GetSystemMetrics(SM_CXMAXTRACK));
