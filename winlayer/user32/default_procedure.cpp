@@ -35,15 +35,42 @@ HWND ParentOf(HWND hWnd) {
 }
 
 // A child's parent chooses first, and its TRUE ends the matter; else the
-// class cursor over the client area. The answer is FALSE then, as Wine
+// class cursor over the client area, a sizing frame's arrows over its sides
+// and corners, and the arrow elsewhere. The answer is FALSE then, as Wine
 // gives it.
 LRESULT ChooseCursor(HWND hWnd, WPARAM wParam, LPARAM lParam) {
     if (const HWND parent = ParentOf(hWnd); parent != nullptr && SendMessageA(parent, WM_SETCURSOR, wParam, lParam)) {
         return TRUE;
     }
     const winlayer::Window* window = winlayer::FindWindowRecord(hWnd);
-    if (window != nullptr && LOWORD(lParam) == HTCLIENT && window->classCursor != nullptr) {
-        SetCursor(window->classCursor);
+    if (window == nullptr) {
+        return FALSE;
+    }
+    switch (static_cast<short>(LOWORD(lParam))) {
+    case HTCLIENT:
+        if (window->classCursor != nullptr) {
+            SetCursor(window->classCursor);
+        }
+        break;
+    case HTLEFT:
+    case HTRIGHT:
+        SetCursor(LoadCursorA(nullptr, IDC_SIZEWE));
+        break;
+    case HTTOP:
+    case HTBOTTOM:
+        SetCursor(LoadCursorA(nullptr, IDC_SIZENS));
+        break;
+    case HTTOPLEFT:
+    case HTBOTTOMRIGHT:
+        SetCursor(LoadCursorA(nullptr, IDC_SIZENWSE));
+        break;
+    case HTTOPRIGHT:
+    case HTBOTTOMLEFT:
+        SetCursor(LoadCursorA(nullptr, IDC_SIZENESW));
+        break;
+    default:
+        SetCursor(LoadCursorA(nullptr, IDC_ARROW));
+        break;
     }
     return FALSE;
 }

@@ -15,7 +15,7 @@ namespace {
 
 // How far a sizing frame's corner reaches along each edge, and the caption
 // band's height without its bottom line, in the classic metrics.
-constexpr int32_t kCornerReach = 16;
+constexpr int32_t kCornerReach = 22;
 constexpr int32_t kCaptionBand = 18;
 constexpr int32_t kButtonWidth = 16;
 
@@ -101,22 +101,23 @@ int DefaultHitTest(const Window& window, POINT screen) {
             return HitScrollBars(window, POINT{WrapSub(screen.x, inside.left), WrapSub(screen.y, inside.top)});
         }
     }
-    const FrameInsets frame = FrameOf(window);
-    if ((window.style & WS_THICKFRAME) != 0) {
-        const int32_t edge = std::min({frame.left, frame.right, frame.bottom});
-        if (const int code = SizingCode(outer, screen, edge)) {
-            return code;
-        }
+    // The frame's outer edge (border, dialog or sizing frame) is the
+    // border, or the sizing frame's sides and corners; below it the
+    // caption; anything else there (a client edge, the caption's bottom
+    // line, a frame the procedure made) is no part.
+    const int32_t edge = FrameFor(window.style, 0).left;
+    const PixelRect inner{WrapAdd(outer.left, edge), WrapAdd(outer.top, edge), WrapSub(outer.right, edge),
+                          WrapSub(outer.bottom, edge)};
+    if (!Inside(inner, screen)) {
+        return (window.style & WS_THICKFRAME) != 0 ? SizingCode(outer, screen, edge) : HTBORDER;
     }
     if ((window.style & WS_CAPTION) == WS_CAPTION) {
-        const int32_t edge = frame.left;
-        const PixelRect band{WrapAdd(outer.left, edge), WrapAdd(outer.top, edge), WrapSub(outer.right, frame.right),
-                             WrapAdd(WrapAdd(outer.top, edge), kCaptionBand + 1)};
+        const PixelRect band{inner.left, inner.top, inner.right, WrapAdd(inner.top, kCaptionBand)};
         if (Inside(band, screen)) {
             return CaptionCode(window, band, screen);
         }
     }
-    return HTBORDER;
+    return HTNOWHERE;
 }
 
 namespace {

@@ -183,6 +183,11 @@ std::optional<MSG> RouteMouseInput(const MouseInput& input, DWORD time) {
         hit = found->code;
     }
     const HWND handle = target->handle;
+    if (hit == HTNOWHERE) {
+        // No part of the window: only the cursor is chosen.
+        (void)Send(*target, WM_SETCURSOR, reinterpret_cast<WPARAM>(handle), MAKELPARAM(HTNOWHERE, input.message));
+        return std::nullopt;
+    }
     const bool client = hit == HTCLIENT;
     MSG msg{handle, input.message, input.keys, 0, time, input.screen};
     if (client) {

@@ -193,9 +193,13 @@ bool Reposition(Window& window, const PixelRect& outer, const Change& change) {
     }
     // The procedure places the client area in a window whose size or frame
     // changed; a child that may activate hears that it does.
-    const UINT flags = change.positionFlags.value_or(SWP_NOZORDER | SWP_NOACTIVATE);
+    // A change that keeps the place or the size says so, as the
+    // platform's flags do.
     const bool sized = WrapSub(outer.right, outer.left) != WrapSub(outerBefore.right, outerBefore.left) ||
                        WrapSub(outer.bottom, outer.top) != WrapSub(outerBefore.bottom, outerBefore.top);
+    const bool placed = outer.left != outerBefore.left || outer.top != outerBefore.top;
+    const UINT flags = change.positionFlags.value_or(SWP_NOZORDER | SWP_NOACTIVATE) | (sized ? 0u : SWP_NOSIZE) |
+                       (placed ? 0u : SWP_NOMOVE);
     if ((sized || (flags & SWP_FRAMECHANGED) != 0) && !CalcClientForChange(window, outerBefore, before, flags)) {
         return false;
     }
@@ -237,7 +241,11 @@ bool Reposition(Window& window, const PixelRect& outer, const Change& change) {
     if (change.tellHost && HasHost() && window.placement == ShowState::Normal && hostChanged) {
         CurrentHost().PlaceWindow(window.hostWindow, ForHost(inside));
     }
-    if (!child && (hostChanged || resized || (flags & SWP_FRAMECHANGED) != 0)) {
+    // A top-level window's frame is painted again when its size or frame
+    // changes, not when it only moves.
+    const bool insideResized = WrapSub(inside.right, inside.left) != WrapSub(insideBefore.right, insideBefore.left) ||
+                               WrapSub(inside.bottom, inside.top) != WrapSub(insideBefore.bottom, insideBefore.top);
+    if (!child && (insideResized || resized || (flags & SWP_FRAMECHANGED) != 0)) {
         window.framePending = true;
     }
     const int sizeType = SizeTypeOf(window.placement);
@@ -261,7 +269,7 @@ bool Reposition(Window& window, const PixelRect& outer, const Change& change) {
                            outer.top,
                            WrapSub(outer.right, outer.left),
                            WrapSub(outer.bottom, outer.top),
-                           *change.positionFlags | clientFlags};
+                           flags | clientFlags};
         if (!Send(window, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&position))) {
             return false;
         }
@@ -443,7 +451,8 @@ BOOL WINAPI SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int X, int Y, int cx, 
     }
     // Top-level windows have no Z order among them here; children do.
     const bool restack = window->parent != nullptr && (uFlags & SWP_NOZORDER) == 0;
-    const bool moveOrSize = (uFlags & (SWP_NOSIZE | SWP_NOMOVE)) != (SWP_NOSIZE | SWP_NOMOVE);
+    const bool moveOrSize =
+        (uFlags & (SWP_NOSIZE | SWP_NOMOVE)) != (SWP_NOSIZE | SWP_NOMOVE) || (uFlags & SWP_FRAMECHANGED) != 0;
     // A minimised window keeps its icon's place.
     if (window->placement != ShowState::Minimized && (moveOrSize || restack)) {
         // The procedure hears of the change first and may alter it.
