@@ -25,6 +25,9 @@ from xsession import EVENT_TIMEOUT
 from checks import check, check_scene, failures, near
 
 TITLE = "Pelloma Showcase"
+# The output's top rows that weston's pointer image can cover with the
+# pointer at (2, 2): its own image reaches 25 rows below that point.
+POINTER_ROWS = 40
 
 
 class Client:
@@ -57,9 +60,8 @@ class Client:
         desktop or, once the window is maximised, on its caption.
 
         A maximised window's caption is the output's top 19 rows, whatever
-        top the area found has: weston's pointer image at that corner covers
-        the client area's first rows then, and how many depends on whether
-        weston shows its own image or the program's yet."""
+        top the area has: weston's pointer image at that corner covers the
+        client area's first rows then."""
         left, top, width, height = self.area
         maximised = width == self.session.width and top + height == self.session.height
         self.session.click(left + width - (9, 26, 42)[number], 9 if maximised else top - 10)
@@ -223,6 +225,11 @@ def test_window(program):
         left, top, width, height = client.area
         check(full and top + height == session.height,
               f"the maximise button fills the output below the title bar ({width}x{height} at {left},{top})")
+        # Weston's pointer image, parked on the caption at the output's
+        # top-left corner, covers the client area's first rows: the looks at
+        # the maximised window start below the rows it can cover.
+        client.area = left, POINTER_ROWS, width, session.height - POINTER_ROWS
+        left, top, width, height = client.area
         _, ball, paddle, _ = client.settled_view()
         check(near(paddle.centre[0], width // 2, 2) and near(paddle.centre[1], height - 20, 2),
               f"and the paddle is in the middle of the new size ({paddle.centre})")
