@@ -350,6 +350,32 @@ void PrintPixel(const char* what, int x, int y) {
     ReleaseDC(main, dc);
 }
 
+// Each row of a child's window, as runs of colours: its frame as drawn.
+void PrintFrame(HWND hwnd) {
+    RECT rect{};
+    GetWindowRect(hwnd, &rect);
+    MapWindowPoints(nullptr, main, reinterpret_cast<POINT*>(&rect), 2);
+    const HDC dc = GetDC(main);
+    std::printf("%c frame:\n", NameOf(hwnd));
+    for (int y = rect.top; y < rect.bottom; ++y) {
+        std::printf(" ");
+        COLORREF last = GetPixel(dc, rect.left, y);
+        int run = 0;
+        for (int x = rect.left; x < rect.right; ++x) {
+            const COLORREF colour = GetPixel(dc, x, y);
+            if (colour != last) {
+                std::printf(" %06lx*%d", static_cast<unsigned long>(last), run);
+                last = colour;
+                run = 0;
+            }
+            ++run;
+        }
+        std::printf(" %06lx*%d\n", static_cast<unsigned long>(last), run);
+    }
+    std::fflush(stdout);
+    ReleaseDC(main, dc);
+}
+
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
@@ -376,6 +402,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
                         150, 160, 90, main);
     const HWND k = Make('K', 0, shown, 310, 150, 80, 80, main);
     const HWND h = Make('H', 0, shown | WS_BORDER, 330, 100, 40, 30, main);
+    const HWND q = Make('Q', 0, shown | WS_CAPTION | WS_THICKFRAME, 130, 245, 120, 45, main);
     for (HWND hwnd : {a, e, c, k, h}) {
         PrintClient(hwnd);
     }
@@ -386,6 +413,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     UpdateWindow(main);
     PrintPixel("A's border", 20, 50);
     PrintPixel("H's border, painted by itself", 330, 110);
+    PrintFrame(e);
+    PrintFrame(q);
     paintLogging = false;
     Step("resize A");
     MoveWindow(a, 20, 20, 110, 90, TRUE);

@@ -31,8 +31,9 @@ PixelRect DefaultClientRect(const Window& window, const PixelRect& outer);
 // a paint (wParam 1 for all of it, else a region of it on the screen);
 // false when the procedure destroyed the window.
 [[nodiscard]] bool PaintNonClient(Window& window);
-// DefWindowProcA's WM_NCPAINT: a child's border, a top-level window's
-// scroll bars.
+// DefWindowProcA's WM_NCPAINT: a child's frame in the classic look (its
+// border, dialog or sizing frame, caption bar and client edge), a top-level
+// window's scroll bars.
 void DrawNonClient(Window& window);
 
 // WM_SYSCOMMAND's SC_MOVE: a top-level window's host moves it while the
