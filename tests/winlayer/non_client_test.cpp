@@ -187,3 +187,22 @@ TEST_F(NonClientTest, AProcedureTakesOverItsFrame) {
     (void)unpainted;
     (void)painted;
 }
+
+// A read filtered to one window takes the pointer input routed to it; what
+// is routed elsewhere waits for its own window as that message.
+TEST_F(NonClientTest, FilteredReadsTakeTheInputRoutedToTheirWindow) {
+    const HWND parent = CreateTestWindow(0);
+    ShowWindow(parent, SW_SHOW);
+    const HWND left = Child(parent, 0, 0, 10, 10, 60, 60, 1);
+    const HWND right = Child(parent, 0, 0, 100, 10, 60, 60, 2);
+    host->Click(host->NowMs() + 10, 120, 20);
+    host->Stall(20);
+    MSG msg{};
+    EXPECT_FALSE(PeekMessageA(&msg, left, WM_LBUTTONDOWN, WM_LBUTTONDOWN, PM_REMOVE));
+    ASSERT_TRUE(PeekMessageA(&msg, right, WM_LBUTTONDOWN, WM_LBUTTONDOWN, PM_REMOVE));
+    EXPECT_EQ(msg.hwnd, right);
+    EXPECT_EQ(GET_X_LPARAM(msg.lParam), 20);
+    ASSERT_TRUE(PeekMessageA(&msg, right, WM_LBUTTONUP, WM_LBUTTONUP, PM_REMOVE));
+    EXPECT_EQ(msg.hwnd, right);
+    EXPECT_FALSE(PeekMessageA(&msg, right, WM_MOUSEFIRST, WM_MOUSELAST, PM_REMOVE));
+}

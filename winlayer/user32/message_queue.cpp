@@ -19,6 +19,7 @@
 #include "pointer.h"
 #include "timers.h"
 #include "window_table.h"
+#include "window_tree.h"
 
 #include <algorithm>
 #include <deque>
@@ -78,6 +79,29 @@ MSG Stamped(MSG msg) {
     return msg;
 }
 
+// Whether a waiting input can pass the filters: a pointer event, once it
+// is routed, may become a message of any window in its top-level window, in
+// the client or the non-client form.
+bool MayMatch(const Input& input, HWND filter, UINT low, UINT high) {
+    if (!input.mouse) {
+        return Matches(input.msg, filter, low, high);
+    }
+    const Window* window = FindWindowRecord(filter);
+    const bool inTop = filter == nullptr || (window != nullptr && IsDescendant(*window, input.mouse->top)) ||
+                       filter == input.mouse->top;
+    if (!inTop) {
+        return false;
+    }
+    // The message, its double click (a press's), and their non-client forms.
+    const UINT message = input.mouse->message;
+    for (const UINT form : {message, message + (WM_LBUTTONDBLCLK - WM_LBUTTONDOWN)}) {
+        if (InRange(form, low, high) || InRange(form + (WM_NCMOUSEMOVE - WM_MOUSEMOVE), low, high)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // The next message in priority order (posted, then quit, then paint, then
 // timer) that passes the filters; with `remove`, it leaves the queue. Quit is
 // never filtered; WM_PAINT stays until the window is validated.
@@ -94,11 +118,16 @@ std::optional<MSG> Take(HWND filter, UINT low, UINT high, bool remove) {
         }
         return msg;
     }
-    for (size_t i = 0; i < queue.input.size(); ++i) {
-        if (!Matches(queue.input[i].msg, filter, low, high)) {
+    for (size_t i = 0; i < queue.input.size();) {
+        if (!MayMatch(queue.input[i], filter, low, high)) {
+            ++i;
             continue;
         }
         if (!remove || !queue.input[i].mouse) {
+            if (!Matches(queue.input[i].msg, filter, low, high)) {
+                ++i;
+                continue;
+            }
             const MSG msg = queue.input[i].msg;
             if (remove) {
                 queue.input.erase(queue.input.begin() + static_cast<ptrdiff_t>(i));
@@ -113,13 +142,13 @@ std::optional<MSG> Take(HWND filter, UINT low, UINT high, bool remove) {
         queue.input.erase(queue.input.begin() + static_cast<ptrdiff_t>(i));
         const std::optional<MSG> msg = RouteMouseInput(*event.mouse, event.msg.time);
         if (!msg) {
-            --i;
-            continue;
+            continue;  // no window took it; the next event is at i now
         }
         if (!Matches(*msg, filter, low, high)) {
             // Routed elsewhere than the filters ask: it waits as its message.
-            const size_t at = std::min(i, queue.input.size());
-            queue.input.insert(queue.input.begin() + static_cast<ptrdiff_t>(at), Input{*msg, std::nullopt});
+            i = std::min(i, queue.input.size());
+            queue.input.insert(queue.input.begin() + static_cast<ptrdiff_t>(i), Input{*msg, std::nullopt});
+            ++i;
             continue;
         }
         NoteMessageRead(*msg);

@@ -9,17 +9,17 @@
 // window, within the double-click time (by the host's time of the presses,
 // where it has one) and rectangle of the press before, is a double click
 // when the class has CS_DBLCLKS, or always outside the client area (and
-// the press after it starts afresh). The wheel goes to the focus window, else to the one under
-// the pointer, with the notches in wParam's high word and the pointer's
-// screen position in lParam.
+// the press after it starts afresh). The wheel goes to the focus window,
+// else to the one under the pointer, with the notches in wParam's high word
+// and the pointer's screen position in lParam.
 #include "mouse_input.h"
 
 #include <windows.h>
 
 #include "../geometry/int32_arithmetic.h"
 #include "child_input.h"
-#include "hit_test.h"
 #include "frame_metrics.h"
+#include "hit_test.h"
 #include "host_access.h"
 #include "key_state.h"
 #include "message_queue.h"
@@ -91,17 +91,10 @@ UINT PressMessage(const Window& target, const ButtonMessages& messages, POINT sc
     return messages.down;
 }
 
-ButtonMessages MessagesOfPress(UINT message) {
-    switch (message) {
-    case WM_RBUTTONDOWN:
-    case WM_RBUTTONUP:
-        return MessagesOf(MouseButton::Right);
-    case WM_MBUTTONDOWN:
-    case WM_MBUTTONUP:
-        return MessagesOf(MouseButton::Middle);
-    default:
-        return MessagesOf(MouseButton::Left);
-    }
+ButtonMessages MessagesOfPress(UINT press) {
+    return MessagesOf(press == WM_RBUTTONDOWN   ? MouseButton::Right
+                      : press == WM_MBUTTONDOWN ? MouseButton::Middle
+                                                : MouseButton::Left);
 }
 
 bool IsPress(UINT message) {
