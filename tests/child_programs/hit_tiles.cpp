@@ -5,7 +5,8 @@
 // non-client presses (marked blue) and clicks on its right half as client
 // presses (marked black); the grey tile eats every other press
 // (MA_ACTIVATEANDEAT) and marks the rest. The parent marks clicks on itself
-// yellow.
+// yellow, and calls the navy strip along its top a caption, by which the
+// window can be dragged.
 #include <windows.h>
 #include <windowsx.h>
 
@@ -27,6 +28,7 @@ const Place kTiles[] = {
     {kGrey, RGB(160, 160, 160), {230, 120, 340, 200}},
 };
 int greyPresses = 0;
+constexpr int kStripHeight = 12;
 
 void Square(HWND hwnd, POINT at, COLORREF colour) {
     const HDC dc = GetDC(hwnd);
@@ -103,9 +105,27 @@ LRESULT CALLBACK WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) 
                             reinterpret_cast<const CREATESTRUCTA*>(lParam)->hInstance, nullptr);
         }
         return 0;
+    case WM_NCHITTEST: {
+        const LRESULT hit = DefWindowProcA(hwnd, message, wParam, lParam);
+        POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+        ScreenToClient(hwnd, &at);
+        return hit == HTCLIENT && at.y < kStripHeight ? HTCAPTION : hit;
+    }
     case WM_LBUTTONDOWN:
         Square(hwnd, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}, RGB(255, 255, 0));
         return 0;
+    case WM_PAINT: {
+        PAINTSTRUCT paint;
+        const HDC dc = BeginPaint(hwnd, &paint);
+        RECT strip;
+        GetClientRect(hwnd, &strip);
+        strip.bottom = kStripHeight;
+        const HBRUSH navy = CreateSolidBrush(RGB(0, 0, 128));
+        FillRect(dc, &strip, navy);
+        DeleteObject(navy);
+        EndPaint(hwnd, &paint);
+        return 0;
+    }
     case WM_DESTROY:
         PostQuitMessage(0);
         return 0;
