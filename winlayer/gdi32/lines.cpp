@@ -2,7 +2,6 @@
 // position and the lines drawn from it or through a list of points.
 #include "dc_field.h"
 #include "figure.h"
-#include "objects.h"
 #include "raster/bezier.h"
 #include "raster/raster.h"
 #include "raster/polygon_raster.h"
