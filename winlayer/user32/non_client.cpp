@@ -9,6 +9,8 @@
 #include "window_table.h"
 #include "window_tree.h"
 
+#include <algorithm>
+
 namespace winlayer {
 
 namespace {
@@ -99,12 +101,15 @@ FrameInsets InsetsBetween(const PixelRect& outer, const PixelRect& inner) {
 // keeps its style's frame while the answer is DefWindowProcA's, else the
 // frame the answer leaves (less the scroll bars, which the layer keeps
 // beside the client area).
-void Adopt(Window& window, const PixelRect& outer, const PixelRect& answered) {
+void Adopt(Window& window, const PixelRect& outer, PixelRect answered) {
     window.programFrame.reset();
     const PixelRect usual = DefaultClientRect(window, outer);
     if (answered == usual) {
         return;
     }
+    // A rectangle the procedure turned inside out is an empty client area.
+    answered.right = std::max(answered.right, answered.left);
+    answered.bottom = std::max(answered.bottom, answered.top);
     const FrameInsets bars = InsetsBetween(ClientOf(outer, FrameOf(window)), usual);
     const FrameInsets all = InsetsBetween(outer, answered);
     window.programFrame = FrameInsets{WrapSub(all.left, bars.left), WrapSub(all.top, bars.top),
