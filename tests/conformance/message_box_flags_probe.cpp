@@ -2,11 +2,10 @@
 // id, text, style, place, the order GetWindow and EnumChildWindows give,
 // GetDlgItem), the focus, the styles and owner that the MB_* flags give,
 // which of the thread's windows are disabled under each modal flag, the
-// Help button's WM_HELP, and boxes larger than the screen.
+// Help button (which sends no WM_HELP), and boxes larger than the screen.
 #include <windows.h>
 
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 namespace {
@@ -41,6 +40,7 @@ const Case kCases[] = {
     {"Hi", MB_RETRYCANCEL, Owner::Main, 0},
     {"Hi", MB_CANCELTRYCONTINUE | MB_DEFBUTTON3, Owner::Main, 0},
     {"", MB_OK, Owner::Main, 0},
+    {"Hi", MB_YESNO | MB_DEFBUTTON3, Owner::Main, 0},
     // Help: its button last; Enter or Space on it leaves the box open (and
     // sends the owner no WM_HELP).
     {"Hi", MB_OK | MB_HELP, Owner::Main, 0},
@@ -61,7 +61,10 @@ const Case kCases[] = {
     {"Hi", MB_OK | MB_SYSTEMMODAL, Owner::None, 0},
     {"Hi", MB_OK | MB_TASKMODAL, Owner::Main, 0},
     {"Hi", MB_OK | MB_TASKMODAL, Owner::None, 0},
-    // Larger than the screen.
+    // Larger than the screen: the size as the text needs it. (Where it goes
+    // is the window manager's choice on a desktop; on the headless host the
+    // unit tests check that it is centred, partly off the screen, as Wine
+    // puts it without one.)
     {kTall.c_str(), MB_OK, Owner::Main, 0},
     {kWide.c_str(), MB_OK, Owner::Main, 0},
 };
@@ -133,14 +136,6 @@ void Report(HWND box) {
                 enumerated == order ? "" : enumerated.c_str());
 }
 
-// Boxes larger than the screen: where they are put.
-void ReportPlace(HWND box) {
-    RECT outer;
-    GetWindowRect(box, &outer);
-    std::printf("  at %d,%d on a %dx%d screen\n", static_cast<int>(outer.left), static_cast<int>(outer.top),
-                GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
-}
-
 void PostKey(HWND focus, WPARAM key) {
     PostMessageA(focus, WM_KEYDOWN, key, 1);
     PostMessageA(focus, WM_KEYUP, key, 0xC0000001);
@@ -172,9 +167,6 @@ LRESULT CALLBACK MainProcedure(HWND window, UINT message, WPARAM wParam, LPARAM 
             std::printf("  after the key:\n");
         }
         Report(box);
-        if (std::strlen(current->text) > 200) {
-            ReportPlace(box);
-        }
         PostMessageA(box, WM_CLOSE, 0, 0);
         current = nullptr;
         return 0;
