@@ -3,6 +3,8 @@
 // windows disabled while its messages keep flowing, and closing.
 #include "layer_fixture.h"
 
+#include <algorithm>
+#include <limits>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -210,6 +212,60 @@ TEST_F(MessageBoxTest, ClosingTheBoxOrQuittingEndsIt) {
 }  // namespace
 
 namespace {
+
+// The box of the label's ink in `button`, in the box's client area.
+RECT LabelInk(HWND box, const RECT& button) {
+    constexpr LONG kFar = std::numeric_limits<LONG>::max();
+    RECT ink{kFar, kFar, -kFar, -kFar};
+    const HDC dc = GetDC(box);
+    for (LONG y = button.top + 3; y < button.bottom - 3; ++y) {
+        for (LONG x = button.left + 3; x < button.right - 3; ++x) {
+            if (GetPixel(dc, x, y) == 0x000000) {
+                ink = RECT{std::min(ink.left, x), std::min(ink.top, y), std::max(ink.right, x + 1),
+                           std::max(ink.bottom, y + 1)};
+            }
+        }
+    }
+    ReleaseDC(box, dc);
+    return ink;
+}
+
+TEST_F(MessageBoxTest, APressedLabelMovesAPixelDownAndRight) {
+    // Wine's MB_OK box: the default OK button's label rises a pixel above
+    // the centre (its ink's top row 35) and keeps that lift while pressed,
+    // one row lower and one column right; MB_OKCANCEL's Cancel, not the
+    // default, goes from its centre the same way.
+    const struct {
+        UINT type;
+        size_t button;
+        LONG idleTop;
+    } cases[] = {
+        {MB_OK, 0, 35},
+        {MB_OKCANCEL, 1, 36},
+    };
+    for (const auto& c : cases) {
+        winlayer::ShutDownLayer();
+        host = &winlayer::headless::Start();
+        RECT idle{}, pressed{};
+        host->Run(host->NowMs() + 10, [&] {
+            const HWND box = FindWindowA("#32770", "Pressed");
+            RECT button;
+            const HWND control = GetDlgItem(box, c.type == MB_OK ? IDOK : IDCANCEL);
+            GetWindowRect(control, &button);
+            MapWindowPoints(nullptr, box, reinterpret_cast<POINT*>(&button), 2);
+            idle = LabelInk(box, button);
+            SendMessageA(box, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(button.left + 10, button.top + 10));
+            UpdateWindow(box);
+            pressed = LabelInk(box, button);
+            SendMessageA(box, WM_LBUTTONUP, 0, MAKELPARAM(button.left + 10, button.top + 10));
+        });
+        MessageBoxA(nullptr, "Hi", "Pressed", c.type);
+        EXPECT_EQ(idle.top, c.idleTop) << c.type;
+        EXPECT_EQ(pressed.top, idle.top + 1) << c.type;
+        EXPECT_EQ(pressed.left, idle.left + 1) << c.type;
+        EXPECT_EQ(pressed.bottom - pressed.top, idle.bottom - idle.top) << c.type;
+    }
+}
 
 TEST_F(MessageBoxTest, ButtonsHaveWinesEdgesFrameAndFocusDots) {
     // Pixels of Wine's MB_YESNOCANCEL box for "Hi": Yes (31..99 x 28..52)
