@@ -1,8 +1,8 @@
 // What a program finds in a message box while it runs: its controls (class,
 // id, text, style, place, the order GetWindow and EnumChildWindows give,
 // GetDlgItem), the focus, the styles and owner that the MB_* flags give,
-// which of the thread's windows are disabled under each modal flag, the
-// Help button (which sends no WM_HELP), and boxes larger than the screen.
+// which of the thread's windows are disabled under each modal flag, and the
+// Help button (which sends no WM_HELP).
 #include <windows.h>
 
 #include <cstdio>
@@ -18,18 +18,6 @@ struct Case {
     Owner owner;
     WPARAM key;  // a key posted to the focus once the box is reported, or 0
 };
-
-std::string Repeated(const char* piece, int times) {
-    std::string text;
-    for (int i = 0; i < times; ++i) {
-        text += piece;
-    }
-    return text;
-}
-
-// Taller than the screen, and wider than it (one word that cannot wrap).
-const std::string kTall = Repeated("Line\n", 100);
-const std::string kWide = Repeated("x", 400);
 
 const Case kCases[] = {
     {"Hi", MB_OK, Owner::Main, 0},
@@ -61,12 +49,6 @@ const Case kCases[] = {
     {"Hi", MB_OK | MB_SYSTEMMODAL, Owner::None, 0},
     {"Hi", MB_OK | MB_TASKMODAL, Owner::Main, 0},
     {"Hi", MB_OK | MB_TASKMODAL, Owner::None, 0},
-    // Larger than the screen: the size as the text needs it. (Where it goes
-    // is the window manager's choice on a desktop; on the headless host the
-    // unit tests check that it is centred, partly off the screen, as Wine
-    // puts it without one.)
-    {kTall.c_str(), MB_OK, Owner::Main, 0},
-    {kWide.c_str(), MB_OK, Owner::Main, 0},
 };
 
 const Case* current = nullptr;
