@@ -2,7 +2,8 @@
 // id, text, style, place, the order GetWindow and EnumChildWindows give,
 // GetDlgItem), the focus, the styles and owner that the MB_* flags give,
 // which of the thread's windows are disabled under each modal flag, and the
-// Help button (which sends no WM_HELP).
+// Help button (which sends no WM_HELP), and the WM_COMMAND that keys send
+// the box.
 #include <windows.h>
 
 #include <cstdio>
@@ -39,6 +40,12 @@ const Case kCases[] = {
     // Tab and the arrows move the focus, and the default style with it.
     {"Hi", MB_YESNOCANCEL, Owner::Main, VK_TAB},
     {"Hi", MB_ABORTRETRYIGNORE | MB_DEFBUTTON2, Owner::Main, VK_LEFT},
+    // The WM_COMMAND each way of choosing sends the box.
+    {"Hi", MB_YESNOCANCEL | MB_DEFBUTTON2, Owner::Main, VK_RETURN},
+    {"Hi", MB_YESNO | MB_DEFBUTTON3, Owner::Main, VK_RETURN},
+    {"Hi", MB_YESNO, Owner::Main, VK_ESCAPE},
+    {"Hi", MB_RETRYCANCEL, Owner::Main, VK_SPACE},
+    {"Hi", MB_YESNOCANCEL, Owner::Main, 'n'},
     // Alignment, z-order and activation.
     {"Right aligned\nlines", MB_OK | MB_RIGHT, Owner::Main, 0},
     {"Hi", MB_OK | MB_TOPMOST, Owner::Main, 0},
@@ -52,6 +59,7 @@ const Case kCases[] = {
 };
 
 const Case* current = nullptr;
+WNDPROC boxProcedure = nullptr;  // the box's own, under the probe's subclass
 char currentCaption[32];
 bool keysSent = false;
 HWND mainWindow = nullptr;   // owns the boxes that have an owner; its timer drives them
@@ -118,9 +126,24 @@ void Report(HWND box) {
                 enumerated == order ? "" : enumerated.c_str());
 }
 
+// A letter as its character, other keys pressed and released.
 void PostKey(HWND focus, WPARAM key) {
+    if (key >= 'a' && key <= 'z') {
+        PostMessageA(focus, WM_CHAR, key, 1);
+        return;
+    }
     PostMessageA(focus, WM_KEYDOWN, key, 1);
     PostMessageA(focus, WM_KEYUP, key, 0xC0000001);
+}
+
+LRESULT CALLBACK BoxSubclass(HWND box, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_COMMAND) {
+        const auto from = reinterpret_cast<HWND>(lParam);
+        std::printf("  WM_COMMAND %d, code %d, from %s %d\n", LOWORD(wParam), HIWORD(wParam),
+                    from == nullptr ? "no control" : (GetParent(from) == box ? "the control" : "another window"),
+                    from != nullptr ? GetDlgCtrlID(from) : 0);
+    }
+    return CallWindowProcA(boxProcedure, box, message, wParam, lParam);
 }
 
 LRESULT CALLBACK MainProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -140,6 +163,8 @@ LRESULT CALLBACK MainProcedure(HWND window, UINT message, WPARAM wParam, LPARAM 
         }
         if (current->key != 0 && !keysSent) {
             Report(box);
+            boxProcedure = reinterpret_cast<WNDPROC>(
+                SetWindowLongPtrA(box, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(BoxSubclass)));
             PostKey(GetFocus(), current->key);
             keysSent = true;
             return 0;

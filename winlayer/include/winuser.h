@@ -626,6 +626,7 @@ LRESULT WINAPI DispatchMessageA(const MSG* lpMsg);
 LRESULT WINAPI DefWindowProcA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam);
 BOOL WINAPI PostMessageA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam);
 LRESULT WINAPI SendMessageA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam);
+LRESULT WINAPI CallWindowProcA(WNDPROC lpPrevWndFunc, HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam);
 void WINAPI PostQuitMessage(int nExitCode);
 
 /* Timers */
@@ -787,6 +788,7 @@ int WINAPI ScrollWindowEx(HWND hWnd, int dx, int dy, const RECT* prcScroll, cons
 #define DefWindowProc DefWindowProcA
 #define PostMessage PostMessageA
 #define SendMessage SendMessageA
+#define CallWindowProc CallWindowProcA
 #define MessageBox MessageBoxA
 #define FindWindow FindWindowA
 #define GetWindowText GetWindowTextA

@@ -99,9 +99,16 @@ void Press(HWND window, const Box& box, size_t button) {
                  reinterpret_cast<LPARAM>(box.buttons[button]));
 }
 
-// A command with no button of its own (Enter without a default, Escape).
-void Command(HWND window, int id) {
-    SendMessageA(window, WM_COMMAND, MAKEWPARAM(id, 0), 0);
+// A command by id (Enter without a default, Escape, the close), from the
+// box's button of that id if it has one, as a dialog sends it.
+void Command(HWND window, const Box& box, int id) {
+    HWND from = nullptr;
+    for (size_t i = 0; i < box.layout.buttons.size(); ++i) {
+        if (box.layout.buttons[i].id == id) {
+            from = box.buttons[i];
+        }
+    }
+    SendMessageA(window, WM_COMMAND, MAKEWPARAM(id, 0), reinterpret_cast<LPARAM>(from));
 }
 
 // Lets the held button go; it is chosen when `choose` says the key or the
@@ -137,13 +144,13 @@ LRESULT OnKeyDown(HWND window, Box& box, WPARAM key) {
         if (box.look.defaultButton < box.layout.buttons.size()) {
             Press(window, box, box.look.defaultButton);
         } else {
-            Command(window, IDOK);
+            Command(window, box, IDOK);
         }
         break;
     case VK_ESCAPE:
         // Escape, WM_COMMAND's IDCANCEL and WM_CLOSE end every box with
         // IDCANCEL, whatever its buttons, as Wine does.
-        Command(window, IDCANCEL);
+        Command(window, box, IDCANCEL);
         break;
     case VK_SPACE:
         if (box.held == kNone) {
@@ -242,7 +249,7 @@ LRESULT CALLBACK BoxProcedure(HWND window, UINT message, WPARAM wParam, LPARAM l
         }
         return 0;
     case WM_CLOSE:
-        Choose(*box, IDCANCEL);
+        Command(window, *box, IDCANCEL);
         return 0;
     default:
         return DefWindowProcA(window, message, wParam, lParam);
