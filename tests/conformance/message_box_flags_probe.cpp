@@ -44,6 +44,7 @@ const Case kCases[] = {
     {"Hi", MB_YESNOCANCEL | MB_DEFBUTTON2, Owner::Main, VK_RETURN},
     {"Hi", MB_YESNO | MB_DEFBUTTON3, Owner::Main, VK_RETURN},
     {"Hi", MB_YESNO, Owner::Main, VK_ESCAPE},
+    {"Hi", MB_OKCANCEL, Owner::Main, VK_ESCAPE},
     {"Hi", MB_RETRYCANCEL, Owner::Main, VK_SPACE},
     {"Hi", MB_YESNOCANCEL, Owner::Main, 'n'},
     // Alignment, z-order and activation.

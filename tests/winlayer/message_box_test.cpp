@@ -422,3 +422,54 @@ TEST_F(MessageBoxTest, TheModalFlagsDisableTheWindowsWineDisables) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Command {
+    int id;
+    int from;  // the control's id; 0 for none
+};
+std::vector<Command> commands;
+WNDPROC boxProcedure = nullptr;
+
+LRESULT CALLBACK Subclass(HWND box, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_COMMAND) {
+        const auto from = reinterpret_cast<HWND>(lParam);
+        commands.push_back({LOWORD(wParam), from != nullptr ? GetDlgCtrlID(from) : 0});
+    }
+    return CallWindowProcA(boxProcedure, box, message, wParam, lParam);
+}
+
+TEST_F(MessageBoxTest, EachWayOfChoosingSendsTheBoxWinesCommand) {
+    // What a subclass of the box sees under Wine.
+    const struct {
+        const char* what;
+        UINT type;
+        std::vector<Input> input;
+        Command command;
+    } cases[] = {
+        {"Enter on the default", MB_YESNOCANCEL | MB_DEFBUTTON2, {Key(VK_RETURN)}, {IDNO, IDNO}},
+        {"Enter without a default", MB_YESNO | MB_DEFBUTTON3, {Key(VK_RETURN)}, {IDOK, 0}},
+        {"Escape without Cancel", MB_YESNO, {Key(VK_ESCAPE)}, {IDCANCEL, 0}},
+        {"Escape with Cancel", MB_OKCANCEL, {Key(VK_ESCAPE)}, {IDCANCEL, IDCANCEL}},
+        {"a mnemonic", MB_YESNOCANCEL, {Key('N')}, {IDNO, IDNO}},
+        {"a click", MB_YESNO, {Press(100, 40), Release(100, 40)}, {IDNO, IDNO}},
+    };
+    for (const auto& c : cases) {
+        winlayer::ShutDownLayer();
+        host = &winlayer::headless::Start();
+        commands.clear();
+        host->Run(host->NowMs() + 5, [] {
+            const HWND box = FindWindowA("#32770", "Commands");
+            boxProcedure = reinterpret_cast<WNDPROC>(
+                SetWindowLongPtrA(box, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(Subclass)));
+        });
+        Script(c.input);
+        EXPECT_EQ(MessageBoxA(nullptr, "Hi", "Commands", c.type), c.command.id) << c.what;
+        ASSERT_EQ(commands.size(), 1u) << c.what;
+        EXPECT_EQ(commands[0].id, c.command.id) << c.what;
+        EXPECT_EQ(commands[0].from, c.command.from) << c.what;
+    }
+}
+
+}  // namespace
