@@ -1,5 +1,7 @@
 #include "message_box_controls.h"
 
+#include <cstdint>
+
 #include "classes.h"
 
 namespace winlayer {
