@@ -91,6 +91,32 @@ void NoteMessageRead(const MSG& msg) {
     }
 }
 
+void NoteMouseInputRead(const MSG& msg) {
+    KeyStates& thread = TheKeyboard().thread;
+    switch (msg.message) {
+    case WM_LBUTTONDOWN: case WM_LBUTTONDBLCLK: case WM_NCLBUTTONDOWN:
+        thread.Press(VK_LBUTTON);
+        break;
+    case WM_LBUTTONUP: case WM_NCLBUTTONUP:
+        thread.Release(VK_LBUTTON);
+        break;
+    case WM_RBUTTONDOWN: case WM_RBUTTONDBLCLK:
+        thread.Press(VK_RBUTTON);
+        break;
+    case WM_RBUTTONUP:
+        thread.Release(VK_RBUTTON);
+        break;
+    case WM_MBUTTONDOWN: case WM_MBUTTONDBLCLK:
+        thread.Press(VK_MBUTTON);
+        break;
+    case WM_MBUTTONUP:
+        thread.Release(VK_MBUTTON);
+        break;
+    default:
+        break;
+    }
+}
+
 }  // namespace winlayer
 
 SHORT WINAPI GetKeyState(int nVirtKey) {

@@ -86,6 +86,9 @@ std::optional<MSG> Take(HWND filter, UINT low, UINT high, bool remove) {
         if (remove) {
             waiting->erase(found);
             NoteMessageRead(msg);
+            if (waiting == &queue.input) {
+                NoteMouseInputRead(msg);
+            }
             NoteButtonRead(msg);
             if (msg.message >= WM_MOUSEFIRST && msg.message <= WM_MOUSELAST) {
                 SetCursorFor(msg);
