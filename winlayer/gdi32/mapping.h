@@ -73,5 +73,7 @@ LogicalLengths LengthsOf(const Mapping& mapping);
 // A logical length in pixels, as the platform sizes a font: times the
 // scale, rounded, with the length's sign.
 int32_t DeviceSize(const Axis& axis, int32_t length);
+// The same for a length of any size, kept in 64 bits.
+int64_t DeviceLength(const Axis& axis, int64_t length);
 
 }  // namespace winlayer::gdi
