@@ -121,6 +121,11 @@ LogicalLengths LengthsOf(const Mapping& mapping) {
     return inverse ? LogicalLengths{inverse->x.scale, inverse->y.scale} : LogicalLengths{};
 }
 
+int32_t FontWidthSize(const Axis& yAxis, int32_t width) {
+    const double size = std::trunc(std::fabs(double(width)) * std::fabs(double(yAxis.scale)));
+    return size <= 2147483647.0 ? static_cast<int32_t>(size) : INT32_MAX;
+}
+
 int64_t DeviceLength(const Axis& axis, int64_t length) {
     // Held to 2^62, so that sums of such lengths stay in 64 bits.
     const double magnitude =
