@@ -283,3 +283,24 @@ TEST_F(MouseTest, ButtonStateFollowsTheMessagesRead) {
     };
     EXPECT_EQ(states, expected);
 }
+
+// A release the thread never reads (its window went with the press) still
+// reaches GetKeyState once no input waits, as the platform brings the
+// thread's state up to the buttons' own.
+TEST_F(MouseTest, ButtonStateCatchesUpWhenNoInputWaits) {
+    const HWND hwnd = CreateTestWindow();
+    ShowWindow(hwnd, SW_SHOW);
+    SHORT whilePressed = 0;
+    handler = [&](HWND window, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+        if (message == WM_LBUTTONDOWN) {
+            whilePressed = GetKeyState(VK_LBUTTON);  // the release waits in the queue
+            DestroyWindow(window);
+        }
+        return std::nullopt;
+    };
+    host->ButtonDown(10, 5, 5, MouseButton::Left);
+    host->ButtonUp(10, 5, 5, MouseButton::Left);
+    RunLoop();
+    EXPECT_EQ(whilePressed, static_cast<SHORT>(0xFF81));
+    EXPECT_EQ(GetKeyState(VK_LBUTTON), 1);
+}

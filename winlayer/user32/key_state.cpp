@@ -1,9 +1,11 @@
 #include "key_state.h"
 
 #include "key_table.h"
+#include "message_queue.h"
 #include "window_table.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 namespace winlayer {
 
@@ -117,12 +119,27 @@ void NoteMouseInputRead(const MSG& msg) {
     }
 }
 
+void CatchUpMouseButtons() {
+    if (InputWaiting()) {
+        return;
+    }
+    Keyboard& keyboard = TheKeyboard();
+    for (const uint8_t button : {VK_LBUTTON, VK_RBUTTON, VK_MBUTTON}) {
+        if (keyboard.async.IsDown(button) && !keyboard.thread.IsDown(button)) {
+            keyboard.thread.Press(button);
+        } else if (!keyboard.async.IsDown(button) && keyboard.thread.IsDown(button)) {
+            keyboard.thread.Release(button);
+        }
+    }
+}
+
 }  // namespace winlayer
 
 SHORT WINAPI GetKeyState(int nVirtKey) {
     if (nVirtKey < 0 || nVirtKey > 0xFF) {
         return 0;
     }
+    winlayer::CatchUpMouseButtons();
     return winlayer::TheKeyboard().thread.AsKeyState(static_cast<uint8_t>(nVirtKey));
 }
 

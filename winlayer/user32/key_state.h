@@ -69,5 +69,9 @@ void NoteMessageRead(const MSG& msg);
 // frame, moves
 // the thread's state of that button.
 void NoteMouseInputRead(const MSG& msg);
+// Once no input waits, the thread's state of each mouse button catches up
+// with the async state: a press or release whose message the thread never
+// read (dropped with its window) still counts, as on the platform.
+void CatchUpMouseButtons();
 
 }  // namespace winlayer

@@ -136,6 +136,10 @@ void PostAhead(const MSG& msg) {
     Queue().posted.push_front(msg);
 }
 
+bool InputWaiting() {
+    return !Queue().input.empty();
+}
+
 void DropWindowMessages(HWND window) {
     // The first WM_QUIT posted to the window stays, as a message of the
     // thread.
