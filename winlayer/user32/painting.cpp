@@ -3,6 +3,7 @@
 #include "painting.h"
 
 #include "host_access.h"
+#include "../gdi32/system_colours.h"
 #include "../gdi32/window_context.h"
 #include "window_table.h"
 #include "window_tree.h"
@@ -15,17 +16,10 @@ namespace winlayer {
 
 namespace {
 
-PixelRect ClientArea(const Window& window) {
-    return PixelRect{0, 0, window.client.width, window.client.height};
-}
-
 RECT AsRect(const PixelRect& rect) {
     return RECT{rect.left, rect.top, rect.right, rect.bottom};
 }
 
-// The colour the platform frames a WS_BORDER window with (its window frame
-// colour, as Wine has it).
-constexpr uint32_t kBorderColour = 0x009E9E9E;
 
 // A child's border, drawn by the layer since no desktop frames a child: what
 // shows of its rectangle outside its client area.
@@ -41,9 +35,11 @@ void DrawFrame(Window& window) {
     Region border = ShownPart(window, true);
     border.Subtract(PixelRect{origin.x, origin.y, WrapAdd(origin.x, window.client.width),
                               WrapAdd(origin.y, window.client.height)});
+    // The platform frames a WS_BORDER window in its window frame colour.
+    const uint32_t colour = gdi::SystemPixel(COLOR_WINDOWFRAME);
     Canvas& canvas = TopLevelOf(window).backBuffer;
     for (const PixelRect& rect : border.Rects()) {
-        canvas.Fill(rect, kBorderColour);
+        canvas.Fill(rect, colour);
     }
 }
 
@@ -70,6 +66,10 @@ Region PaintClip(const Window& window, const Region& update) {
 
 }  // namespace
 
+PixelRect ClientArea(const Window& window) {
+    return PixelRect{0, 0, window.client.width, window.client.height};
+}
+
 PixelRect Ordered(const RECT& rect) {
     return PixelRect{std::min(rect.left, rect.right), std::min(rect.top, rect.bottom), std::max(rect.left, rect.right),
                      std::max(rect.top, rect.bottom)};
@@ -87,7 +87,8 @@ bool EraseNow(Window& window) {
         return true;
     }
     window.erasePending = false;
-    const HDC dc = gdi::CreatePaintContext(window.handle, window.backBuffer, PaintClip(window, window.update));
+    const HDC dc = gdi::CreatePaintContext(window.handle, window.backBuffer, PaintClip(window, window.update),
+                                           ClientArea(window));
     const bool alive = Send(window, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
     gdi::ReleasePaintContext(dc);
     if (alive) {
@@ -148,21 +149,56 @@ void InvalidateInTop(Window& window, const Region& area, bool erase, bool allChi
         }
         const Region covered = Region::Combine(area, ShownPart(*record, true, false), RegionOp::And);
         if (!covered.Empty()) {
+            // A child the area reaches is always erased, whatever the
+            // caller asked of its parent, as Wine does.
             record->framePending = true;
-            InvalidateInTop(*record, covered, erase, allChildren);
+            InvalidateInTop(*record, covered, true, allChildren);
         }
     }
 }
 
-void InvalidateWithChildren(Window& window, const PixelRect& area, bool erase, bool allChildren) {
-    if (window.parent == nullptr && window.children.empty()) {
-        Invalidate(window, area, erase);
+void ValidateInTop(Window& window, const Region& area, bool keepErase, bool allChildren) {
+    const POINT origin = ClientOriginInTop(window);
+    Region local = area;
+    local.Offset(WrapSub(0, origin.x), WrapSub(0, origin.y));
+    window.update = Region::Combine(window.update, local, RegionOp::Diff);
+    if (!keepErase || window.update.Empty()) {
+        window.erasePending = false;
+    }
+    if (!allChildren && (window.style & WS_CLIPCHILDREN) != 0) {
         return;
     }
+    for (HWND child : window.children) {
+        Window* record = FindWindowRecord(child);
+        if (record == nullptr || !record->visible) {
+            continue;
+        }
+        const Region covered = Region::Combine(area, ShownPart(*record, true, false), RegionOp::And);
+        if (!covered.Empty()) {
+            ValidateInTop(*record, covered, keepErase, allChildren);
+        }
+    }
+}
+
+Region InTop(const Window& window, const Region& area) {
+    Region inTop = Region::Combine(area, Region(ClientArea(window)), RegionOp::And);
     const POINT origin = ClientOriginInTop(window);
-    Region inTop(Intersect(area, ClientArea(window)));
     inTop.Offset(origin.x, origin.y);
-    InvalidateInTop(window, inTop, erase, allChildren);
+    return inTop;
+}
+
+void InvalidateWithChildren(Window& window, const Region& area, bool erase, bool allChildren) {
+    if (window.parent == nullptr && window.children.empty()) {
+        for (const PixelRect& rect : area.Rects()) {
+            Invalidate(window, rect, erase);
+        }
+        return;
+    }
+    InvalidateInTop(window, InTop(window, area), erase, allChildren);
+}
+
+void InvalidateWithChildren(Window& window, const PixelRect& area, bool erase, bool allChildren) {
+    InvalidateWithChildren(window, Region(Intersect(area, ClientArea(window))), erase, allChildren);
 }
 
 namespace {
@@ -269,12 +305,7 @@ BOOL WINAPI InvalidateRgn(HWND hWnd, HRGN hRgn, BOOL bErase) {
     if (shape == nullptr) {
         return FALSE;
     }
-    Region added = *shape;
-    added.IntersectWith(ClientArea(*window));
-    if (!added.Empty()) {
-        window->update = Region::Combine(window->update, added, RegionOp::Or);
-        window->erasePending = window->erasePending || bErase != FALSE;
-    }
+    InvalidateWithChildren(*window, *shape, bErase != FALSE, false);
     return TRUE;
 }
 
@@ -338,11 +369,9 @@ int WINAPI GetUpdateRgn(HWND hWnd, HRGN hRgn, BOOL bErase) {
     return kind;
 }
 
-namespace {
+namespace winlayer {
 
-// WM_PAINT to the window if it is invalid, then to its shown children, each
-// before its own children.
-void PaintNow(HWND handle) {
+void PaintTree(HWND handle) {
     winlayer::Window* window = winlayer::FindWindowRecord(handle);
     if (window != nullptr && !window->update.Empty() && !winlayer::Send(*window, WM_PAINT, 0, 0)) {
         return;
@@ -354,19 +383,19 @@ void PaintNow(HWND handle) {
     for (HWND child : std::vector<HWND>(window->children)) {
         const winlayer::Window* record = winlayer::FindWindowRecord(child);
         if (record != nullptr && record->visible) {
-            PaintNow(child);
+            PaintTree(child);
         }
     }
 }
 
-}  // namespace
+}  // namespace winlayer
 
 BOOL WINAPI UpdateWindow(HWND hWnd) {
     if (winlayer::FindWindowRecord(hWnd) == nullptr) {
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return FALSE;
     }
-    PaintNow(hWnd);
+    winlayer::PaintTree(hWnd);
     return TRUE;
 }
 
@@ -390,10 +419,14 @@ HDC WINAPI BeginPaint(HWND hWnd, LPPAINTSTRUCT lpPaint) {
         return nullptr;
     }
     winlayer::DrawFrame(*window);
-    const HDC dc = winlayer::gdi::CreatePaintContext(hWnd, window->backBuffer, winlayer::PaintClip(*window, area));
+    const winlayer::Region clip = winlayer::PaintClip(*window, area);
+    const HDC dc = winlayer::gdi::CreatePaintContext(hWnd, window->backBuffer, clip, winlayer::ClientArea(*window));
     *lpPaint = PAINTSTRUCT{};
     lpPaint->hdc = dc;
-    lpPaint->rcPaint = winlayer::AsRect(area.Bounds());
+    // Among other windows, what the context can draw of the update region
+    // (children a WS_CLIPCHILDREN window leaves out shrink it), as Wine has it.
+    const bool alone = window->parent == nullptr && window->children.empty();
+    lpPaint->rcPaint = winlayer::AsRect(alone ? area.Bounds() : clip.Bounds());
     if (erase) {
         // Drawing on the context after the procedure destroyed the window
         // does nothing: the context no longer has the window's canvas.
