@@ -17,10 +17,11 @@ HBRUSH WINAPI GetSysColorBrush(int nIndex) {
     return winlayer::gdi::SystemColourBrush(nIndex);
 }
 
-// Indices outside the table are passed over (Wine faults on negative ones).
+// Indices outside the table are passed over (Wine writes past its table).
+// No elements, or a count below zero, still sends and repaints, as in Wine.
 BOOL WINAPI SetSysColors(int cElements, const INT* lpaElements, const COLORREF* lpaRgbValues) {
     using namespace winlayer;
-    if (cElements <= 0 || lpaElements == nullptr || lpaRgbValues == nullptr) {
+    if (lpaElements == nullptr || lpaRgbValues == nullptr) {
         return FALSE;
     }
     for (int i = 0; i < cElements; ++i) {

@@ -147,7 +147,9 @@ Window& WindowAt(Window& top, POINT inTop) {
         }
         for (HWND child : current->children) {
             Window* candidate = FindWindowRecord(child);
-            if (candidate == nullptr || !candidate->visible) {
+            // A disabled child, and all it holds, is passed over as a hidden
+            // one is: the point goes to what lies under it, as in Wine.
+            if (candidate == nullptr || !candidate->visible || (candidate->style & WS_DISABLED) != 0) {
                 continue;
             }
             const PixelRect rect = RectInTop(*candidate);
