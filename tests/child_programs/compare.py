@@ -27,6 +27,12 @@ PROGRAMS = {
     "child_panes": ("Child panes", [
         *click(110, 90), *click(200, 140), *click(290, 100), *click(30, 200), *click(300, 190),
     ], [(128, 0, 0), (0, 80, 0), (0, 0, 255), (255, 255, 0), (0, 0, 0), (158, 158, 158)]),
+    # The locked pane while disabled (the parent counts the click), the
+    # switch (which enables it), then the locked pane again (which marks
+    # the click and tells the parent).
+    "system_panel": ("System panel", [
+        *click(90, 125), *click(270, 125), *click(60, 110),
+    ], [(37, 111, 149), (48, 150, 250), (0, 0, 0), (50, 150, 250), (245, 245, 245), (158, 158, 158)]),
 }
 
 
