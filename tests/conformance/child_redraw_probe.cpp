@@ -1,8 +1,9 @@
-// Prints how invalidating a parent spreads to its children: the update
-// rectangle of each window after InvalidateRect, InvalidateRgn and
-// RedrawWindow with each child flag, with and without WS_CLIPCHILDREN, and
-// the erase and paint messages that follow; then what GetPixel reads on
-// contexts clipped by child windows.
+// Prints how invalidating and validating a parent spreads to its children:
+// the update rectangle of each window after InvalidateRect, InvalidateRgn,
+// ValidateRect, ValidateRgn and RedrawWindow with each child and internal
+// paint flag, with and without WS_CLIPCHILDREN, and the erase and paint
+// messages that follow; then what GetPixel reads on contexts clipped by
+// child windows.
 #include <windows.h>
 
 #include <cstdio>
@@ -110,6 +111,13 @@ HRGN AreaRegion() {
     return CreateEllipticRgn(kArea.left, kArea.top, kArea.right, kArea.bottom);
 }
 
+// P, A, G and B wholly invalid, to be erased.
+void InvalidateAll() {
+    for (int i = 0; i < 4; ++i) {
+        InvalidateRect(windows[i], nullptr, TRUE);
+    }
+}
+
 void Redraw(UINT flags) {
     const BOOL done = RedrawWindow(windows[0], &kArea, nullptr, flags);
     std::printf("  RedrawWindow %04x: %d\n", flags, done);
@@ -170,17 +178,11 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
              [] { Redraw(RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN); });
         Case("RedrawWindow erase now", clip, [] { Redraw(RDW_INVALIDATE | RDW_ERASE | RDW_ERASENOW); });
         Case("RedrawWindow validate", clip, [] {
-            InvalidateRect(windows[0], nullptr, TRUE);
-            InvalidateRect(windows[1], nullptr, TRUE);
-            InvalidateRect(windows[2], nullptr, TRUE);
-            InvalidateRect(windows[3], nullptr, TRUE);
+            InvalidateAll();
             Redraw(RDW_VALIDATE);
         });
         Case("RedrawWindow validate all", clip, [] {
-            InvalidateRect(windows[0], nullptr, TRUE);
-            InvalidateRect(windows[1], nullptr, TRUE);
-            InvalidateRect(windows[2], nullptr, TRUE);
-            InvalidateRect(windows[3], nullptr, TRUE);
+            InvalidateAll();
             Redraw(RDW_VALIDATE | RDW_ALLCHILDREN);
         });
         Case("RedrawWindow validate no erase", clip, [] {
@@ -194,7 +196,49 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
             Redraw(RDW_NOERASE);
         });
         Case("RedrawWindow nothing", clip, [] { Redraw(0); });
+        Case("ValidateRect", clip, [] {
+            InvalidateAll();
+            ValidateRect(windows[0], &kArea);
+        });
+        Case("ValidateRect whole", clip, [] {
+            InvalidateAll();
+            ValidateRect(windows[0], nullptr);
+        });
+        Case("ValidateRgn", clip, [] {
+            InvalidateAll();
+            const HRGN rgn = AreaRegion();
+            std::printf("  ValidateRgn %d\n", ValidateRgn(windows[0], rgn));
+            DeleteObject(rgn);
+        });
+        Case("internal paint", clip, [] { Redraw(RDW_INTERNALPAINT); });
+        Case("internal paint all", clip, [] { Redraw(RDW_INTERNALPAINT | RDW_ALLCHILDREN); });
+        Case("internal paint no children", clip, [] { Redraw(RDW_INTERNALPAINT | RDW_NOCHILDREN); });
+        Case("internal paint update now", clip, [] { Redraw(RDW_INTERNALPAINT | RDW_UPDATENOW); });
+        Case("internal paint taken back", clip, [] {
+            Redraw(RDW_INTERNALPAINT);
+            Redraw(RDW_NOINTERNALPAINT);
+        });
+        Case("internal paint validated", clip, [] {
+            Redraw(RDW_INTERNALPAINT);
+            Redraw(RDW_VALIDATE | RDW_NOINTERNALPAINT);
+        });
+        Case("internal paint with invalidate", clip, [] { Redraw(RDW_INTERNALPAINT | RDW_INVALIDATE); });
     }
+    Case("internal paint from the queue", false, [] {
+        Redraw(RDW_INTERNALPAINT);
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            std::printf("  message %04x to %s\n", msg.message, NameOf(msg.hwnd));
+            DispatchMessageA(&msg);
+        }
+    });
+    Case("RedrawWindow no window", false, [] {
+        std::printf("  RedrawWindow %d\n", RedrawWindow(nullptr, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE));
+    });
+    Case("RedrawWindow no window, all children", false, [] {
+        std::printf("  RedrawWindow %d\n",
+                    RedrawWindow(nullptr, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN));
+    });
     Case("RedrawWindow child", false, [] {
         std::printf("  RedrawWindow: %d\n", RedrawWindow(windows[1], nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE));
     });

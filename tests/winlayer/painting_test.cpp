@@ -349,4 +349,35 @@ TEST_F(RedrawTest, FlagsSayWhichWindowsTheAreaReachesAndWhatIsErased) {
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_WINDOW_HANDLE));
 }
 
+// An internal paint is one WM_PAINT for each window it reaches (every shown
+// child, without an area), handed out once even to a procedure that never
+// validates, so the queue does not offer it for ever.
+TEST_F(RedrawTest, AnInternalPaintIsHandedOutOnce) {
+    const HWND parent = CreateTestWindow(0, 320, 200);
+    ShowWindow(parent, SW_SHOW);
+    windows[0] = parent;
+    windows[1] = Child(parent, 20, 20, 100);
+    windows[2] = Child(windows[1], 10, 10, 40);
+    windows[3] = Child(parent, 200, 20, 100);
+    UpdateWindow(parent);
+    handler = [](HWND, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+        return message == WM_PAINT ? std::optional<LRESULT>(0) : std::nullopt;
+    };
+    const RECT corner{0, 0, 5, 5};  // covers none of the children
+    for (const bool clipChildren : {false, true}) {
+        const LONG style = GetWindowLongA(parent, GWL_STYLE);
+        SetWindowLongA(parent, GWL_STYLE, clipChildren ? style | WS_CLIPCHILDREN : style & ~WS_CLIPCHILDREN);
+        ASSERT_TRUE(RedrawWindow(parent, &corner, nullptr, RDW_INTERNALPAINT));
+        std::vector<HWND> painted;
+        MSG msg;
+        for (int i = 0; i < 10 && PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE); ++i) {
+            painted.push_back(msg.hwnd);
+            DispatchMessageA(&msg);
+        }
+        const std::vector<HWND> expected =
+            clipChildren ? std::vector<HWND>{parent} : std::vector<HWND>{parent, windows[1], windows[2], windows[3]};
+        EXPECT_EQ(painted, expected) << "clip children " << clipChildren;
+    }
+}
+
 }  // namespace

@@ -611,6 +611,7 @@ SHORT WINAPI GetAsyncKeyState(int vKey);
 /* Painting */
 BOOL WINAPI InvalidateRect(HWND hWnd, const RECT* lpRect, BOOL bErase);
 BOOL WINAPI ValidateRect(HWND hWnd, const RECT* lpRect);
+BOOL WINAPI ValidateRgn(HWND hWnd, HRGN hRgn);
 BOOL WINAPI GetUpdateRect(HWND hWnd, LPRECT lpRect, BOOL bErase);
 BOOL WINAPI InvalidateRgn(HWND hWnd, HRGN hRgn, BOOL bErase);
 #define RDW_INVALIDATE 0x0001

@@ -207,7 +207,7 @@ namespace {
 // from the top, whose update region is not empty; hidden children and what
 // they hold are passed over.
 Window* FirstNeedingPaint(Window& window) {
-    if (!window.update.Empty()) {
+    if (NeedsPaint(window)) {
         return &window;
     }
     for (HWND child : window.children) {
@@ -227,7 +227,7 @@ Window* FirstNeedingPaint(Window& window) {
 HWND WindowNeedingPaint(HWND filter) {
     if (filter != nullptr) {
         const Window* window = FindWindowRecord(filter);
-        return window != nullptr && !window->update.Empty() ? filter : nullptr;
+        return window != nullptr && NeedsPaint(*window) ? filter : nullptr;
     }
     for (HWND handle : WindowHandles()) {
         Window* window = FindWindowRecord(handle);
@@ -316,20 +316,12 @@ BOOL WINAPI ValidateRect(HWND hWnd, const RECT* lpRect) {
         // erased instead.
         return InvalidateRect(nullptr, nullptr, TRUE);
     }
-    Window* window = FindWindowRecord(hWnd);
-    if (window == nullptr) {
-        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-        return FALSE;
-    }
-    if (lpRect == nullptr) {
-        window->update.Clear();
-    } else {
-        window->update.Subtract(Ordered(*lpRect));
-    }
-    if (window->update.Empty()) {
-        window->erasePending = false;
-    }
-    return TRUE;
+    // As RDW_VALIDATE: the children the rectangle covers too, as in Wine.
+    return RedrawWindow(hWnd, lpRect, nullptr, RDW_VALIDATE);
+}
+
+BOOL WINAPI ValidateRgn(HWND hWnd, HRGN hRgn) {
+    return RedrawWindow(hWnd, nullptr, hRgn, RDW_VALIDATE);
 }
 
 BOOL WINAPI GetUpdateRect(HWND hWnd, LPRECT lpRect, BOOL bErase) {
@@ -371,9 +363,19 @@ int WINAPI GetUpdateRgn(HWND hWnd, HRGN hRgn, BOOL bErase) {
 
 namespace winlayer {
 
+bool NeedsPaint(const Window& window) {
+    return !window.update.Empty() || window.internalPaint;
+}
+
+bool SendPaint(Window& window) {
+    // An internal paint is sent once, as on Win32.
+    window.internalPaint = false;
+    return Send(window, WM_PAINT, 0, 0);
+}
+
 void PaintTree(HWND handle) {
     winlayer::Window* window = winlayer::FindWindowRecord(handle);
-    if (window != nullptr && !window->update.Empty() && !winlayer::Send(*window, WM_PAINT, 0, 0)) {
+    if (window != nullptr && NeedsPaint(*window) && !SendPaint(*window)) {
         return;
     }
     window = winlayer::FindWindowRecord(handle);
@@ -415,6 +417,7 @@ HDC WINAPI BeginPaint(HWND hWnd, LPPAINTSTRUCT lpPaint) {
     const bool erase = window->erasePending;
     window->update.Clear();
     window->erasePending = false;
+    window->internalPaint = false;
     if (lpPaint == nullptr) {
         return nullptr;
     }

@@ -30,7 +30,12 @@ void InvalidateWithChildren(Window& window, const PixelRect& area, bool erase, b
 void InvalidateWithChildren(Window& window, const Region& area, bool erase, bool allChildren);
 // `area` (client coordinates) inside the client area, in top coordinates.
 Region InTop(const Window& window, const Region& area);
-// WM_PAINT to the window if it is invalid, then to its shown children, each
+// Whether a WM_PAINT is owed: the window is invalid or has an internal paint.
+bool NeedsPaint(const Window& window);
+// WM_PAINT now, the internal paint taken; false when the procedure
+// destroyed the window.
+[[nodiscard]] bool SendPaint(Window& window);
+// WM_PAINT to the window if one is owed, then to its shown children, each
 // before its own children.
 void PaintTree(HWND handle);
 // EraseNow for the window, then for its shown children; false when the

@@ -52,6 +52,7 @@ struct Window {
 
     Region update;  // client coordinates, always inside the client area
     bool erasePending = false;
+    bool internalPaint = false;  // RDW_INTERNALPAINT: one WM_PAINT is owed, invalid or not
     bool framePending = false;  // a child's border is to be drawn again (the layer draws children's frames)
     Canvas backBuffer;          // a child's is a view of its top-level window's
 

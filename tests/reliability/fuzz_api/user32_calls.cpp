@@ -559,6 +559,10 @@ const Call kCalls[] = {
         const bool arrays = a.Bool();
         SetSysColors(count, arrays ? indices : nullptr, arrays ? colours : nullptr);
     }),
+    FUZZ_CALL(ValidateRgn, {
+        const HWND window = a.Bool() ? a.Window() : nullptr;
+        ValidateRgn(window, a.Bool() ? static_cast<HRGN>(a.Object()) : nullptr);
+    }),
     FUZZ_CALL(RedrawWindow, {
         RECT storage;
         const HWND window = a.Bool() ? a.Window() : nullptr;
