@@ -1,7 +1,8 @@
 // Prints which window gets the mouse messages of clicks on disabled child
 // windows and on the windows around them: the button messages, the
 // WM_SETCURSOR each brings (its window and hit-test code) and the
-// WM_PARENTNOTIFY the parents get. Clicked by compare.py
+// WM_PARENTNOTIFY the parents get; then what a click on the parent brings
+// while the parent itself is disabled. Clicked by compare.py
 // (disabled_input_probe.keys); it ends when the key is released.
 #include <windows.h>
 
@@ -13,6 +14,7 @@ namespace {
 // holding G, enabled; S an enabled sibling under D, overlapping it.
 HWND windows[6];
 const char* const kNames[] = {"P", "A", "E", "D", "G", "S"};
+int parentReleases = 0;
 
 const char* NameOf(HWND hwnd) {
     for (int i = 0; i < 6; ++i) {
@@ -41,6 +43,10 @@ LRESULT CALLBACK ProbeProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
     if (const char* button = ButtonName(message)) {
         std::printf("%s: %s at %d %d\n", NameOf(hwnd), button, x, y);
         std::fflush(stdout);
+        // The last click on the parent disables it, for one click more.
+        if (message == WM_LBUTTONUP && hwnd == windows[0] && ++parentReleases == 4) {
+            EnableWindow(hwnd, FALSE);
+        }
         return 0;
     }
     switch (message) {
@@ -49,8 +55,17 @@ LRESULT CALLBACK ProbeProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
             std::printf("%s: WM_SETCURSOR for %s, hit %d, message %04x\n", NameOf(hwnd),
                         NameOf(reinterpret_cast<HWND>(wParam)), static_cast<short>(LOWORD(lParam)), HIWORD(lParam));
             std::fflush(stdout);
+            // The disabled parent's release enables it again, with the
+            // focus, for the key that ends the probe.
+            if (static_cast<short>(LOWORD(lParam)) == HTERROR && HIWORD(lParam) == WM_LBUTTONUP) {
+                EnableWindow(hwnd, TRUE);
+                SetFocus(hwnd);
+            }
         }
         return DefWindowProcA(hwnd, message, wParam, lParam);
+    case WM_ENABLE:
+        std::printf("%s: WM_ENABLE %d\n", NameOf(hwnd), static_cast<int>(wParam));
+        return 0;
     case WM_KEYUP:
         std::printf("%s: key up, focus %s\n", NameOf(hwnd), NameOf(GetFocus()));
         PostQuitMessage(0);

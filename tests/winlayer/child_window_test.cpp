@@ -165,7 +165,8 @@ TEST_F(ChildWindowTest, ClicksGoToTheChildUnderThePointer) {
 }
 
 // A disabled child, and what it holds, is passed over: the click goes to
-// the sibling under it or to the parent, as Wine sends it.
+// the sibling under it or to the parent, as Wine sends it; a disabled
+// parent gets none.
 TEST_F(ChildWindowTest, ADisabledChildIsPassedOverByThePointer) {
     HWND parent = CreateTestWindow();
     ShowWindow(parent, SW_SHOW);
@@ -196,6 +197,20 @@ TEST_F(ChildWindowTest, ADisabledChildIsPassedOverByThePointer) {
         EXPECT_EQ(downs[0], click.target) << click.x << ", " << click.y;
         EXPECT_NE(downs[0], inside);
     }
+    // A disabled top-level window is only asked for a cursor, with HTERROR.
+    EnableWindow(parent, FALSE);
+    log.clear();
+    host->Click(host->NowMs(), 200, 150);
+    Pump();
+    std::vector<WORD> cursorAsks;
+    for (const Recorded& r : log) {
+        EXPECT_NE(r.message, static_cast<UINT>(WM_LBUTTONDOWN));
+        if (r.message == WM_SETCURSOR && HIWORD(r.lParam) != WM_MOUSEMOVE) {
+            EXPECT_EQ(static_cast<short>(LOWORD(r.lParam)), HTERROR);
+            cursorAsks.push_back(HIWORD(r.lParam));
+        }
+    }
+    EXPECT_EQ(cursorAsks, (std::vector<WORD>{WM_LBUTTONDOWN, WM_LBUTTONUP}));
 }
 
 }  // namespace

@@ -10,6 +10,10 @@ struct Window;
 
 // A button, move or wheel event over the window.
 void ApplyMouseEvent(Window& window, const HostEvent& event);
+// A button or move event over a disabled top-level window: only
+// WM_SETCURSOR, with HTERROR and the mouse message it would have been, as
+// Wine sends it.
+void ApplyMouseEventToDisabled(Window& window, const HostEvent& event);
 // Back to no click that a second could make a double click.
 void ResetMouseInput();
 
