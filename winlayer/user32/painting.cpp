@@ -20,7 +20,6 @@ RECT AsRect(const PixelRect& rect) {
     return RECT{rect.left, rect.top, rect.right, rect.bottom};
 }
 
-
 // A child's border, drawn by the layer since no desktop frames a child: what
 // shows of its rectangle outside its client area.
 void DrawFrame(Window& window) {
@@ -110,35 +109,31 @@ bool EraseTree(Window& window) {
     return FindWindowRecord(handle) == &window;
 }
 
-void Invalidate(Window& window, const PixelRect& area, bool erase) {
-    const PixelRect clipped = Intersect(area, ClientArea(window));
-    if (clipped.Empty()) {
-        return;
-    }
-    if (window.parent == nullptr) {
-        window.update.Add(clipped);
-    } else {
+void Invalidate(Window& window, const Region& area, bool erase) {
+    Region added = Region::Combine(area, Region(ClientArea(window)), RegionOp::And);
+    if (window.parent != nullptr) {
         // A child's update region stays inside its ancestors' client areas.
         Region inside = ShownPart(window, false, false);
         const POINT origin = ClientOriginInTop(window);
         inside.Offset(WrapSub(0, origin.x), WrapSub(0, origin.y));
-        inside.IntersectWith(clipped);
-        if (inside.Empty()) {
-            return;
-        }
-        window.update = Region::Combine(window.update, inside, RegionOp::Or);
+        added = Region::Combine(added, inside, RegionOp::And);
     }
+    if (added.Empty()) {
+        return;
+    }
+    window.update = Region::Combine(window.update, added, RegionOp::Or);
     window.erasePending = window.erasePending || erase;
+}
+
+void Invalidate(Window& window, const PixelRect& area, bool erase) {
+    Invalidate(window, Region(area), erase);
 }
 
 void InvalidateInTop(Window& window, const Region& area, bool erase, bool allChildren) {
     const POINT origin = ClientOriginInTop(window);
-    for (const PixelRect& rect : area.Rects()) {
-        Invalidate(window,
-                   PixelRect{WrapSub(rect.left, origin.x), WrapSub(rect.top, origin.y), WrapSub(rect.right, origin.x),
-                             WrapSub(rect.bottom, origin.y)},
-                   erase);
-    }
+    Region local = area;
+    local.Offset(WrapSub(0, origin.x), WrapSub(0, origin.y));
+    Invalidate(window, local, erase);
     if (!allChildren && (window.style & WS_CLIPCHILDREN) != 0) {
         return;
     }
@@ -189,9 +184,7 @@ Region InTop(const Window& window, const Region& area) {
 
 void InvalidateWithChildren(Window& window, const Region& area, bool erase, bool allChildren) {
     if (window.parent == nullptr && window.children.empty()) {
-        for (const PixelRect& rect : area.Rects()) {
-            Invalidate(window, rect, erase);
-        }
+        Invalidate(window, area, erase);
         return;
     }
     InvalidateInTop(window, InTop(window, area), erase, allChildren);

@@ -16,7 +16,10 @@ PixelRect ClientArea(const Window& window);
 // A RECT as a pixel rectangle with its corners in order.
 PixelRect Ordered(const RECT& rect);
 
+// Adds `area` (client coordinates) to the update region, within what shows
+// of the client area.
 void Invalidate(Window& window, const PixelRect& area, bool erase);
+void Invalidate(Window& window, const Region& area, bool erase);
 // Invalidates `area` (top coordinates: its top-level window's client area)
 // in the window and in the shown children it covers, when the window does
 // not clip its children or `allChildren` says so; their children alike.

@@ -61,9 +61,7 @@ bool RedrawOne(Window& window, const RECT* rect, HRGN region, UINT flags) {
     if (invalidate) {
         const bool erase = (flags & RDW_ERASE) != 0;
         if (noChildren) {
-            for (const PixelRect& part : area.Rects()) {
-                Invalidate(window, part, erase);
-            }
+            Invalidate(window, area, erase);
         } else {
             InvalidateWithChildren(window, area, erase, allChildren);
         }
