@@ -91,6 +91,11 @@ LRESULT WINAPI DefWindowProcA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
     }
     case WM_NCCREATE:
         return TRUE;
+    case WM_CANCELMODE:
+        if (GetCapture() == hWnd) {
+            ReleaseCapture();
+        }
+        return 0;
     case WM_SETCURSOR:
         return ChooseCursor(hWnd, wParam, lParam);
     case WM_CONTEXTMENU:
