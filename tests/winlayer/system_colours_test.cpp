@@ -55,6 +55,15 @@ TEST_F(SystemColoursTest, SettingColoursRepaintsWhatIsDrawnInThem) {
     EXPECT_EQ(winlayer::WindowPixel(top, 10, 30), RGB(70, 80, 90)) << "the child's border";
     EXPECT_EQ(winlayer::WindowPixel(top, kWidth - 2, kHeight - 2), RGB(40, 50, 60)) << "the bars' corner";
 
+    // The track is dithered while the highlight is white, else COLOR_SCROLLBAR.
+    const COLORREF trackAt[] = {winlayer::WindowPixel(top, kWidth - 9, 60), winlayer::WindowPixel(top, kWidth - 8, 60)};
+    EXPECT_NE(trackAt[0], trackAt[1]) << "dithered";
+    const INT trackIndices[] = {COLOR_3DHILIGHT, COLOR_SCROLLBAR};
+    const COLORREF trackColours[] = {RGB(250, 245, 200), RGB(180, 40, 40)};
+    ASSERT_TRUE(SetSysColors(2, trackIndices, trackColours));
+    EXPECT_EQ(winlayer::WindowPixel(top, kWidth - 9, 60), RGB(180, 40, 40));
+    EXPECT_EQ(winlayer::WindowPixel(top, kWidth - 8, 60), RGB(180, 40, 40));
+
     const INT window = COLOR_WINDOW;
     EXPECT_FALSE(SetSysColors(1, nullptr, nullptr));
     EXPECT_FALSE(SetSysColors(1, &window, nullptr));

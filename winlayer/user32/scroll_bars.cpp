@@ -1,8 +1,9 @@
 // Where a standard scroll bar's arrows, track and thumb lie, and drawing the
 // bars into the back buffer beside the client area in the classic 3-D look
 // Wine draws with its visual theme off: raised buttons edged in the system
-// colours, black arrow glyphs (embossed grey when disabled), a track
-// dithered from the highlight and face colours, the corner in the face colour.
+// colours, arrow glyphs in the button text colour (embossed when disabled),
+// a track dithered from the highlight and face colours (COLOR_SCROLLBAR once
+// the highlight is not white), the corner in the face colour.
 #include "scroll_bars.h"
 
 #include "frame_metrics.h"
@@ -111,12 +112,17 @@ void DrawArrow(Canvas& canvas, const PixelRect& box, bool vertical, bool towards
     }
 }
 
-// The track: the highlight and face colours in a checkerboard, the
-// highlight where the sum of the window's coordinates is odd; `parity` is
-// that of the back buffer's origin in the window. A pressed part of the
+// The track: while the highlight colour is white, the highlight and face
+// colours in a checkerboard, the highlight where the sum of the window's
+// coordinates is odd (`parity` is that of the back buffer's origin in the
+// window); else COLOR_SCROLLBAR, as Wine draws it. A pressed part of the
 // track is drawn inverted.
 void DrawTrack(Canvas& canvas, const PixelRect& box, uint32_t parity, bool pressed) {
     const uint32_t invert = pressed ? 0xFFFFFF : 0;
+    if (Highlight() != 0xFFFFFF) {
+        canvas.Fill(box, gdi::SystemPixel(COLOR_SCROLLBAR) ^ invert);
+        return;
+    }
     canvas.Fill(box, Face() ^ invert);
     const int32_t right = std::min(box.right, canvas.Width());
     for (int32_t y = std::max(box.top, 0); y < std::min(box.bottom, canvas.Height()); ++y) {
