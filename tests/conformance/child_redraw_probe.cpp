@@ -278,7 +278,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
         InvalidateRect(windows[0], &kArea, FALSE);
         const HDC dc = BeginPaint(windows[0], &ps);
         std::printf("in paint: %06lx %06lx %06lx\n", static_cast<unsigned long>(GetPixel(dc, 5, 5)),
-                    static_cast<unsigned long>(GetPixel(dc, 100, 100)), static_cast<unsigned long>(GetPixel(dc, 60, 60)));
+                    static_cast<unsigned long>(GetPixel(dc, 100, 100)),
+                    static_cast<unsigned long>(GetPixel(dc, 60, 60)));
         EndPaint(windows[0], &ps);
     }
     DestroyWindow(windows[0]);

@@ -543,10 +543,12 @@ const Call kCalls[] = {
     }),
     FUZZ_CALL(SetCaretBlinkTime, SetCaretBlinkTime(a.OneOf({0, 1, 500, INFINITE, a.Raw()}))),
     FUZZ_CALL(GetCaretBlinkTime, GetCaretBlinkTime()),
-    FUZZ_CALL(GetSysColor, GetSysColor(static_cast<int>(a.OneOf({0xFFFFFFFF, 0, 5, 15, 25, 30, 31, 0x80000000, 0x7FFFFFFF})))),
+    FUZZ_CALL(GetSysColor,
+              GetSysColor(static_cast<int>(a.OneOf({0xFFFFFFFF, 0, 5, 15, 25, 30, 31, 0x80000000, 0x7FFFFFFF})))),
     FUZZ_CALL(GetSysColorBrush, {
         // Into the object pool, so that other calls use and delete it.
-        a.Keep(static_cast<HGDIOBJ>(GetSysColorBrush(static_cast<int>(a.OneOf({0xFFFFFFFF, 0, 5, 15, 30, 31, 0x7FFFFFFF})))));
+        const auto index = static_cast<int>(a.OneOf({0xFFFFFFFF, 0, 5, 15, 30, 31, 0x7FFFFFFF}));
+        a.Keep(static_cast<HGDIOBJ>(GetSysColorBrush(index)));
     }),
     FUZZ_CALL(SetSysColors, {
         INT indices[3];
