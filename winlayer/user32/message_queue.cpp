@@ -86,6 +86,9 @@ std::optional<MSG> Take(HWND filter, UINT low, UINT high, bool remove) {
         if (remove) {
             waiting->erase(found);
             NoteMessageRead(msg);
+            if (waiting == &queue.input) {
+                NoteMouseInputRead(msg);
+            }
             NoteButtonRead(msg);
             if (msg.message >= WM_MOUSEFIRST && msg.message <= WM_MOUSELAST) {
                 SetCursorFor(msg);
@@ -135,6 +138,10 @@ bool PostInput(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 
 void PostAhead(const MSG& msg) {
     Queue().posted.push_front(msg);
+}
+
+bool InputWaiting() {
+    return !Queue().input.empty();
 }
 
 void DropWindowMessages(HWND window) {

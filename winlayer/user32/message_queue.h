@@ -23,6 +23,8 @@ bool PostInput(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 // other message already waiting: the characters that TranslateMessage makes
 // come before further input and posted messages.
 void PostAhead(const MSG& msg);
+// Whether any input message waits to be read.
+bool InputWaiting();
 void DropWindowMessages(HWND window);
 // Lets `change` alter each message still waiting in the queue.
 void ForEachQueued(const std::function<void(MSG&)>& change);
