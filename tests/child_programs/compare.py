@@ -35,6 +35,12 @@ PROGRAMS = {
         *click(300, 170), *click(60, 180),
     ], [(255, 0, 0), (200, 220, 255), (0, 160, 0), (160, 160, 160), (0, 0, 0), (0, 0, 255), (255, 255, 0),
         (0, 0, 128)]),
+    # The locked pane while disabled (the parent counts the click), the
+    # switch (which enables it), then the locked pane again (which marks
+    # the click and tells the parent).
+    "system_panel": ("System panel", [
+        *click(90, 125), *click(270, 125), *click(60, 110),
+    ], [(37, 111, 149), (48, 150, 250), (0, 0, 0), (50, 150, 250), (245, 245, 245), (158, 158, 158)]),
 }
 
 

@@ -42,6 +42,14 @@ PROGRAMS = {
         ["click", "1"],
         ["mousemove", "--window", "WINDOW", "100", "100"],
     ], [(0, 0, 0), (255, 255, 255)]),
+    # The track below the thumb (a page down, drawn dithered), then the
+    # client area (the highlight turns cream: the track in COLOR_SCROLLBAR).
+    "bar_colours": ("Bar colours", [
+        ["mousemove", "--window", "WINDOW", "303", "150"],
+        ["click", "1"],
+        ["mousemove", "--window", "WINDOW", "200", "150"],
+        ["click", "1"],
+    ], [(48, 150, 250), (250, 245, 200), (20, 60, 20)]),
 }
 
 

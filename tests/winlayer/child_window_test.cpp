@@ -164,4 +164,53 @@ TEST_F(ChildWindowTest, ClicksGoToTheChildUnderThePointer) {
     }
 }
 
+// A disabled child, and what it holds, is passed over: the click goes to
+// the sibling under it or to the parent, as Wine sends it; a disabled
+// parent gets none.
+TEST_F(ChildWindowTest, ADisabledChildIsPassedOverByThePointer) {
+    HWND parent = CreateTestWindow();
+    ShowWindow(parent, SW_SHOW);
+    HWND disabled = Child(parent, WS_VISIBLE | WS_DISABLED, 10, 10, 100, 80, 1);
+    HWND inside = Child(disabled, WS_VISIBLE, 10, 10, 30, 30, 2);
+    HWND under = Child(parent, WS_VISIBLE, 60, 40, 100, 80, 3);  // below `disabled`, overlapping it
+    Pump();
+    const struct {
+        int x, y;
+        HWND target;
+    } clicks[] = {
+        {30, 30, parent},  // on the enabled child inside the disabled one
+        {15, 15, parent},
+        {80, 60, under},  // where the disabled child lies over its sibling
+        {150, 100, under},
+    };
+    for (const auto& click : clicks) {
+        log.clear();
+        host->Click(host->NowMs(), click.x, click.y);
+        Pump();
+        std::vector<HWND> downs;
+        for (const Recorded& r : log) {
+            if (r.message == WM_LBUTTONDOWN) {
+                downs.push_back(r.hwnd);
+            }
+        }
+        ASSERT_EQ(downs.size(), 1u) << click.x << ", " << click.y;
+        EXPECT_EQ(downs[0], click.target) << click.x << ", " << click.y;
+        EXPECT_NE(downs[0], inside);
+    }
+    // A disabled top-level window is only asked for a cursor, with HTERROR.
+    EnableWindow(parent, FALSE);
+    log.clear();
+    host->Click(host->NowMs(), 200, 150);
+    Pump();
+    std::vector<WORD> cursorAsks;
+    for (const Recorded& r : log) {
+        EXPECT_NE(r.message, static_cast<UINT>(WM_LBUTTONDOWN));
+        if (r.message == WM_SETCURSOR && HIWORD(r.lParam) != WM_MOUSEMOVE) {
+            EXPECT_EQ(static_cast<short>(LOWORD(r.lParam)), HTERROR);
+            cursorAsks.push_back(HIWORD(r.lParam));
+        }
+    }
+    EXPECT_EQ(cursorAsks, (std::vector<WORD>{WM_LBUTTONDOWN, WM_LBUTTONUP}));
+}
+
 }  // namespace

@@ -214,8 +214,9 @@ TEST_F(GeometryTest, SizeChangesInvalidateWhatTheClassAsksFor) {
         if (std::string(s.className) == "Geometry" && s.width == 420) {
             PAINTSTRUCT paint;
             const HDC dc = BeginPaint(hwnd, &paint);
-            EXPECT_EQ(GetPixel(dc, 10, 10), CLR_INVALID) << "the old area is not in the region";
-            EXPECT_NE(GetPixel(dc, 400, 10), CLR_INVALID);
+            // SetPixel draws only inside the paint's region (GetPixel reads the whole client area).
+            EXPECT_EQ(SetPixel(dc, 10, 10, 0), CLR_INVALID) << "the old area is not in the region";
+            EXPECT_NE(SetPixel(dc, 400, 10, 0), CLR_INVALID);
             EndPaint(hwnd, &paint);
         }
         DestroyWindow(hwnd);

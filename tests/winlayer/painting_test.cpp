@@ -1,5 +1,6 @@
 #include "layer_fixture.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -260,6 +261,122 @@ TEST_F(BackgroundTest, ASystemColourClassBrushErasesWithThatColour) {
         const HWND hwnd = CreateTestWindow(0, 200, 100, c.background);
         ShowWindow(hwnd, SW_SHOW);
         EXPECT_EQ(winlayer::WindowPixel(hwnd, 50, 50), c.expected) << "erased while showing";
+    }
+}
+
+}  // namespace
+
+namespace {
+
+class RedrawTest : public LayerTest {
+protected:
+    HWND Child(HWND parent, int x, int y, int size) {
+        return CreateWindowExA(0, "LayerTest", nullptr, WS_CHILD | WS_VISIBLE, x, y, size, size, parent, nullptr,
+                               nullptr, nullptr);
+    }
+
+    // The names of `windows` (P, A, G, B) for which `has` holds, space-separated.
+    std::string Names(const std::function<bool(int)>& has) const {
+        static const char* const kNames[] = {"P", "A", "G", "B"};
+        std::string names;
+        for (int i = 0; i < 4; ++i) {
+            if (has(i)) {
+                names += names.empty() ? kNames[i] : std::string(" ") + kNames[i];
+            }
+        }
+        return names;
+    }
+
+    HWND windows[4] = {};
+};
+
+// Which windows RedrawWindow leaves invalid, and which are erased by the
+// call or the paint after it, as Wine's: a child the area reaches is always
+// erased, WS_CLIPCHILDREN keeps the children out unless RDW_ALLCHILDREN,
+// and RDW_UPDATENOW paints the window (its children with RDW_ALLCHILDREN).
+TEST_F(RedrawTest, FlagsSayWhichWindowsTheAreaReachesAndWhatIsErased) {
+    struct Case {
+        UINT flags;
+        bool clipChildren;
+        bool allInvalidFirst;  // every window wholly invalid and to be erased before the call
+        const char* invalid;
+        const char* erased;
+    };
+    const Case cases[] = {
+        {RDW_INVALIDATE, false, false, "P A G", "A G"},
+        {RDW_INVALIDATE | RDW_ERASE, true, false, "P", "P"},
+        {RDW_INVALIDATE | RDW_ALLCHILDREN, true, false, "P A G", "A G"},
+        {RDW_INVALIDATE | RDW_ERASE | RDW_NOCHILDREN, false, false, "P", "P"},
+        {RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW, false, false, "A G", "P A G"},
+        {RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN, true, false, "", "P A G"},
+        {RDW_INVALIDATE | RDW_ERASE | RDW_ERASENOW, true, false, "P", "P"},
+        {RDW_VALIDATE | RDW_NOERASE, false, true, "P B", "B"},
+        {RDW_VALIDATE, true, true, "P A G B", "P A G B"},
+        {RDW_VALIDATE | RDW_ALLCHILDREN, true, true, "P B", "P B"},
+    };
+    const HWND parent = CreateTestWindow(0, 320, 200);
+    ShowWindow(parent, SW_SHOW);
+    windows[0] = parent;
+    windows[1] = Child(parent, 20, 20, 100);
+    windows[2] = Child(windows[1], 10, 10, 40);
+    windows[3] = Child(parent, 200, 20, 100);
+    UpdateWindow(parent);
+    const RECT area{0, 0, 150, 150};  // A and G, not B
+    for (const Case& c : cases) {
+        const LONG style = GetWindowLongA(parent, GWL_STYLE);
+        SetWindowLongA(parent, GWL_STYLE, c.clipChildren ? style | WS_CLIPCHILDREN : style & ~WS_CLIPCHILDREN);
+        if (c.allInvalidFirst) {
+            for (HWND window : windows) {
+                RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_NOCHILDREN);
+            }
+        }
+        log.clear();
+        EXPECT_TRUE(RedrawWindow(parent, &area, nullptr, c.flags));
+        RECT update;
+        EXPECT_EQ(Names([&](int i) { return GetUpdateRect(windows[i], &update, FALSE) != FALSE; }), c.invalid)
+            << std::hex << c.flags << " clip " << c.clipChildren;
+        UpdateWindow(parent);
+        EXPECT_EQ(Names([&](int i) {
+                      return std::any_of(log.begin(), log.end(), [&](const Recorded& r) {
+                          return r.hwnd == windows[i] && r.message == WM_ERASEBKGND;
+                      });
+                  }),
+                  c.erased)
+            << std::hex << c.flags << " clip " << c.clipChildren;
+    }
+    SetLastError(0);
+    EXPECT_FALSE(RedrawWindow(reinterpret_cast<HWND>(0x1234), nullptr, nullptr, RDW_INVALIDATE));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_WINDOW_HANDLE));
+}
+
+// An internal paint is one WM_PAINT for each window it reaches (every shown
+// child, without an area), handed out once even to a procedure that never
+// validates, so the queue does not offer it for ever.
+TEST_F(RedrawTest, AnInternalPaintIsHandedOutOnce) {
+    const HWND parent = CreateTestWindow(0, 320, 200);
+    ShowWindow(parent, SW_SHOW);
+    windows[0] = parent;
+    windows[1] = Child(parent, 20, 20, 100);
+    windows[2] = Child(windows[1], 10, 10, 40);
+    windows[3] = Child(parent, 200, 20, 100);
+    UpdateWindow(parent);
+    handler = [](HWND, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+        return message == WM_PAINT ? std::optional<LRESULT>(0) : std::nullopt;
+    };
+    const RECT corner{0, 0, 5, 5};  // covers none of the children
+    for (const bool clipChildren : {false, true}) {
+        const LONG style = GetWindowLongA(parent, GWL_STYLE);
+        SetWindowLongA(parent, GWL_STYLE, clipChildren ? style | WS_CLIPCHILDREN : style & ~WS_CLIPCHILDREN);
+        ASSERT_TRUE(RedrawWindow(parent, &corner, nullptr, RDW_INTERNALPAINT));
+        std::vector<HWND> painted;
+        MSG msg;
+        for (int i = 0; i < 10 && PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE); ++i) {
+            painted.push_back(msg.hwnd);
+            DispatchMessageA(&msg);
+        }
+        const std::vector<HWND> expected =
+            clipChildren ? std::vector<HWND>{parent} : std::vector<HWND>{parent, windows[1], windows[2], windows[3]};
+        EXPECT_EQ(painted, expected) << "clip children " << clipChildren;
     }
 }
 

@@ -78,6 +78,27 @@ const Trigger kTriggers[] = {
     {"ShowWindow hiding, announced", WM_SHOWWINDOW, [](auto&, HWND w) { ShowWindow(w, SW_HIDE); }},
     {"ShowWindow hiding, changing", WM_WINDOWPOSCHANGING, [](auto&, HWND w) { ShowWindow(w, SW_HIDE); }},
     {"ShowWindow hiding, changed", WM_WINDOWPOSCHANGED, [](auto&, HWND w) { ShowWindow(w, SW_HIDE); }},
+    {"EnableWindow, cancelling", WM_CANCELMODE, [](auto&, HWND w) { EnableWindow(w, FALSE); }},
+    {"EnableWindow, losing the focus", WM_KILLFOCUS,
+     [](auto&, HWND w) {
+         SetFocus(w);
+         EnableWindow(w, FALSE);
+     }},
+    {"EnableWindow, disabled", WM_ENABLE, [](auto&, HWND w) { EnableWindow(w, FALSE); }},
+    {"SetSysColors, told", WM_SYSCOLORCHANGE,
+     [](auto&, HWND) {
+         const INT index = COLOR_WINDOW;
+         const COLORREF colour = RGB(1, 2, 3);
+         SetSysColors(1, &index, &colour);
+     }},
+    {"SetSysColors, erasing", WM_ERASEBKGND,
+     [](auto&, HWND) {
+         const INT index = COLOR_WINDOW;
+         const COLORREF colour = GetSysColor(COLOR_WINDOW);
+         SetSysColors(1, &index, &colour);
+     }},
+    {"RedrawWindow, painting now", WM_PAINT,
+     [](auto&, HWND w) { RedrawWindow(w, nullptr, nullptr, RDW_INVALIDATE | RDW_INTERNALPAINT | RDW_UPDATENOW); }},
 };
 
 TEST_F(ReentrancyTest, AProcedureMayDestroyItsWindowFromAnyMessageTheLayerSends) {

@@ -1,6 +1,7 @@
 // The classic frame a host draws itself (WindowFrame): its edges, what each
 // point of it is, and its picture: the caption's colours, the title's text,
-// a pressed button, and the program's last error left alone.
+// a pressed button, the system colours it follows, and the program's last
+// error left alone.
 #include "layer_fixture.h"
 
 #include <winlayer/window_frame.h>
@@ -78,26 +79,33 @@ TEST_F(WindowFrameTest, PictureShowsTheCaptionTitleAndButtons) {
     ASSERT_EQ(frame.Picture().Width(), 308);
     ASSERT_EQ(frame.Picture().Height(), 28);
 
-    EXPECT_EQ(PixelAt(frame, 0, 0), 0xD4D0C8u) << "the raised edge's outer light";
+    EXPECT_EQ(PixelAt(frame, 0, 0), 0xE3E3E3u) << "the raised edge's outer light";
     EXPECT_EQ(PixelAt(frame, 1, 1), 0xFFFFFFu) << "and its inner highlight";
-    EXPECT_EQ(PixelAt(frame, 307, 27), 0x404040u) << "its dark shadow at the bottom right";
-    EXPECT_EQ(PixelAt(frame, 4, 20), 0x0A246Au) << "the active caption starts dark blue";
+    EXPECT_EQ(PixelAt(frame, 307, 27), 0x6A6A6Au) << "its dark shadow at the bottom right";
+    EXPECT_EQ(PixelAt(frame, 4, 20), 0x3296FAu) << "the active caption in COLOR_ACTIVECAPTION";
     int text = 0;
     for (int32_t y = 4; y < 22; ++y) {
         for (int32_t x = 4; x < 100; ++x) {
-            text += PixelAt(frame, x, y) == 0xFFFFFFu ? 1 : 0;
+            text += PixelAt(frame, x, y) == 0x000000u ? 1 : 0;
         }
     }
-    EXPECT_GT(text, 40) << "the title in white";
-    EXPECT_EQ(PixelAt(frame, 288, 6), 0xD4D0C8u) << "the close button raised: light top-left";
+    EXPECT_GT(text, 40) << "the title in COLOR_CAPTIONTEXT, black";
+    EXPECT_EQ(PixelAt(frame, 288, 6), 0xE3E3E3u) << "the close button raised: light top-left";
 
     ASSERT_TRUE(frame.Update(kClientWidth, "Frame title", false, false, FramePart::CloseButton));
     EXPECT_EQ(PixelAt(frame, 4, 20), 0x808080u) << "the inactive caption starts grey";
-    EXPECT_EQ(PixelAt(frame, 288, 6), 0x404040u) << "the pressed close button is sunken";
+    EXPECT_EQ(PixelAt(frame, 288, 6), 0x6A6A6Au) << "the pressed close button is sunken";
 
     ASSERT_TRUE(frame.Update(kClientWidth, "Frame title", true, true, FramePart::Client));
     EXPECT_EQ(frame.Picture().Width(), kClientWidth) << "a maximised window has no side edges";
     EXPECT_EQ(frame.Picture().Height(), 20);
+
+    const INT index = COLOR_ACTIVECAPTION;
+    const COLORREF colour = RGB(1, 2, 3);
+    ASSERT_TRUE(SetSysColors(1, &index, &colour));
+    EXPECT_TRUE(frame.Update(kClientWidth, "Frame title", true, true, FramePart::Client))
+        << "a new system colour paints the same state again";
+    EXPECT_EQ(PixelAt(frame, 0, 10), 0x010203u) << "in the new caption colour";
 }
 
 }  // namespace

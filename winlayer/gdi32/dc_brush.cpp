@@ -1,17 +1,18 @@
 #include "dc_brush.h"
 
 #include "raster/raster.h"
+#include "system_colours.h"
 
 namespace winlayer::gdi {
 
 bool IsBrushHandle(HBRUSH handle) {
-    return FindBrush(handle) != nullptr || SystemColourBrush(handle).has_value();
+    return FindBrush(handle) != nullptr || SystemColourOfHandle(handle).has_value();
 }
 
 std::optional<winlayer::Brush> BrushOnContext(HBRUSH handle, const DeviceContext& dc) {
     const Brush* brush = FindBrush(handle);
     if (brush == nullptr) {
-        const std::optional<COLORREF> colour = SystemColourBrush(handle);
+        const std::optional<COLORREF> colour = SystemColourOfHandle(handle);
         return colour ? std::optional<winlayer::Brush>(PixelFromColorref(*colour)) : std::nullopt;
     }
     if (brush->invisible) {

@@ -2,12 +2,12 @@
 
 #include "../geometry/int32_arithmetic.h"
 
+#include "system_colours.h"
 #include "window_context.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <iterator>
 #include <map>
 
 namespace winlayer::gdi {
@@ -55,14 +55,6 @@ template <typename T>
 T* ObjectAs(GdiObject* object) {
     return object != nullptr ? std::get_if<T>(&object->object) : nullptr;
 }
-
-// The platform's default system colours, by COLOR_* index.
-constexpr COLORREF kSystemColours[] = {
-    0xffffff, 0x956f25, 0xfa9632, 0x808080, 0xffffff, 0xffffff, 0x9e9e9e, 0x000000,
-    0x000000, 0x000000, 0xffffff, 0xffffff, 0x808080, 0xfa9630, 0xffffff, 0xf5f5f5,
-    0xa6a6a6, 0xa6a6a6, 0x000000, 0xc8c8c8, 0xffffff, 0x6a6a6a, 0xe3e3e3, 0x000000,
-    0xffffff, 0xffffff, 0xe0e0e0, 0xfa9632, 0x808080, 0xfa9630, 0xffffff,
-};
 
 void Free(HGDIOBJ handle) {
     Table().objects.erase(reinterpret_cast<uintptr_t>(handle));
@@ -117,14 +109,14 @@ void ResetObjects() {
     for (const StockFont& font : kStockFonts) {
         table.stock[font.index] = MakeStock(Font{font.logFont});
     }
+    ResetSystemColours();
 }
 
-std::optional<COLORREF> SystemColourBrush(HBRUSH handle) {
-    const auto value = reinterpret_cast<uintptr_t>(handle);
-    if (value == 0 || value > std::size(kSystemColours)) {
-        return std::nullopt;
+void RetireStock(HGDIOBJ handle) {
+    if (GdiObject* object = Find(handle)) {
+        object->stock = false;
+        DeleteObject(handle);
     }
-    return kSystemColours[value - 1];
 }
 
 GdiObject* Find(HGDIOBJ handle) {
@@ -172,13 +164,18 @@ HDC InsertContext(DeviceContext dc) {
 
 }  // namespace
 
-HDC CreatePaintContext(HWND window, Canvas& canvas, const Region& clip) {
+HDC CreatePaintContext(HWND window, Canvas& canvas, const Region& clip, const PixelRect& readable) {
     DeviceContext dc;
     dc.window = window;
     dc.canvas = &canvas;
     dc.visible = clip;
     dc.clip = clip;
+    dc.readable = readable;
     return InsertContext(std::move(dc));
+}
+
+HDC CreatePaintContext(HWND window, Canvas& canvas, const Region& clip) {
+    return CreatePaintContext(window, canvas, clip, canvas.Bounds());
 }
 
 HDC CreateDisplayContext() {

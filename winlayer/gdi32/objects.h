@@ -46,6 +46,7 @@ struct DeviceContext {
     Region visible;            // what the window lets it draw on (the paint's update region)
     std::optional<Region> clipRegion;  // SelectClipRgn's, in client coordinates
     Region clip;               // where it draws: `visible`, within clipRegion if there is one
+    PixelRect readable;        // where GetPixel reads: the window's client area, whatever covers it
     HGDIOBJ brush = nullptr;
     HGDIOBJ pen = nullptr;
     HGDIOBJ font = nullptr;
@@ -81,9 +82,9 @@ Font* FindFont(HGDIOBJ handle);
 // last error, as every call on a handle that is none fails on the platform.
 DeviceContext* FindContext(HDC hdc);
 
-// What FillRect paints for a brush handle that is a system colour index plus
-// one (COLOR_WINDOW + 1 and the like); nothing for other handles.
-std::optional<COLORREF> SystemColourBrush(HBRUSH handle);
+// Deletes a stock object as DeleteObject deletes a created one (a system
+// colour's brush that a new colour replaced).
+void RetireStock(HGDIOBJ handle);
 
 // SelectClipRgn's work: the context's clip becomes what it can draw within
 // `region` (none: all it can draw); the kind of region that leaves.

@@ -1,6 +1,7 @@
 // SetPixel and GetPixel: one pixel of a device context. SetPixel draws
-// inside the clip; GetPixel reads what the window shows of the context,
-// whatever clip region is selected, as Wine does.
+// inside the clip; GetPixel reads what shows anywhere in the window's client
+// area, children and siblings over it included, whatever the clip, as Wine
+// does.
 #include "raster/raster.h"
 #include "target.h"
 
@@ -30,7 +31,7 @@ COLORREF WINAPI GetPixel(HDC hdc, int logicalX, int logicalY) {
         return CLR_INVALID;
     }
     const POINT p = target.Device(logicalX, logicalY);
-    if (!dc->visible.Contains(p.x, p.y)) {
+    if (p.x < dc->readable.left || p.y < dc->readable.top || p.x >= dc->readable.right || p.y >= dc->readable.bottom) {
         return CLR_INVALID;
     }
     const auto pixel = target.surface->Pixel(p.x, p.y);

@@ -13,6 +13,9 @@ namespace winlayer::gdi {
 // A device context drawing on `canvas` (the window's back buffer), clipped
 // to `clip`, with WHITE_BRUSH, BLACK_PEN and SYSTEM_FONT selected.
 HDC CreatePaintContext(HWND window, Canvas& canvas, const Region& clip);
+// As above, GetPixel reading `readable` (the window's client area) whatever
+// the clip, as Wine reads a window's pixels under its children and siblings.
+HDC CreatePaintContext(HWND window, Canvas& canvas, const Region& clip, const PixelRect& readable);
 // A context on no window and no pixels (CreateDCA's "DISPLAY"), with the
 // same objects selected as a window's.
 HDC CreateDisplayContext();

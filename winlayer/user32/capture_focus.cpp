@@ -92,6 +92,12 @@ HWND WINAPI SetFocus(HWND hWnd) {
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return nullptr;
     }
+    // A disabled window, or one inside a disabled window, takes no focus.
+    for (const Window* w = FindWindowRecord(hWnd); w != nullptr; w = ParentOf(*w)) {
+        if ((w->style & WS_DISABLED) != 0) {
+            return nullptr;
+        }
+    }
     const HWND old = Input().focus;
     if (old == hWnd) {
         return old;

@@ -1,5 +1,6 @@
 #include "child_frame.h"
 
+#include "../gdi32/system_colours.h"
 #include "../geometry/int32_arithmetic.h"
 #include "painting.h"
 #include "window_table.h"
@@ -11,16 +12,7 @@ namespace winlayer {
 
 namespace {
 
-// The platform's default system colours a child's frame is drawn in.
-constexpr uint32_t kWindowFrame = 0x9E9E9E;    // COLOR_WINDOWFRAME: WS_BORDER
-constexpr uint32_t kFace = 0xF5F5F5;           // COLOR_3DFACE
-constexpr uint32_t kHighlight = 0xFFFFFF;      // COLOR_3DHILIGHT
-constexpr uint32_t kLight = 0xE3E3E3;          // COLOR_3DLIGHT
-constexpr uint32_t kShadow = 0xA6A6A6;         // COLOR_3DSHADOW
-constexpr uint32_t kDarkShadow = 0x6A6A6A;     // COLOR_3DDKSHADOW
-constexpr uint32_t kSizingBorder = 0xFFFFFF;   // COLOR_INACTIVEBORDER
-constexpr uint32_t kCaption = 0x808080;        // COLOR_INACTIVECAPTION
-constexpr int32_t kCaptionBand = 18;           // the caption's rows above its bottom line
+constexpr int32_t kCaptionBand = 18;  // the caption's rows above its bottom line
 
 // Draws into the top-level window's back buffer, only where `shown` lets.
 class FramePainter {
@@ -53,30 +45,30 @@ private:
 // A child's frame in the classic look, from the outside in: a raised edge
 // and the face (with a sizing frame's border colour) for a dialog or sizing
 // frame, else the window-frame line of WS_BORDER; the caption; the sunken
-// client edge.
+// client edge; all in the system colours.
 void PaintChildFrame(const Window& window, FramePainter& painter, PixelRect rect) {
     const DWORD style = window.style;
     if ((style & (WS_DLGFRAME | WS_THICKFRAME)) != 0) {
-        painter.Edge(rect, kLight, kDarkShadow);
-        painter.Edge(rect, kHighlight, kShadow);
+        painter.Edge(rect, gdi::SystemPixel(COLOR_3DLIGHT), gdi::SystemPixel(COLOR_3DDKSHADOW));
+        painter.Edge(rect, gdi::SystemPixel(COLOR_3DHILIGHT), gdi::SystemPixel(COLOR_3DSHADOW));
         if ((style & WS_THICKFRAME) != 0) {
-            painter.Ring(rect, kSizingBorder);
+            painter.Ring(rect, gdi::SystemPixel(COLOR_INACTIVEBORDER));
         }
         if ((style & WS_THICKFRAME) == 0 || (style & WS_BORDER) != 0) {
-            painter.Ring(rect, kFace);
+            painter.Ring(rect, gdi::SystemPixel(COLOR_3DFACE));
         }
     } else if ((style & WS_BORDER) != 0) {
-        painter.Ring(rect, kWindowFrame);
+        painter.Ring(rect, gdi::SystemPixel(COLOR_WINDOWFRAME));
     }
     if ((style & WS_CAPTION) == WS_CAPTION) {
         const int32_t line = WrapAdd(rect.top, kCaptionBand);
-        painter.Fill(PixelRect{rect.left, rect.top, rect.right, line}, kCaption);
-        painter.Fill(PixelRect{rect.left, line, rect.right, WrapAdd(line, 1)}, kFace);
+        painter.Fill(PixelRect{rect.left, rect.top, rect.right, line}, gdi::SystemPixel(COLOR_INACTIVECAPTION));
+        painter.Fill(PixelRect{rect.left, line, rect.right, WrapAdd(line, 1)}, gdi::SystemPixel(COLOR_3DFACE));
         rect.top = WrapAdd(line, 1);
     }
     if ((window.exStyle & WS_EX_CLIENTEDGE) != 0) {
-        painter.Edge(rect, kShadow, kHighlight);
-        painter.Edge(rect, kDarkShadow, kLight);
+        painter.Edge(rect, gdi::SystemPixel(COLOR_3DSHADOW), gdi::SystemPixel(COLOR_3DHILIGHT));
+        painter.Edge(rect, gdi::SystemPixel(COLOR_3DDKSHADOW), gdi::SystemPixel(COLOR_3DLIGHT));
     }
 }
 

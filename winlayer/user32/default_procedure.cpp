@@ -173,6 +173,11 @@ LRESULT WINAPI DefWindowProcA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_MOUSEACTIVATE:
         return ChooseActivation(hWnd, wParam, lParam);
+    case WM_CANCELMODE:
+        if (GetCapture() == hWnd) {
+            ReleaseCapture();
+        }
+        return 0;
     case WM_SETCURSOR:
         return ChooseCursor(hWnd, wParam, lParam);
     case WM_CONTEXTMENU:

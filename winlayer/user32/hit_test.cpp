@@ -135,7 +135,9 @@ std::optional<Hit> HitIn(HWND handle, HWND top, POINT inTop, POINT screen, bool&
     if (Inside(client, inTop)) {
         for (HWND child : std::vector<HWND>(window->children)) {
             const Window* candidate = FindWindowRecord(child);
-            if (candidate == nullptr || !candidate->visible) {
+            // A disabled child, and all it holds, is passed over as a hidden
+            // one is: the point goes to what lies under it, as in Wine.
+            if (candidate == nullptr || !candidate->visible || (candidate->style & WS_DISABLED) != 0) {
                 continue;
             }
             const PixelRect rect = WindowOnScreen(*candidate);

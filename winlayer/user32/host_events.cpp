@@ -19,11 +19,15 @@ void ApplyHostEvent(const HostEvent& event) {
         return;
     }
     const HWND handle = window->handle;
-    // A disabled window takes no input (a message box's owner meanwhile).
-    const bool input = event.kind == HostEvent::Kind::KeyDown || event.kind == HostEvent::Kind::KeyUp ||
-                       event.kind == HostEvent::Kind::ButtonDown || event.kind == HostEvent::Kind::ButtonUp ||
+    // A disabled window takes no input (a message box's owner meanwhile);
+    // the pointer over it still asks it for a cursor.
+    const bool mouse = event.kind == HostEvent::Kind::ButtonDown || event.kind == HostEvent::Kind::ButtonUp ||
                        event.kind == HostEvent::Kind::MouseMove;
+    const bool input = mouse || event.kind == HostEvent::Kind::KeyDown || event.kind == HostEvent::Kind::KeyUp;
     if (input && (window->style & WS_DISABLED) != 0) {
+        if (mouse) {
+            ApplyMouseEventToDisabled(*window, event);
+        }
         return;
     }
     switch (event.kind) {

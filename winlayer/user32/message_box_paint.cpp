@@ -86,7 +86,7 @@ void PaintButton(HDC dc, const MessageBoxButton& button, bool isDefault, bool fo
     if (pressed) {
         OffsetRect(&label, 1, 1);
     }
-    SetTextColor(dc, 0x000000);
+    SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
     DrawTextA(dc, button.label, -1, &label, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     if (focused) {
         const LONG inset = isDefault ? 3 : 2;
@@ -104,7 +104,8 @@ void PaintMessageBox(HDC dc, const MessageBoxLayout& layout, const char* text, U
     if (layout.hasIcon) {
         PaintMessageBoxIcon(dc, layout.icon, type & MB_ICONMASK);
     }
-    SetTextColor(dc, 0x000000);
+    // The text as a dialog's static control draws it.
+    SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
     RECT textRect = layout.text;
     DrawTextA(dc, text, -1, &textRect, DT_LEFT | DT_WORDBREAK | DT_EXPANDTABS | DT_NOPREFIX);
     for (size_t i = 0; i < layout.buttons.size(); ++i) {

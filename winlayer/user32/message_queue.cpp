@@ -167,6 +167,10 @@ std::optional<MSG> Take(HWND filter, UINT low, UINT high, bool remove) {
     }
     if (InRange(WM_PAINT, low, high)) {
         if (const HWND window = WindowNeedingPaint(filter)) {
+            if (remove) {
+                // An internal paint is handed out once, as on Win32.
+                FindWindowRecord(window)->internalPaint = false;
+            }
             return Stamped(MSG{window, WM_PAINT, 0, 0, 0, {}});
         }
     }

@@ -210,6 +210,22 @@ std::optional<MSG> RouteMouseInput(const MouseInput& input, DWORD time) {
     return msg;
 }
 
+void ApplyMouseEventToDisabled(Window& window, const HostEvent& event) {
+    UINT message = WM_MOUSEMOVE;
+    if (event.kind == HostEvent::Kind::ButtonDown) {
+        message = MessagesOf(event.button).down;
+    } else if (event.kind == HostEvent::Kind::ButtonUp) {
+        message = MessagesOf(event.button).up;
+    } else if (event.kind != HostEvent::Kind::MouseMove) {
+        return;
+    }
+    if (GetCapture() != nullptr) {
+        return;  // the capture takes the pointer, and sets no cursor
+    }
+    (void)Send(window, WM_SETCURSOR, reinterpret_cast<WPARAM>(window.handle),
+               MAKELPARAM(static_cast<WORD>(HTERROR), message));
+}
+
 void ResetMouseInput() {
     Last() = LastPress{};
 }

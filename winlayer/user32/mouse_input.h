@@ -37,6 +37,10 @@ std::optional<MSG> RouteMouseInput(const MouseInput& input, DWORD time);
 // The wheel's message read from the queue has its cursor chosen too
 // (WM_SETCURSOR, over the client area).
 void NoteWheelRead(const MSG& msg);
+// A button or move event over a disabled top-level window: only
+// WM_SETCURSOR, with HTERROR and the mouse message it would have been, as
+// Wine sends it.
+void ApplyMouseEventToDisabled(Window& window, const HostEvent& event);
 // Back to no click that a second could make a double click.
 void ResetMouseInput();
 

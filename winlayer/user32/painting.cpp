@@ -4,6 +4,7 @@
 
 #include "host_access.h"
 #include "non_client.h"
+#include "../gdi32/system_colours.h"
 #include "../gdi32/window_context.h"
 #include "window_table.h"
 #include "window_tree.h"
@@ -15,10 +16,6 @@
 namespace winlayer {
 
 namespace {
-
-PixelRect ClientArea(const Window& window) {
-    return PixelRect{0, 0, window.client.width, window.client.height};
-}
 
 RECT AsRect(const PixelRect& rect) {
     return RECT{rect.left, rect.top, rect.right, rect.bottom};
@@ -47,6 +44,10 @@ Region PaintClip(const Window& window, const Region& update) {
 
 }  // namespace
 
+PixelRect ClientArea(const Window& window) {
+    return PixelRect{0, 0, window.client.width, window.client.height};
+}
+
 PixelRect Ordered(const RECT& rect) {
     return PixelRect{std::min(rect.left, rect.right), std::min(rect.top, rect.bottom), std::max(rect.left, rect.right),
                      std::max(rect.top, rect.bottom)};
@@ -66,7 +67,8 @@ bool EraseNow(Window& window) {
         return true;
     }
     window.erasePending = false;
-    const HDC dc = gdi::CreatePaintContext(window.handle, window.backBuffer, PaintClip(window, window.update));
+    const HDC dc = gdi::CreatePaintContext(window.handle, window.backBuffer, PaintClip(window, window.update),
+                                           ClientArea(window));
     const bool alive = Send(window, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
     gdi::ReleasePaintContext(dc);
     if (alive) {
@@ -88,34 +90,56 @@ bool EraseTree(Window& window) {
     return FindWindowRecord(handle) == &window;
 }
 
-void Invalidate(Window& window, const PixelRect& area, bool erase) {
-    const PixelRect clipped = Intersect(area, ClientArea(window));
-    if (clipped.Empty()) {
-        return;
-    }
-    if (window.parent == nullptr) {
-        window.update.Add(clipped);
-    } else {
+void Invalidate(Window& window, const Region& area, bool erase) {
+    Region added = Region::Combine(area, Region(ClientArea(window)), RegionOp::And);
+    if (window.parent != nullptr) {
         // A child's update region stays inside its ancestors' client areas.
         Region inside = ShownPart(window, false, false);
         const POINT origin = ClientOriginInTop(window);
         inside.Offset(WrapSub(0, origin.x), WrapSub(0, origin.y));
-        inside.IntersectWith(clipped);
-        if (inside.Empty()) {
-            return;
-        }
-        window.update = Region::Combine(window.update, inside, RegionOp::Or);
+        added = Region::Combine(added, inside, RegionOp::And);
     }
+    if (added.Empty()) {
+        return;
+    }
+    window.update = Region::Combine(window.update, added, RegionOp::Or);
     window.erasePending = window.erasePending || erase;
+}
+
+void Invalidate(Window& window, const PixelRect& area, bool erase) {
+    Invalidate(window, Region(area), erase);
 }
 
 void InvalidateInTop(Window& window, const Region& area, bool erase, bool allChildren) {
     const POINT origin = ClientOriginInTop(window);
-    for (const PixelRect& rect : area.Rects()) {
-        Invalidate(window,
-                   PixelRect{WrapSub(rect.left, origin.x), WrapSub(rect.top, origin.y), WrapSub(rect.right, origin.x),
-                             WrapSub(rect.bottom, origin.y)},
-                   erase);
+    Region local = area;
+    local.Offset(WrapSub(0, origin.x), WrapSub(0, origin.y));
+    Invalidate(window, local, erase);
+    if (!allChildren && (window.style & WS_CLIPCHILDREN) != 0) {
+        return;
+    }
+    for (HWND child : window.children) {
+        Window* record = FindWindowRecord(child);
+        if (record == nullptr || !record->visible) {
+            continue;
+        }
+        const Region covered = Region::Combine(area, ShownPart(*record, true, false), RegionOp::And);
+        if (!covered.Empty()) {
+            // A child the area reaches is always erased, whatever the
+            // caller asked of its parent, as Wine does.
+            record->framePending = true;
+            InvalidateInTop(*record, covered, true, allChildren);
+        }
+    }
+}
+
+void ValidateInTop(Window& window, const Region& area, bool keepErase, bool allChildren) {
+    const POINT origin = ClientOriginInTop(window);
+    Region local = area;
+    local.Offset(WrapSub(0, origin.x), WrapSub(0, origin.y));
+    window.update = Region::Combine(window.update, local, RegionOp::Diff);
+    if (!keepErase || window.update.Empty()) {
+        window.erasePending = false;
     }
     if (!allChildren && (window.style & WS_CLIPCHILDREN) != 0) {
         return;
@@ -127,21 +151,28 @@ void InvalidateInTop(Window& window, const Region& area, bool erase, bool allChi
         }
         const Region covered = Region::Combine(area, ShownPart(*record, true, false), RegionOp::And);
         if (!covered.Empty()) {
-            record->framePending = true;
-            InvalidateInTop(*record, covered, erase, allChildren);
+            ValidateInTop(*record, covered, keepErase, allChildren);
         }
     }
 }
 
-void InvalidateWithChildren(Window& window, const PixelRect& area, bool erase, bool allChildren) {
+Region InTop(const Window& window, const Region& area) {
+    Region inTop = Region::Combine(area, Region(ClientArea(window)), RegionOp::And);
+    const POINT origin = ClientOriginInTop(window);
+    inTop.Offset(origin.x, origin.y);
+    return inTop;
+}
+
+void InvalidateWithChildren(Window& window, const Region& area, bool erase, bool allChildren) {
     if (window.parent == nullptr && window.children.empty()) {
         Invalidate(window, area, erase);
         return;
     }
-    const POINT origin = ClientOriginInTop(window);
-    Region inTop(Intersect(area, ClientArea(window)));
-    inTop.Offset(origin.x, origin.y);
-    InvalidateInTop(window, inTop, erase, allChildren);
+    InvalidateInTop(window, InTop(window, area), erase, allChildren);
+}
+
+void InvalidateWithChildren(Window& window, const PixelRect& area, bool erase, bool allChildren) {
+    InvalidateWithChildren(window, Region(Intersect(area, ClientArea(window))), erase, allChildren);
 }
 
 namespace {
@@ -150,7 +181,7 @@ namespace {
 // from the top, whose update region is not empty; hidden children and what
 // they hold are passed over.
 Window* FirstNeedingPaint(Window& window) {
-    if (!window.update.Empty()) {
+    if (NeedsPaint(window)) {
         return &window;
     }
     for (HWND child : window.children) {
@@ -170,7 +201,7 @@ Window* FirstNeedingPaint(Window& window) {
 HWND WindowNeedingPaint(HWND filter) {
     if (filter != nullptr) {
         const Window* window = FindWindowRecord(filter);
-        return window != nullptr && !window->update.Empty() ? filter : nullptr;
+        return window != nullptr && NeedsPaint(*window) ? filter : nullptr;
     }
     for (HWND handle : WindowHandles()) {
         Window* window = FindWindowRecord(handle);
@@ -248,12 +279,7 @@ BOOL WINAPI InvalidateRgn(HWND hWnd, HRGN hRgn, BOOL bErase) {
     if (shape == nullptr) {
         return FALSE;
     }
-    Region added = *shape;
-    added.IntersectWith(ClientArea(*window));
-    if (!added.Empty()) {
-        window->update = Region::Combine(window->update, added, RegionOp::Or);
-        window->erasePending = window->erasePending || bErase != FALSE;
-    }
+    InvalidateWithChildren(*window, *shape, bErase != FALSE, false);
     return TRUE;
 }
 
@@ -264,20 +290,12 @@ BOOL WINAPI ValidateRect(HWND hWnd, const RECT* lpRect) {
         // erased instead.
         return InvalidateRect(nullptr, nullptr, TRUE);
     }
-    Window* window = FindWindowRecord(hWnd);
-    if (window == nullptr) {
-        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-        return FALSE;
-    }
-    if (lpRect == nullptr) {
-        window->update.Clear();
-    } else {
-        window->update.Subtract(Ordered(*lpRect));
-    }
-    if (window->update.Empty()) {
-        window->erasePending = false;
-    }
-    return TRUE;
+    // As RDW_VALIDATE: the children the rectangle covers too, as in Wine.
+    return RedrawWindow(hWnd, lpRect, nullptr, RDW_VALIDATE);
+}
+
+BOOL WINAPI ValidateRgn(HWND hWnd, HRGN hRgn) {
+    return RedrawWindow(hWnd, nullptr, hRgn, RDW_VALIDATE);
 }
 
 BOOL WINAPI GetUpdateRect(HWND hWnd, LPRECT lpRect, BOOL bErase) {
@@ -317,13 +335,21 @@ int WINAPI GetUpdateRgn(HWND hWnd, HRGN hRgn, BOOL bErase) {
     return kind;
 }
 
-namespace {
+namespace winlayer {
 
-// WM_PAINT to the window if it is invalid, then to its shown children, each
-// before its own children.
-void PaintNow(HWND handle) {
+bool NeedsPaint(const Window& window) {
+    return !window.update.Empty() || window.internalPaint;
+}
+
+bool SendPaint(Window& window) {
+    // An internal paint is sent once, as on Win32.
+    window.internalPaint = false;
+    return Send(window, WM_PAINT, 0, 0);
+}
+
+void PaintTree(HWND handle) {
     winlayer::Window* window = winlayer::FindWindowRecord(handle);
-    if (window != nullptr && !window->update.Empty() && !winlayer::Send(*window, WM_PAINT, 0, 0)) {
+    if (window != nullptr && NeedsPaint(*window) && !SendPaint(*window)) {
         return;
     }
     window = winlayer::FindWindowRecord(handle);
@@ -333,19 +359,19 @@ void PaintNow(HWND handle) {
     for (HWND child : std::vector<HWND>(window->children)) {
         const winlayer::Window* record = winlayer::FindWindowRecord(child);
         if (record != nullptr && record->visible) {
-            PaintNow(child);
+            PaintTree(child);
         }
     }
 }
 
-}  // namespace
+}  // namespace winlayer
 
 BOOL WINAPI UpdateWindow(HWND hWnd) {
     if (winlayer::FindWindowRecord(hWnd) == nullptr) {
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return FALSE;
     }
-    PaintNow(hWnd);
+    winlayer::PaintTree(hWnd);
     return TRUE;
 }
 
@@ -365,16 +391,21 @@ HDC WINAPI BeginPaint(HWND hWnd, LPPAINTSTRUCT lpPaint) {
     const bool erase = window->erasePending;
     window->update.Clear();
     window->erasePending = false;
+    window->internalPaint = false;
     if (lpPaint == nullptr) {
         return nullptr;
     }
     if (!winlayer::PaintNonClient(*window)) {
         return nullptr;
     }
-    const HDC dc = winlayer::gdi::CreatePaintContext(hWnd, window->backBuffer, winlayer::PaintClip(*window, area));
+    const winlayer::Region clip = winlayer::PaintClip(*window, area);
+    const HDC dc = winlayer::gdi::CreatePaintContext(hWnd, window->backBuffer, clip, winlayer::ClientArea(*window));
     *lpPaint = PAINTSTRUCT{};
     lpPaint->hdc = dc;
-    lpPaint->rcPaint = winlayer::AsRect(area.Bounds());
+    // Among other windows, what the context can draw of the update region
+    // (children a WS_CLIPCHILDREN window leaves out shrink it), as Wine has it.
+    const bool alone = window->parent == nullptr && window->children.empty();
+    lpPaint->rcPaint = winlayer::AsRect(alone ? area.Bounds() : clip.Bounds());
     if (erase) {
         // Drawing on the context after the procedure destroyed the window
         // does nothing: the context no longer has the window's canvas.

@@ -1,8 +1,9 @@
 // Where a standard scroll bar's arrows, track and thumb lie, and drawing the
 // bars into the back buffer beside the client area in the classic 3-D look
 // Wine draws with its visual theme off: raised buttons edged in the system
-// colours, black arrow glyphs (embossed grey when disabled), a track
-// dithered from the highlight and face colours, the corner in the face colour.
+// colours, arrow glyphs in the button text colour (embossed when disabled),
+// a track dithered from the highlight and face colours (COLOR_SCROLLBAR once
+// the highlight is not white), the corner in the face colour.
 #include "scroll_bars.h"
 
 #include "frame_metrics.h"
@@ -11,6 +12,7 @@
 #include "window_geometry.h"
 #include "window_table.h"
 
+#include "../gdi32/system_colours.h"
 #include "../geometry/int32_arithmetic.h"
 
 #include <algorithm>
@@ -20,13 +22,13 @@ namespace winlayer {
 namespace {
 
 constexpr int32_t kMinThumb = 8;
-// The platform's default system colours the bars are drawn in.
-constexpr uint32_t kFace = 0xF5F5F5;       // COLOR_3DFACE
-constexpr uint32_t kHighlight = 0xFFFFFF;  // COLOR_3DHILIGHT
-constexpr uint32_t kLight = 0xE3E3E3;      // COLOR_3DLIGHT
-constexpr uint32_t kShadow = 0xA6A6A6;     // COLOR_3DSHADOW
-constexpr uint32_t kDarkShadow = 0x6A6A6A; // COLOR_3DDKSHADOW
-constexpr uint32_t kGlyph = 0x000000;      // COLOR_BTNTEXT
+// The system colours the bars are drawn in, as canvas pixels.
+uint32_t Face() { return gdi::SystemPixel(COLOR_3DFACE); }
+uint32_t Highlight() { return gdi::SystemPixel(COLOR_3DHILIGHT); }
+uint32_t Light() { return gdi::SystemPixel(COLOR_3DLIGHT); }
+uint32_t Shadow() { return gdi::SystemPixel(COLOR_3DSHADOW); }
+uint32_t DarkShadow() { return gdi::SystemPixel(COLOR_3DDKSHADOW); }
+uint32_t Glyph() { return gdi::SystemPixel(COLOR_BTNTEXT); }
 
 // a * b / c rounded to the nearest, in 64 bits.
 int32_t MulDivRounded(int64_t a, int64_t b, int64_t c) {
@@ -62,13 +64,13 @@ void Ring(Canvas& canvas, const PixelRect& box, uint32_t topLeft, uint32_t botto
 // is the highlight and its inner one the light colour; the other buttons
 // have them the other way round.
 void DrawButton(Canvas& canvas, const PixelRect& box, bool disabled) {
-    canvas.Fill(box, kFace);
+    canvas.Fill(box, Face());
     if (box.right - box.left < 2 || box.bottom - box.top < 2) {
         return;
     }
-    Ring(canvas, box, disabled ? kHighlight : kLight, kDarkShadow);
-    Ring(canvas, PixelRect{box.left + 1, box.top + 1, box.right - 1, box.bottom - 1}, disabled ? kLight : kHighlight,
-         kShadow);
+    Ring(canvas, box, disabled ? Highlight() : Light(), DarkShadow());
+    Ring(canvas, PixelRect{box.left + 1, box.top + 1, box.right - 1, box.bottom - 1}, disabled ? Light() : Highlight(),
+         Shadow());
 }
 
 // A solid triangle four pixels deep and seven across, pointing along the
@@ -93,35 +95,40 @@ void DrawGlyph(Canvas& canvas, const PixelRect& box, bool vertical, bool towards
 // down and right.
 void DrawArrow(Canvas& canvas, const PixelRect& box, bool vertical, bool towardsStart, bool disabled, bool pressed) {
     if (pressed && !disabled) {
-        canvas.Fill(box, kFace);
+        canvas.Fill(box, Face());
         if (box.right - box.left >= 2 && box.bottom - box.top >= 2) {
-            Ring(canvas, box, kShadow, kShadow);
+            Ring(canvas, box, Shadow(), Shadow());
         }
-        DrawGlyph(canvas, box, vertical, towardsStart, 1, kGlyph);
+        DrawGlyph(canvas, box, vertical, towardsStart, 1, Glyph());
         return;
     }
     DrawButton(canvas, box, disabled);
     if (disabled) {
         // Embossed: a highlight copy one pixel down and right under the shadow.
-        DrawGlyph(canvas, box, vertical, towardsStart, 1, kHighlight);
-        DrawGlyph(canvas, box, vertical, towardsStart, 0, kShadow);
+        DrawGlyph(canvas, box, vertical, towardsStart, 1, Highlight());
+        DrawGlyph(canvas, box, vertical, towardsStart, 0, Shadow());
     } else {
-        DrawGlyph(canvas, box, vertical, towardsStart, 0, kGlyph);
+        DrawGlyph(canvas, box, vertical, towardsStart, 0, Glyph());
     }
 }
 
-// The track: the highlight and face colours in a checkerboard, the
-// highlight where the sum of the window's coordinates is odd; `parity` is
-// that of the back buffer's origin in the window. A pressed part of the
+// The track: while the highlight colour is white, the highlight and face
+// colours in a checkerboard, the highlight where the sum of the window's
+// coordinates is odd (`parity` is that of the back buffer's origin in the
+// window); else COLOR_SCROLLBAR, as Wine draws it. A pressed part of the
 // track is drawn inverted.
 void DrawTrack(Canvas& canvas, const PixelRect& box, uint32_t parity, bool pressed) {
     const uint32_t invert = pressed ? 0xFFFFFF : 0;
-    canvas.Fill(box, kFace ^ invert);
+    if (Highlight() != 0xFFFFFF) {
+        canvas.Fill(box, gdi::SystemPixel(COLOR_SCROLLBAR) ^ invert);
+        return;
+    }
+    canvas.Fill(box, Face() ^ invert);
     const int32_t right = std::min(box.right, canvas.Width());
     for (int32_t y = std::max(box.top, 0); y < std::min(box.bottom, canvas.Height()); ++y) {
         const int32_t left = std::max(box.left, 0);
         for (int32_t x = left + ((uint32_t(left) + uint32_t(y) + parity + 1) & 1); x < right; x += 2) {
-            canvas.Fill(PixelRect{x, y, x + 1, y + 1}, kHighlight ^ invert);
+            canvas.Fill(PixelRect{x, y, x + 1, y + 1}, Highlight() ^ invert);
         }
     }
 }
@@ -254,7 +261,7 @@ void DrawScrollBars(Window& window, std::optional<BarPart> pressed, bool pressed
     }
     if (bars.right != 0 && bars.bottom != 0) {
         window.backBuffer.Fill(
-            PixelRect{inside.right - bars.right, inside.bottom - bars.bottom, inside.right, inside.bottom}, kFace);
+            PixelRect{inside.right - bars.right, inside.bottom - bars.bottom, inside.right, inside.bottom}, Face());
     }
     for (const bool vertical : {true, false}) {
         const int32_t pos = vertical == pressedVertical && thumbPos ? *thumbPos : BarState(window, vertical).pos;

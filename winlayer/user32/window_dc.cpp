@@ -12,7 +12,8 @@ HDC WINAPI GetDC(HWND hWnd) {
     if (window == nullptr) {
         return nullptr;
     }
-    return winlayer::gdi::CreatePaintContext(hWnd, window->backBuffer, winlayer::DrawableClient(*window));
+    return winlayer::gdi::CreatePaintContext(hWnd, window->backBuffer, winlayer::DrawableClient(*window),
+                                               winlayer::ClientArea(*window));
 }
 
 int WINAPI ReleaseDC(HWND hWnd, HDC hDC) {

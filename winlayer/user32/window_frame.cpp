@@ -1,13 +1,14 @@
 // WindowFrame: the classic non-client area, painted through a device context
 // of the layer's own on a canvas of the frame's picture, with the classic
 // metrics (4-pixel sizing frame or 3-pixel dialog frame, 19-pixel caption,
-// 16 x 14 buttons) and the classic scheme's colours: raised 3-D edges, the
-// caption's gradient, its text in the bold caption font.
+// 16 x 14 buttons) in the system colours: raised 3-D edges, the caption's
+// gradient, its text in the bold caption font.
 // Does not: draw the system menu's icon, the disabled look of a button, or
 // a caption too narrow for its buttons (they overlap the text's left end).
 #include <winlayer/window_frame.h>
 
 #include "../gdi32/raster/canvas.h"
+#include "../gdi32/system_colours.h"
 #include "../gdi32/window_context.h"
 
 #include <windows.h>
@@ -18,20 +19,29 @@ namespace winlayer {
 
 namespace {
 
-constexpr COLORREF kFace = RGB(212, 208, 200);
-constexpr COLORREF kLight = RGB(212, 208, 200);
-constexpr COLORREF kHighlight = RGB(255, 255, 255);
-constexpr COLORREF kShadow = RGB(128, 128, 128);
-constexpr COLORREF kDarkShadow = RGB(64, 64, 64);
-constexpr COLORREF kGlyph = RGB(0, 0, 0);
+// The system colours it is drawn in.
+COLORREF Colour(int index) {
+    return gdi::SystemColour(index).value_or(0) & 0x00FFFFFF;
+}
+COLORREF Face() { return Colour(COLOR_3DFACE); }
+COLORREF Light() { return Colour(COLOR_3DLIGHT); }
+COLORREF Highlight() { return Colour(COLOR_3DHILIGHT); }
+COLORREF Shadow() { return Colour(COLOR_3DSHADOW); }
+COLORREF DarkShadow() { return Colour(COLOR_3DDKSHADOW); }
+COLORREF GlyphColour() { return Colour(COLOR_BTNTEXT); }
 
 struct CaptionColours {
     COLORREF from;
     COLORREF to;
     COLORREF text;
 };
-constexpr CaptionColours kActive{RGB(10, 36, 106), RGB(166, 202, 240), RGB(255, 255, 255)};
-constexpr CaptionColours kInactive{RGB(128, 128, 128), RGB(192, 192, 192), RGB(212, 208, 200)};
+
+CaptionColours CaptionColoursFor(bool active) {
+    if (active) {
+        return {Colour(COLOR_ACTIVECAPTION), Colour(COLOR_GRADIENTACTIVECAPTION), Colour(COLOR_CAPTIONTEXT)};
+    }
+    return {Colour(COLOR_INACTIVECAPTION), Colour(COLOR_GRADIENTINACTIVECAPTION), Colour(COLOR_INACTIVECAPTIONTEXT)};
+}
 
 constexpr int32_t kCaptionBar = 18;  // the caption's height less its bottom line
 constexpr int32_t kButtonWidth = 16;
@@ -103,23 +113,23 @@ enum class Glyph { Minimize, Maximize, Restore, Close };
 // A caption button: the face, a raised edge (sunken while pressed, the glyph
 // a pixel down and right) and its glyph in black.
 void Button(HDC dc, const RECT& r, Glyph glyph, bool pressed) {
-    Fill(dc, r.left, r.top, r.right, r.bottom, kFace);
+    Fill(dc, r.left, r.top, r.right, r.bottom, Face());
     if (pressed) {
-        Edge(dc, r, kDarkShadow, kHighlight, kShadow, kLight);
+        Edge(dc, r, DarkShadow(), Highlight(), Shadow(), Light());
     } else {
-        Edge(dc, r, kLight, kDarkShadow, kHighlight, kShadow);
+        Edge(dc, r, Light(), DarkShadow(), Highlight(), Shadow());
     }
     const int32_t x = r.left + (pressed ? 1 : 0);
     const int32_t y = r.top + (pressed ? 1 : 0);
     const auto box = [dc](int32_t left, int32_t top, int32_t size) {
-        Fill(dc, left, top, left + size, top + 2, kGlyph);
-        Fill(dc, left, top, left + 1, top + size, kGlyph);
-        Fill(dc, left + size - 1, top, left + size, top + size, kGlyph);
-        Fill(dc, left, top + size - 1, left + size, top + size, kGlyph);
+        Fill(dc, left, top, left + size, top + 2, GlyphColour());
+        Fill(dc, left, top, left + 1, top + size, GlyphColour());
+        Fill(dc, left + size - 1, top, left + size, top + size, GlyphColour());
+        Fill(dc, left, top + size - 1, left + size, top + size, GlyphColour());
     };
     switch (glyph) {
     case Glyph::Minimize:
-        Fill(dc, x + 4, y + 9, x + 10, y + 11, kGlyph);
+        Fill(dc, x + 4, y + 9, x + 10, y + 11, GlyphColour());
         break;
     case Glyph::Maximize:
         box(x + 3, y + 2, 9);
@@ -127,12 +137,12 @@ void Button(HDC dc, const RECT& r, Glyph glyph, bool pressed) {
     case Glyph::Restore:
         box(x + 5, y + 2, 6);
         box(x + 3, y + 5, 6);
-        Fill(dc, x + 4, y + 7, x + 8, y + 10, kFace);
+        Fill(dc, x + 4, y + 7, x + 8, y + 10, Face());
         break;
     case Glyph::Close:
         for (int32_t i = 0; i < 7; ++i) {
-            Fill(dc, x + 4 + i, y + 3 + i, x + 6 + i, y + 4 + i, kGlyph);
-            Fill(dc, x + 10 - i, y + 3 + i, x + 12 - i, y + 4 + i, kGlyph);
+            Fill(dc, x + 4 + i, y + 3 + i, x + 6 + i, y + 4 + i, GlyphColour());
+            Fill(dc, x + 10 - i, y + 3 + i, x + 12 - i, y + 4 + i, GlyphColour());
         }
         break;
     }
@@ -153,6 +163,7 @@ struct WindowFrame::State {
     bool active = false;
     bool maximized = false;
     FramePart pressed = FramePart::Client;
+    uint32_t colours = 0;  // the system colours' generation it was painted in
 };
 
 WindowFrame::WindowFrame(bool sizable) : state_(std::make_unique<State>()) {
@@ -173,7 +184,7 @@ bool WindowFrame::Update(int32_t clientWidth, const std::string& title, bool act
     State& s = *state_;
     clientWidth = std::max(clientWidth, 1);
     if (s.painted && s.clientWidth == clientWidth && s.title == title && s.active == active &&
-        s.maximized == maximized && s.pressed == pressed) {
+        s.maximized == maximized && s.pressed == pressed && s.colours == gdi::SystemColourGeneration()) {
         return false;
     }
     const FrameEdges edges = Edges(maximized);
@@ -187,17 +198,18 @@ bool WindowFrame::Update(int32_t clientWidth, const std::string& title, bool act
     s.active = active;
     s.maximized = maximized;
     s.pressed = pressed;
+    s.colours = gdi::SystemColourGeneration();
 
     // Painting here must not change what the program reads as its last error.
     const DWORD lastError = GetLastError();
     const HDC dc = gdi::CreatePaintContext(nullptr, s.canvas, Region(s.canvas.Bounds()));
     const int32_t width = s.canvas.Width();
     const int32_t height = s.canvas.Height();
-    Fill(dc, 0, 0, width, height, kFace);
+    Fill(dc, 0, 0, width, height, Face());
     if (edges.left > 0) {
-        Edge(dc, RECT{0, 0, width, height}, kLight, kDarkShadow, kHighlight, kShadow);
+        Edge(dc, RECT{0, 0, width, height}, Light(), DarkShadow(), Highlight(), Shadow());
     }
-    const CaptionColours& colours = active ? kActive : kInactive;
+    const CaptionColours colours = CaptionColoursFor(active);
     Gradient(dc, layout.caption, colours.from, colours.to);
 
     const HFONT font = CreateFontA(-11, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,

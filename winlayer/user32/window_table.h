@@ -59,6 +59,7 @@ struct Window {
     // The frame the procedure's WM_NCCALCSIZE answered, where it differs
     // from the style's.
     std::optional<FrameInsets> programFrame;
+    bool internalPaint = false;  // RDW_INTERNALPAINT: one WM_PAINT is owed, invalid or not
     Canvas backBuffer;          // a child's is a view of its top-level window's
 
     ScrollBarState verticalBar;

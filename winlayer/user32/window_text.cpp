@@ -61,7 +61,9 @@ int WINAPI GetWindowTextLengthA(HWND hWnd) {
 }
 
 // Returns whether the window was disabled before; sends WM_ENABLE when the
-// state changes.
+// state changes. Disabling first sends WM_CANCELMODE (also to a window
+// already disabled), whose default releases the window's capture, then
+// takes the focus from the window if it has it, as Wine does.
 BOOL WINAPI EnableWindow(HWND hWnd, BOOL bEnable) {
     using namespace winlayer;
     Window* window = FindWindowRecord(hWnd);
@@ -70,11 +72,21 @@ BOOL WINAPI EnableWindow(HWND hWnd, BOOL bEnable) {
         return FALSE;
     }
     const bool wasDisabled = (window->style & WS_DISABLED) != 0;
-    if (wasDisabled == (bEnable == FALSE)) {
-        return wasDisabled ? TRUE : FALSE;
+    if (bEnable == FALSE) {
+        if (!Send(*window, WM_CANCELMODE, 0, 0)) {
+            return wasDisabled ? TRUE : FALSE;
+        }
+        window->style |= WS_DISABLED;
+        if (GetFocus() == hWnd) {
+            SetFocus(nullptr);
+        }
+        window = FindWindowRecord(hWnd);
+    } else if (wasDisabled) {
+        window->style &= ~WS_DISABLED;
     }
-    window->style ^= WS_DISABLED;
-    (void)Send(*window, WM_ENABLE, bEnable != FALSE ? TRUE : FALSE, 0);
+    if (window != nullptr && wasDisabled == (bEnable != FALSE)) {
+        (void)Send(*window, WM_ENABLE, bEnable != FALSE ? TRUE : FALSE, 0);
+    }
     return wasDisabled ? TRUE : FALSE;
 }
 

@@ -561,6 +561,35 @@ const Call kCalls[] = {
         const HWND window = a.Window();
         GetClassNameA(window, a.Bool() ? name : nullptr, static_cast<int>(a.OneOf({0xFFFFFFFF, 0, 1, 8})));
     }),
+    FUZZ_CALL(GetSysColor,
+              GetSysColor(static_cast<int>(a.OneOf({0xFFFFFFFF, 0, 5, 15, 25, 30, 31, 0x80000000, 0x7FFFFFFF})))),
+    FUZZ_CALL(GetSysColorBrush, {
+        // Into the object pool, so that other calls use and delete it.
+        const auto index = static_cast<int>(a.OneOf({0xFFFFFFFF, 0, 5, 15, 30, 31, 0x7FFFFFFF}));
+        a.Keep(static_cast<HGDIOBJ>(GetSysColorBrush(index)));
+    }),
+    FUZZ_CALL(SetSysColors, {
+        INT indices[3];
+        COLORREF colours[3];
+        for (int i = 0; i < 3; ++i) {
+            indices[i] = static_cast<INT>(a.OneOf({0xFFFFFFFF, 0, 5, 15, 30, 31, 0x80000000, 0x7FFFFFFF}));
+            colours[i] = a.Colour();
+        }
+        const auto count = static_cast<int>(a.OneOf({0xFFFFFFFF, 0, 1, 3}));
+        const bool arrays = a.Bool();
+        SetSysColors(count, arrays ? indices : nullptr, arrays ? colours : nullptr);
+    }),
+    FUZZ_CALL(ValidateRgn, {
+        const HWND window = a.Bool() ? a.Window() : nullptr;
+        ValidateRgn(window, a.Bool() ? static_cast<HRGN>(a.Object()) : nullptr);
+    }),
+    FUZZ_CALL(RedrawWindow, {
+        RECT storage;
+        const HWND window = a.Bool() ? a.Window() : nullptr;
+        const RECT* rect = a.Rect(storage);
+        const auto region = a.Bool() ? static_cast<HRGN>(a.Object()) : nullptr;
+        RedrawWindow(window, rect, region, a.Raw() & 0x0FFF);
+    }),
 };
 
 }  // namespace
