@@ -91,7 +91,8 @@ public:
         MoveTo(places_[0].data(), width);
     }
     void Show() { SetHeld(true); }
-    void MoveForWriting() override {
+    void MoveForWriting(std::span<const PixelRect> overwritten) override {
+        skipped.assign(overwritten.begin(), overwritten.end());
         places_[1 - at_] = places_[at_];
         at_ = 1 - at_;
         MoveTo(places_[at_].data(), Stride());
@@ -99,6 +100,7 @@ public:
     }
     const std::vector<uint32_t>& Place(int n) const { return places_[n]; }
     int moves = 0;
+    std::vector<PixelRect> skipped;
 
 private:
     std::vector<uint32_t> places_[2];
@@ -125,6 +127,37 @@ TEST(SurfaceMemory, HeldMemoryMovesBeforeTheNextWriteNotBeforeAReadOrEachRow) {
     EXPECT_EQ(memory->Place(1)[4], kRed);
     EXPECT_EQ(surface.Pixel(1, 1), kRed) << "the picture moved with it";
     EXPECT_FALSE(memory->Held());
+}
+
+TEST(SurfaceMemory, AnEraseTellsTheMovingMemoryWhatNeedNotBeCopied) {
+    const struct {
+        const char* what;
+        std::vector<PixelRect> clip;
+        PixelRect area;
+        std::vector<PixelRect> skipped;
+    } cases[] = {
+        {"the parts inside the canvas", {{-2, -2, 3, 2}, {5, 4, 12, 12}}, {0, 0, 7, 9}, {{0, 0, 3, 2}, {5, 4, 7, 6}}},
+        {"the whole canvas, whose fill may write only what changed", {{0, 0, 8, 6}}, {-1, -1, 9, 9}, {}},
+    };
+    for (const auto& c : cases) {
+        Canvas surface;
+        TakingTurns* memory = nullptr;
+        surface.SetAllocator([&](int32_t width, int32_t height) {
+            auto made = std::make_unique<TakingTurns>(width, height);
+            memory = made.get();
+            return made;
+        });
+        ASSERT_TRUE(surface.Resize(8, 6));
+        memory->Show();
+        surface.Fill(c.clip, c.area, kRed);
+        EXPECT_EQ(memory->moves, 1) << c.what;
+        EXPECT_EQ(memory->skipped, c.skipped) << c.what;
+        for (const PixelRect& rect : c.clip) {
+            const PixelRect part = winlayer::Intersect(winlayer::Intersect(rect, c.area), surface.Bounds());
+            EXPECT_EQ(surface.Pixel(part.left, part.top), kRed) << c.what;
+            EXPECT_EQ(surface.Pixel(part.right - 1, part.bottom - 1), kRed) << c.what;
+        }
+    }
 }
 
 TEST(SurfaceMemory, ASizeThatCannotBeHadKeepsTheLastBuffer) {

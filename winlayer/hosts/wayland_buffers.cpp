@@ -36,6 +36,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <vector>
 
 namespace winlayer::wayland {
 
@@ -71,9 +72,9 @@ public:
         }
     }
 
-    void MoveForWriting() override {
+    void MoveForWriting(std::span<const PixelRect> overwritten) override {
         if (owner_ != nullptr) {
-            owner_->Unpark();
+            owner_->Unpark(overwritten);
         }
         SetHeld(false);
     }
@@ -231,7 +232,29 @@ void ShmBuffers::DrawInto(Buffer& buffer) {
     }
 }
 
-bool ShmBuffers::Unpark() {
+namespace {
+
+// Appends the parts of `from` outside `hole`: up to four bands.
+void AppendOutside(const PixelRect& from, const PixelRect& hole, std::vector<PixelRect>& out) {
+    const PixelRect cut = Intersect(from, hole);
+    if (cut.Empty()) {
+        out.push_back(from);
+        return;
+    }
+    const PixelRect bands[] = {{from.left, from.top, from.right, cut.top},
+                               {from.left, cut.bottom, from.right, from.bottom},
+                               {from.left, cut.top, cut.left, cut.bottom},
+                               {cut.right, cut.top, from.right, cut.bottom}};
+    for (const PixelRect& band : bands) {
+        if (!band.Empty()) {
+            out.push_back(band);
+        }
+    }
+}
+
+}  // namespace
+
+bool ShmBuffers::Unpark(std::span<const PixelRect> overwritten) {
     // A compositor that copied the picture at the commit has released it.
     if (!current_->busy) {
         return true;
@@ -257,10 +280,22 @@ bool ShmBuffers::Unpark() {
     if (next >= &buffers_[kSteadyBuffers]) {
         commitsWithoutSpare_ = 0;
     }
-    // What it missed and what changed since overlap often; RectList merges
-    // overlapping rectangles, so each pixel is copied about once.
+    // What it missed, less what the back buffer is about to overwrite (in
+    // the buffer's coordinates). What it missed and what changed since
+    // overlap often; RectList merges overlapping rectangles, so each pixel
+    // is copied about once.
+    std::vector<PixelRect> copied = next->missed.Rects();
+    for (const PixelRect& rect : overwritten) {
+        const PixelRect hole{rect.left + next->edges.left, rect.top + next->edges.top, rect.right + next->edges.left,
+                             rect.bottom + next->edges.top};
+        std::vector<PixelRect> outside;
+        for (const PixelRect& part : copied) {
+            AppendOutside(part, hole, outside);
+        }
+        copied.swap(outside);
+    }
     const uint32_t* from = current_->mapping->pixels;
-    for (const PixelRect& part : next->missed.Rects()) {
+    for (const PixelRect& part : copied) {
         for (int32_t y = part.top; y < part.bottom; ++y) {
             const int64_t row = int64_t(y) * next->width;
             std::memcpy(next->mapping->pixels + row + part.left, from + row + part.left,
@@ -316,7 +351,7 @@ bool ShmBuffers::Commit(wl_surface* surface, const Picture& picture, std::span<c
     }
     // Held since the last commit with nothing drawn since (a change of the
     // frame alone, or a commit that had waited): it moves on first.
-    if (current_->busy && !Unpark()) {
+    if (current_->busy && !Unpark({})) {
         return false;
     }
     if (!SpareLeft()) {

@@ -72,8 +72,10 @@ private:
     bool Allocate(Buffer& buffer, int32_t width, int32_t height, FrameEdges edges);
     static void Free(Buffer& buffer);
     // Moves the back buffer from the buffer just committed to a free one,
-    // made when needed; false when there is none.
-    bool Unpark();
+    // made when needed, which catches up on the picture except where the
+    // back buffer overwrites it next (`overwritten`, client coordinates);
+    // false when there is none.
+    bool Unpark(std::span<const PixelRect> overwritten);
     // True when a buffer other than the current one is free or can be made.
     bool SpareLeft() const;
     void DrawInto(Buffer& buffer);

@@ -191,6 +191,29 @@ void Canvas::Fill(const PixelRect& rect, uint32_t colour) {
     damage_.Add(clipped);
 }
 
+void Canvas::Fill(std::span<const PixelRect> clip, const PixelRect& area, uint32_t colour) {
+    const PixelRect inside = Intersect(area, Bounds());
+    if (owner_ == nullptr && memory_ && memory_->Held()) {
+        // What the fills will write; a whole canvas of its colour already
+        // rewrites only parts of itself, so it leaves nothing out.
+        std::vector<PixelRect> overwritten;
+        for (const PixelRect& rect : clip) {
+            const PixelRect part = Intersect(inside, rect);
+            if (part.Area() == Bounds().Area()) {
+                overwritten.clear();
+                break;
+            }
+            if (!part.Empty()) {
+                overwritten.push_back(part);
+            }
+        }
+        memory_->MoveForWriting(overwritten);
+    }
+    for (const PixelRect& rect : clip) {
+        Fill(Intersect(inside, rect), colour);
+    }
+}
+
 void Canvas::FillUnchecked(const PixelRect& rect, uint32_t colour) {
     for (int32_t y = rect.top; y < rect.bottom; ++y) {
         FillSpan(y, rect.left, rect.right, colour);

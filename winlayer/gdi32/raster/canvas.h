@@ -8,6 +8,7 @@
 #include <winlayer/surface.h>
 
 #include <cstdint>
+#include <span>
 #include <utility>
 
 namespace winlayer {
@@ -48,6 +49,9 @@ public:
 
     // Fills a rectangle, clipped to the canvas.
     void Fill(const PixelRect& rect, uint32_t colour);
+    // Fills `area` inside each rectangle of `clip`: an erase, which memory
+    // held by the display server need not copy when it moves.
+    void Fill(std::span<const PixelRect> clip, const PixelRect& area, uint32_t colour);
     // Fills x0 <= x < x1 on row y; the caller keeps it inside the canvas and
     // reports the shape's bounds with NoteDrawn.
     void FillSpan(int32_t y, int32_t x0, int32_t x1, uint32_t colour);

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace winlayer {
@@ -48,8 +49,13 @@ public:
     bool Held() const { return held_; }
     // Moves to pixels the server does not read that hold the same picture,
     // or, when the provider has none to give, stays; either way no longer
-    // Held().
-    virtual void MoveForWriting() { held_ = false; }
+    // Held(). The surface overwrites the `overwritten` rectangles (its
+    // coordinates, inside it) whole right after, so their pixels need not
+    // come along.
+    virtual void MoveForWriting(std::span<const PixelRect> overwritten) {
+        (void)overwritten;
+        held_ = false;
+    }
 
 protected:
     PixelMemory(uint32_t* pixels, int32_t stride) : pixels_(pixels), stride_(stride) {}
@@ -96,7 +102,7 @@ protected:
     ~Surface() = default;
     uint32_t* MutableRow(int32_t y) {
         if (memory_->Held()) {
-            memory_->MoveForWriting();
+            memory_->MoveForWriting({});
         }
         return memory_->Pixels() + int64_t(y) * memory_->Stride();
     }
