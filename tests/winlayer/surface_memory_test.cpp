@@ -129,15 +129,20 @@ TEST(SurfaceMemory, HeldMemoryMovesBeforeTheNextWriteNotBeforeAReadOrEachRow) {
     EXPECT_FALSE(memory->Held());
 }
 
-TEST(SurfaceMemory, AnEraseTellsTheMovingMemoryWhatNeedNotBeCopied) {
+TEST(SurfaceMemory, AFillTellsTheMovingMemoryWhatNeedNotBeCopied) {
     const struct {
         const char* what;
+        PixelRect drawn;  // red, before the frame
         std::vector<PixelRect> clip;
         PixelRect area;
+        uint32_t colour;
         std::vector<PixelRect> skipped;
     } cases[] = {
-        {"the parts inside the canvas", {{-2, -2, 3, 2}, {5, 4, 12, 12}}, {0, 0, 7, 9}, {{0, 0, 3, 2}, {5, 4, 7, 6}}},
-        {"the whole canvas, whose fill may write only what changed", {{0, 0, 8, 6}}, {-1, -1, 9, 9}, {}},
+        {"the parts inside the canvas", {}, {{-2, -2, 3, 2}, {5, 4, 12, 12}}, {0, 0, 7, 9}, kRed,
+         {{0, 0, 3, 2}, {5, 4, 7, 6}}},
+        {"a whole canvas in a new colour: all of it", {}, {{0, 0, 8, 6}}, {-1, -1, 9, 9}, kRed, {{0, 0, 8, 6}}},
+        {"a whole canvas in the colour it had: what was drawn on it since", {1, 1, 3, 4}, {{0, 0, 8, 6}},
+         {0, 0, 8, 6}, kWhite, {{1, 1, 3, 4}}},
     };
     for (const auto& c : cases) {
         Canvas surface;
@@ -148,14 +153,15 @@ TEST(SurfaceMemory, AnEraseTellsTheMovingMemoryWhatNeedNotBeCopied) {
             return made;
         });
         ASSERT_TRUE(surface.Resize(8, 6));
+        surface.Fill(c.drawn, kRed);
         memory->Show();
-        surface.Fill(c.clip, c.area, kRed);
+        surface.Fill(c.clip, c.area, c.colour);
         EXPECT_EQ(memory->moves, 1) << c.what;
         EXPECT_EQ(memory->skipped, c.skipped) << c.what;
         for (const PixelRect& rect : c.clip) {
             const PixelRect part = winlayer::Intersect(winlayer::Intersect(rect, c.area), surface.Bounds());
-            EXPECT_EQ(surface.Pixel(part.left, part.top), kRed) << c.what;
-            EXPECT_EQ(surface.Pixel(part.right - 1, part.bottom - 1), kRed) << c.what;
+            EXPECT_EQ(surface.Pixel(part.left, part.top), c.colour) << c.what;
+            EXPECT_EQ(surface.Pixel(part.right - 1, part.bottom - 1), c.colour) << c.what;
         }
     }
 }

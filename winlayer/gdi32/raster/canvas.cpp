@@ -174,6 +174,7 @@ void Canvas::Fill(const PixelRect& rect, uint32_t colour) {
     }
     const bool wholeSurface = clipped.Area() == Bounds().Area();
     if (wholeSurface && uniformColour_ == colour) {
+        PrepareOverwrite(drawnSinceUniform_.Rects());
         for (const PixelRect& drawn : drawnSinceUniform_.Rects()) {
             FillUnchecked(drawn, colour);
             damage_.Add(drawn);
@@ -181,6 +182,7 @@ void Canvas::Fill(const PixelRect& rect, uint32_t colour) {
         drawnSinceUniform_.Clear();
         return;
     }
+    PrepareOverwrite({&clipped, 1});
     FillUnchecked(clipped, colour);
     if (wholeSurface) {
         uniformColour_ = colour;
@@ -194,23 +196,29 @@ void Canvas::Fill(const PixelRect& rect, uint32_t colour) {
 void Canvas::Fill(std::span<const PixelRect> clip, const PixelRect& area, uint32_t colour) {
     const PixelRect inside = Intersect(area, Bounds());
     if (owner_ == nullptr && memory_ && memory_->Held()) {
-        // What the fills will write; a whole canvas of its colour already
-        // rewrites only parts of itself, so it leaves nothing out.
+        // Held memory moves once for all of them, leaving out what they
+        // write; a fill of the whole canvas knows that best itself.
         std::vector<PixelRect> overwritten;
+        bool whole = false;
         for (const PixelRect& rect : clip) {
             const PixelRect part = Intersect(inside, rect);
-            if (part.Area() == Bounds().Area()) {
-                overwritten.clear();
-                break;
-            }
+            whole = whole || part.Area() == Bounds().Area();
             if (!part.Empty()) {
                 overwritten.push_back(part);
             }
         }
-        memory_->MoveForWriting(overwritten);
+        if (!whole) {
+            memory_->MoveForWriting(overwritten);
+        }
     }
     for (const PixelRect& rect : clip) {
         Fill(Intersect(inside, rect), colour);
+    }
+}
+
+void Canvas::PrepareOverwrite(std::span<const PixelRect> rects) {
+    if (memory_->Held()) {
+        memory_->MoveForWriting(rects);
     }
 }
 
