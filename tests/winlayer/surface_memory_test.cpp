@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 namespace {
@@ -91,8 +92,10 @@ public:
         MoveTo(places_[0].data(), width);
     }
     void Show() { SetHeld(true); }
-    void MoveForWriting(std::span<const PixelRect> overwritten) override {
-        skipped.assign(overwritten.begin(), overwritten.end());
+    void MoveForWriting(const winlayer::PictureHint& hint) override {
+        skipped.assign(hint.overwritten.begin(), hint.overwritten.end());
+        colour = hint.colour;
+        drawn.assign(hint.drawn.begin(), hint.drawn.end());
         places_[1 - at_] = places_[at_];
         at_ = 1 - at_;
         MoveTo(places_[at_].data(), Stride());
@@ -101,6 +104,8 @@ public:
     const std::vector<uint32_t>& Place(int n) const { return places_[n]; }
     int moves = 0;
     std::vector<PixelRect> skipped;
+    std::optional<uint32_t> colour;
+    std::vector<PixelRect> drawn;
 
 private:
     std::vector<uint32_t> places_[2];
@@ -129,7 +134,7 @@ TEST(SurfaceMemory, HeldMemoryMovesBeforeTheNextWriteNotBeforeAReadOrEachRow) {
     EXPECT_FALSE(memory->Held());
 }
 
-TEST(SurfaceMemory, AFillTellsTheMovingMemoryWhatNeedNotBeCopied) {
+TEST(SurfaceMemory, AFillTellsTheMovingMemoryWhatNeedNotBeCopiedAndWhatIsOneColour) {
     const struct {
         const char* what;
         PixelRect drawn;  // red, before the frame
@@ -158,6 +163,9 @@ TEST(SurfaceMemory, AFillTellsTheMovingMemoryWhatNeedNotBeCopied) {
         surface.Fill(c.clip, c.area, c.colour);
         EXPECT_EQ(memory->moves, 1) << c.what;
         EXPECT_EQ(memory->skipped, c.skipped) << c.what;
+        EXPECT_EQ(memory->colour, kWhite) << c.what << ": all white but what was drawn";
+        EXPECT_EQ(memory->drawn, c.drawn.Empty() ? std::vector<PixelRect>{} : std::vector<PixelRect>{c.drawn})
+            << c.what;
         for (const PixelRect& rect : c.clip) {
             const PixelRect part = winlayer::Intersect(winlayer::Intersect(rect, c.area), surface.Bounds());
             EXPECT_EQ(surface.Pixel(part.left, part.top), c.colour) << c.what;

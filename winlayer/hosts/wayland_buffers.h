@@ -73,9 +73,9 @@ private:
     static void Free(Buffer& buffer);
     // Moves the back buffer from the buffer just committed to a free one,
     // made when needed, which catches up on the picture except where the
-    // back buffer overwrites it next (`overwritten`, client coordinates);
-    // false when there is none.
-    bool Unpark(std::span<const PixelRect> overwritten);
+    // back buffer overwrites it next, filling what `hint` says is one
+    // colour; false when there is none.
+    bool Unpark(const PictureHint& hint);
     // True when a buffer other than the current one is free or can be made.
     bool SpareLeft() const;
     void DrawInto(Buffer& buffer);

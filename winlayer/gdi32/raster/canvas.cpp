@@ -208,7 +208,7 @@ void Canvas::Fill(std::span<const PixelRect> clip, const PixelRect& area, uint32
             }
         }
         if (!whole) {
-            memory_->MoveForWriting(overwritten);
+            PrepareOverwrite(overwritten);
         }
     }
     for (const PixelRect& rect : clip) {
@@ -218,7 +218,7 @@ void Canvas::Fill(std::span<const PixelRect> clip, const PixelRect& area, uint32
 
 void Canvas::PrepareOverwrite(std::span<const PixelRect> rects) {
     if (memory_->Held()) {
-        memory_->MoveForWriting(rects);
+        memory_->MoveForWriting(PictureHint{rects, uniformColour_, drawnSinceUniform_.Rects()});
     }
 }
 

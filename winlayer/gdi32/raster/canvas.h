@@ -86,7 +86,7 @@ public:
 private:
     void FillUnchecked(const PixelRect& rect, uint32_t colour);
     // Before writes that cover `rects` whole: memory the display server
-    // holds moves without copying them.
+    // holds moves without copying them, told what is one colour.
     void PrepareOverwrite(std::span<const PixelRect> rects);
     bool OwnerSpan(int32_t& y, int32_t& x0, int32_t& x1) const;
 

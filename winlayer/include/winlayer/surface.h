@@ -30,6 +30,17 @@ private:
     std::vector<PixelRect> rects_;
 };
 
+// What a surface knows of its picture when its memory moves for a write:
+// the rectangles (its coordinates, inside it) it overwrites whole right
+// after, whose pixels need not come along, and, when all of the picture but
+// `drawn` is one colour, that colour, which those pixels may be filled with
+// rather than copied.
+struct PictureHint {
+    std::span<const PixelRect> overwritten;
+    std::optional<uint32_t> colour;
+    std::span<const PixelRect> drawn;
+};
+
 // The memory a surface's pixels live in: rows of at least the surface's
 // width, Stride() pixels apart, the first at Pixels(). Freed with the object.
 // Its provider may move it to other pixels that hold the same picture (a host
@@ -49,11 +60,9 @@ public:
     bool Held() const { return held_; }
     // Moves to pixels the server does not read that hold the same picture,
     // or, when the provider has none to give, stays; either way no longer
-    // Held(). The surface overwrites the `overwritten` rectangles (its
-    // coordinates, inside it) whole right after, so their pixels need not
-    // come along.
-    virtual void MoveForWriting(std::span<const PixelRect> overwritten) {
-        (void)overwritten;
+    // Held().
+    virtual void MoveForWriting(const PictureHint& hint) {
+        (void)hint;
         held_ = false;
     }
 
@@ -102,7 +111,7 @@ protected:
     ~Surface() = default;
     uint32_t* MutableRow(int32_t y) {
         if (memory_->Held()) {
-            memory_->MoveForWriting({});
+            memory_->MoveForWriting(PictureHint{});
         }
         return memory_->Pixels() + int64_t(y) * memory_->Stride();
     }
