@@ -254,6 +254,68 @@ void AppendOutside(const PixelRect& from, const PixelRect& hole, std::vector<Pix
 
 }  // namespace
 
+// Brings `to` up to the current buffer's picture: what it missed, less what
+// the back buffer is about to overwrite. What it missed and what changed
+// since overlap often; RectList merges overlapping rectangles, so each pixel
+// is written about once. Where the picture is one colour the pixels are
+// filled, which spares reading the current buffer's rows; only the frame
+// and what was drawn are copied.
+void ShmBuffers::CatchUp(Buffer& to, const PictureHint& hint) const {
+    const auto inBuffer = [&to](const PixelRect& rect) {
+        return PixelRect{rect.left + to.edges.left, rect.top + to.edges.top, rect.right + to.edges.left,
+                         rect.bottom + to.edges.top};
+    };
+    std::vector<PixelRect> missed = to.missed.Rects();
+    for (const PixelRect& rect : hint.overwritten) {
+        std::vector<PixelRect> outside;
+        for (const PixelRect& part : missed) {
+            AppendOutside(part, inBuffer(rect), outside);
+        }
+        missed.swap(outside);
+    }
+    const PixelRect clientArea = inBuffer(PixelRect{0, 0, to.width - to.edges.left - to.edges.right,
+                                                    to.height - to.edges.top - to.edges.bottom});
+    std::vector<PixelRect> filled;
+    std::vector<PixelRect> copied;
+    for (const PixelRect& part : missed) {
+        if (!hint.colour) {
+            copied.push_back(part);
+            continue;
+        }
+        const PixelRect client = Intersect(part, clientArea);
+        std::vector<PixelRect> plain;
+        if (!client.Empty()) {
+            plain.push_back(client);
+        }
+        for (const PixelRect& rect : hint.drawn) {
+            std::vector<PixelRect> outside;
+            for (const PixelRect& piece : plain) {
+                AppendOutside(piece, inBuffer(rect), outside);
+            }
+            plain.swap(outside);
+            if (const PixelRect drawn = Intersect(client, inBuffer(rect)); !drawn.Empty()) {
+                copied.push_back(drawn);
+            }
+        }
+        filled.insert(filled.end(), plain.begin(), plain.end());
+        AppendOutside(part, client, copied);
+    }
+    const uint32_t* from = current_->mapping->pixels;
+    uint32_t* pixels = to.mapping->pixels;
+    for (const PixelRect& part : copied) {
+        for (int32_t y = part.top; y < part.bottom; ++y) {
+            const int64_t row = int64_t(y) * to.width;
+            std::memcpy(pixels + row + part.left, from + row + part.left,
+                        static_cast<size_t>(part.right - part.left) * sizeof(uint32_t));
+        }
+    }
+    for (const PixelRect& part : filled) {
+        for (int32_t y = part.top; y < part.bottom; ++y) {
+            std::fill_n(pixels + int64_t(y) * to.width + part.left, part.right - part.left, *hint.colour);
+        }
+    }
+}
+
 bool ShmBuffers::Unpark(const PictureHint& hint) {
     // A compositor that copied the picture at the commit has released it.
     if (!current_->busy) {
@@ -280,66 +342,7 @@ bool ShmBuffers::Unpark(const PictureHint& hint) {
     if (next >= &buffers_[kSteadyBuffers]) {
         commitsWithoutSpare_ = 0;
     }
-    // What it missed, less what the back buffer is about to overwrite. What
-    // it missed and what changed since overlap often; RectList merges
-    // overlapping rectangles, so each pixel is written about once.
-    const auto inBuffer = [next](const PixelRect& rect) {
-        return PixelRect{rect.left + next->edges.left, rect.top + next->edges.top, rect.right + next->edges.left,
-                         rect.bottom + next->edges.top};
-    };
-    std::vector<PixelRect> missed = next->missed.Rects();
-    for (const PixelRect& rect : hint.overwritten) {
-        std::vector<PixelRect> outside;
-        for (const PixelRect& part : missed) {
-            AppendOutside(part, inBuffer(rect), outside);
-        }
-        missed.swap(outside);
-    }
-    // Where the picture is one colour the pixels are filled, which spares
-    // reading the other buffer's rows; only the frame and what was drawn
-    // are copied.
-    std::vector<PixelRect> filled;
-    std::vector<PixelRect> copied;
-    for (const PixelRect& part : missed) {
-        if (!hint.colour) {
-            copied.push_back(part);
-            continue;
-        }
-        const PixelRect client = Intersect(part, inBuffer(PixelRect{0, 0, next->width - next->edges.left -
-                                                                           next->edges.right,
-                                                                     next->height - next->edges.top -
-                                                                         next->edges.bottom}));
-        std::vector<PixelRect> plain;
-        if (!client.Empty()) {
-            plain.push_back(client);
-        }
-        for (const PixelRect& rect : hint.drawn) {
-            std::vector<PixelRect> outside;
-            for (const PixelRect& piece : plain) {
-                AppendOutside(piece, inBuffer(rect), outside);
-            }
-            plain.swap(outside);
-            if (const PixelRect drawn = Intersect(client, inBuffer(rect)); !drawn.Empty()) {
-                copied.push_back(drawn);
-            }
-        }
-        filled.insert(filled.end(), plain.begin(), plain.end());
-        AppendOutside(part, client, copied);
-    }
-    const uint32_t* from = current_->mapping->pixels;
-    uint32_t* to = next->mapping->pixels;
-    for (const PixelRect& part : copied) {
-        for (int32_t y = part.top; y < part.bottom; ++y) {
-            const int64_t row = int64_t(y) * next->width;
-            std::memcpy(to + row + part.left, from + row + part.left,
-                        static_cast<size_t>(part.right - part.left) * sizeof(uint32_t));
-        }
-    }
-    for (const PixelRect& part : filled) {
-        for (int32_t y = part.top; y < part.bottom; ++y) {
-            std::fill_n(to + int64_t(y) * next->width + part.left, part.right - part.left, *hint.colour);
-        }
-    }
+    CatchUp(*next, hint);
     next->missed.Clear();
     DrawInto(*next);
     return true;

@@ -76,6 +76,8 @@ private:
     // back buffer overwrites it next, filling what `hint` says is one
     // colour; false when there is none.
     bool Unpark(const PictureHint& hint);
+    // Writes into `to` what it missed of the current buffer's picture.
+    void CatchUp(Buffer& to, const PictureHint& hint) const;
     // True when a buffer other than the current one is free or can be made.
     bool SpareLeft() const;
     void DrawInto(Buffer& buffer);
