@@ -160,9 +160,6 @@ typedef struct tagMSG {
 #define WM_NCDESTROY 0x0082
 #define WM_CAPTURECHANGED 0x0215
 #define WM_PARENTNOTIFY 0x0210
-#define WM_NCLBUTTONDOWN 0x00A1
-#define WM_NCLBUTTONUP 0x00A2
-#define HTBORDER 18
 #define WM_CONTEXTMENU 0x007B
 #define WM_KEYFIRST 0x0100
 #define WM_KEYDOWN 0x0100
@@ -181,9 +178,22 @@ typedef struct tagMSG {
 #define WM_VSCROLL 0x0115
 #define WM_NCCALCSIZE 0x0083
 #define WM_NCHITTEST 0x0084
+#define WM_NCPAINT 0x0085
+#define WM_NCACTIVATE 0x0086
+#define WM_MOUSEACTIVATE 0x0021
+#define WM_CHILDACTIVATE 0x0022
+#define WM_ENTERSIZEMOVE 0x0231
+#define WM_EXITSIZEMOVE 0x0232
 #define WM_NCMOUSEMOVE 0x00A0
 #define WM_NCLBUTTONDOWN 0x00A1
 #define WM_NCLBUTTONUP 0x00A2
+#define WM_NCLBUTTONDBLCLK 0x00A3
+#define WM_NCRBUTTONDOWN 0x00A4
+#define WM_NCRBUTTONUP 0x00A5
+#define WM_NCRBUTTONDBLCLK 0x00A6
+#define WM_NCMBUTTONDOWN 0x00A7
+#define WM_NCMBUTTONUP 0x00A8
+#define WM_NCMBUTTONDBLCLK 0x00A9
 #define WM_MOUSEMOVE 0x0200
 #define WM_LBUTTONDOWN 0x0201
 #define WM_LBUTTONUP 0x0202
@@ -220,10 +230,47 @@ typedef struct tagMSG {
 #define GET_WHEEL_DELTA_WPARAM(wParam) ((short)HIWORD(wParam))
 #define GET_KEYSTATE_WPARAM(wParam) (LOWORD(wParam))
 
-/* Hit-test codes: WM_SETCURSOR's lParam */
+/* Hit-test codes: WM_NCHITTEST's answer, WM_SETCURSOR's lParam */
 #define HTERROR (-2)
+#define HTTRANSPARENT (-1)
 #define HTNOWHERE 0
 #define HTCLIENT 1
+#define HTCAPTION 2
+#define HTSYSMENU 3
+#define HTGROWBOX 4
+#define HTSIZE HTGROWBOX
+#define HTMENU 5
+#define HTMINBUTTON 8
+#define HTMAXBUTTON 9
+#define HTREDUCE HTMINBUTTON
+#define HTZOOM HTMAXBUTTON
+#define HTLEFT 10
+#define HTRIGHT 11
+#define HTTOP 12
+#define HTTOPLEFT 13
+#define HTTOPRIGHT 14
+#define HTBOTTOM 15
+#define HTBOTTOMLEFT 16
+#define HTBOTTOMRIGHT 17
+#define HTBORDER 18
+#define HTCLOSE 20
+#define HTHELP 21
+
+/* WM_MOUSEACTIVATE's answers */
+#define MA_ACTIVATE 1
+#define MA_ACTIVATEANDEAT 2
+#define MA_NOACTIVATE 3
+#define MA_NOACTIVATEANDEAT 4
+
+/* WM_NCCALCSIZE's answers when wParam is TRUE */
+#define WVR_ALIGNTOP 0x0010
+#define WVR_ALIGNLEFT 0x0020
+#define WVR_ALIGNBOTTOM 0x0040
+#define WVR_ALIGNRIGHT 0x0080
+#define WVR_HREDRAW 0x0100
+#define WVR_VREDRAW 0x0200
+#define WVR_REDRAW (WVR_HREDRAW | WVR_VREDRAW)
+#define WVR_VALIDRECTS 0x0400
 
 /* Keystroke message flags: the high word of a key message's lParam. */
 #define KF_EXTENDED 0x0100
@@ -367,6 +414,14 @@ typedef struct tagWINDOWPOS {
     int cy;
     UINT flags;
 } WINDOWPOS, *PWINDOWPOS, *LPWINDOWPOS;
+
+/* WM_NCCALCSIZE with wParam TRUE: the new window rectangle (which the
+   answer replaces with the new client area), the old window rectangle and
+   the old client area, in the parent's client coordinates. */
+typedef struct tagNCCALCSIZE_PARAMS {
+    RECT rgrc[3];
+    PWINDOWPOS lppos;
+} NCCALCSIZE_PARAMS, *LPNCCALCSIZE_PARAMS;
 
 typedef struct tagWNDCLASSA {
     UINT style;
@@ -739,8 +794,6 @@ BOOL WINAPI MessageBeep(UINT uType);
 #define SW_INVALIDATE 0x0002
 #define SW_ERASE 0x0004
 #define SW_SMOOTHSCROLL 0x0010
-#define HTNOWHERE 0
-#define HTCLIENT 1
 #define HTHSCROLL 6
 #define HTVSCROLL 7
 

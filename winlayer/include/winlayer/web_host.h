@@ -21,6 +21,7 @@
 //                       than the canvas with a frame around it
 //   PlaceWindow         the size only; the page's layout decides, and a
 //                       size other than the one placed comes as Resized
+//   BeginMove           the default: nothing (the page places the canvas)
 //   Sleep               yields to the browser
 //   KeyDown, KeyUp      KeyboardEvent.code: physical key, repeat, NumLock,
 //                       character
