@@ -30,7 +30,7 @@ Then a stalled compositor: both westons are stopped (SIGSTOP) for 15 ms
 every 100 ms while each client logs its requests (WAYLAND_DEBUG), and the
 commits of its window's surface and the buffers it made are counted against
 the ticks that passed: with two buffers a tick that finds both held is
-lost (merged into the next commit), with a third it is not."""
+lost (merged into the next commit), with a spare buffer it is not."""
 
 import argparse
 import os
@@ -343,10 +343,11 @@ def main():
         f"Median of {args.rounds} rounds (which client starts first alternates), range in brackets, "
         f"{args.seconds:g} s each, window {size[0]}x{size[1]}. Written by the script.\n\n"
         "Weston offers no xdg-decoration, so the program's window has a frame drawn on the client's side "
-        "(winlayer's own classic frame since this measurement's revision, libdecor's before); the minimal "
-        "client has none. When the compositor holds both buffers at a commit, the host makes a third (freed "
-        "after a second of commits that did not need it); a tick that finds all three held is merged into "
-        "the next commit. The stalled run below counts both.\n\n"
+        "(winlayer's own classic frame); the minimal client has none. The program's back buffer is the "
+        "client area of a wl_shm buffer; when it is next drawn after a commit and the compositor still holds "
+        "both buffers, the host makes a third, and a fourth if it holds three (freed after a second of "
+        "commits that did not need them); a commit that would leave no buffer to draw in is merged into the "
+        "next. The stalled run below counts both.\n\n"
         f"Command: `{command}`\n\nRevision: `{measured}`\n\n"
         f"Machine: {cpu_model()}, {os.cpu_count()} CPUs, shared; load average {load_before} before, "
         f"{load_after} after\n\n{text}\n\n"

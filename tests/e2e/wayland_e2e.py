@@ -13,6 +13,7 @@ frame's close button.
 
 import os
 import re
+import signal
 import subprocess
 import sys
 import tempfile
@@ -157,6 +158,27 @@ def test_window(program):
         check_scene(shot, ball, paddle, other)
         _, later, _, _ = client.settled_view(want=lambda b: b.centre != ball.centre)
         check(later.centre != ball.centre, f"the ball moves ({ball.centre} then {later.centre})")
+
+        # A compositor slow to give buffers back: weston stopped for 15 ms
+        # in every 25 ms for a second, so that it still holds the buffers the
+        # program would draw in next and the host draws in spare ones, which
+        # catch up on the picture. Once weston runs again every frame is
+        # still just the scene: no trail of a ball drawn in another buffer.
+        def buffers_made():
+            log.flush()
+            return len([line for line in protocol_requests(log.name, "create_buffer")
+                        if f", {normal[0] + 8}, {normal[1] + 27}, " in line])
+
+        before = buffers_made()
+        for _ in range(40):
+            session.weston.send_signal(signal.SIGSTOP)
+            time.sleep(0.015)
+            session.weston.send_signal(signal.SIGCONT)
+            time.sleep(0.010)
+        print(f"     {buffers_made() - before} buffers made while weston was slow", flush=True)
+        shot, ball, paddle, other = client.settled_view()
+        check(other == 0 and near(ball.width, 84, 6) and near(ball.height, 84, 6) and paddle.found,
+              f"after a slow compositor, only the ball and the paddle ({ball}, {paddle}, other pixels {other})")
 
         start_x = paddle.centre[0]
         session.keys(*(["Right"] * 10))

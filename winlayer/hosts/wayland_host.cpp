@@ -182,6 +182,11 @@ public:
         }
     }
 
+    std::unique_ptr<PixelMemory> AllocateBackBuffer(HostWindow id, int32_t width, int32_t height) override {
+        WaylandWindow* window = Find(id);
+        return window != nullptr ? window->BackBuffer(ClientSize{width, height}) : nullptr;
+    }
+
     void Present(HostWindow id, const Surface& backBuffer, std::span<const PixelRect> changed) override {
         if (WaylandWindow* window = Find(id)) {
             window->Present(backBuffer, changed);

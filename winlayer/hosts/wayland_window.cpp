@@ -259,6 +259,10 @@ void WaylandWindow::Resize(ClientSize size) {
     }
 }
 
+std::unique_ptr<PixelMemory> WaylandWindow::BackBuffer(ClientSize size) {
+    return buffers_.BackBuffer(size, Edges());
+}
+
 void WaylandWindow::Present(const Surface& backBuffer, std::span<const PixelRect> changed) {
     source_ = &backBuffer;
     const FrameEdges edges = Edges();

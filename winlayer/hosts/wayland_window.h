@@ -58,9 +58,12 @@ public:
     bool Show(ShowState state, ClientSize& size);
     // The layer has given the window this client size.
     void Resize(ClientSize size);
-    // The back buffer must stay at one address while the window is open: a
-    // change that finds every buffer with the compositor is committed from
-    // it when one comes back (read when the host next wakes).
+    // Memory for the back buffer in the window's wl_shm buffers (null when
+    // shared memory ran out).
+    std::unique_ptr<PixelMemory> BackBuffer(ClientSize size);
+    // A change that finds every other buffer with the compositor is
+    // committed when one comes back (read when the host next wakes); the
+    // back buffer stays open while the window is.
     void Present(const Surface& backBuffer, std::span<const PixelRect> changed);
 
     enum class PointerAction { Move, Press, Release, Leave };

@@ -29,7 +29,7 @@ std::unique_ptr<ShmImage> ShmImage::Create(std::shared_ptr<Display> display, siz
 
 ShmImage::~ShmImage() {
     xcb_shm_detach(display_->connection, segment_);
-    munmap(Pixels(), bytes_);
+    munmap(mapping_, bytes_);
 }
 
 }  // namespace winlayer::x11

@@ -46,13 +46,13 @@ void PaintHatchSpan(Canvas& surface, int32_t y, int32_t x0, int32_t x1, uint32_t
 }
 
 void FillArea(Canvas& surface, std::span<const PixelRect> clip, const PixelRect& area, const Brush& brush) {
+    if (!brush.hatch) {
+        surface.Fill(clip, area, brush.colour);
+        return;
+    }
     for (const PixelRect& rect : clip) {
         const PixelRect part = Intersect(Intersect(area, rect), surface.Bounds());
         if (part.Empty() || !surface.HasPixels()) {
-            continue;
-        }
-        if (!brush.hatch) {
-            surface.Fill(part, brush.colour);
             continue;
         }
         for (int32_t y = part.top; y < part.bottom; ++y) {

@@ -83,18 +83,20 @@ bool Canvas::Resize(int32_t width, int32_t height) {
             reservation_.Change(held);
             return false;
         }
-        uint32_t* pixels = resized->Pixels();
-        std::fill_n(pixels, count, kWhite);
-        const int32_t keepWidth = std::min(width, width_);
-        const int32_t keepHeight = std::min(height, height_);
-        for (int32_t y = 0; pixels_ != nullptr && y < keepHeight; ++y) {
-            std::copy_n(Row(y), keepWidth, pixels + int64_t(y) * width);
+        const int32_t keepWidth = memory_ ? std::min(width, width_) : 0;
+        const int32_t keepHeight = memory_ ? std::min(height, height_) : 0;
+        for (int32_t y = 0; y < height; ++y) {
+            uint32_t* row = resized->Pixels() + int64_t(y) * resized->Stride();
+            const int32_t kept = y < keepHeight ? keepWidth : 0;
+            if (kept > 0) {
+                std::copy_n(Row(y), kept, row);
+            }
+            std::fill(row + kept, row + width, kWhite);
         }
     }
-    const bool blank = pixels_ == nullptr;
+    const bool blank = memory_ == nullptr;
     memory_ = std::move(resized);
     reservation_.Change(count > 0 ? count : 0);
-    pixels_ = memory_ ? memory_->Pixels() : nullptr;
     width_ = width;
     height_ = height;
     uniformColour_ = blank ? std::optional<uint32_t>(kWhite) : std::nullopt;
@@ -130,7 +132,7 @@ void Canvas::MovePixels(const std::vector<PixelRect>& destinations, int32_t dx, 
         owner_->MovePixels(shifted, dx, dy);
         return;
     }
-    if (!pixels_) {
+    if (!memory_) {
         return;
     }
     std::vector<PixelRect> parts;
@@ -154,7 +156,7 @@ void Canvas::MovePixels(const std::vector<PixelRect>& destinations, int32_t dx, 
     const uint32_t* next = saved.data();
     for (const PixelRect& to : parts) {
         for (int32_t y = to.top; y < to.bottom; ++y) {
-            std::copy_n(next, to.right - to.left, pixels_ + int64_t(y) * width_ + to.left);
+            std::copy_n(next, to.right - to.left, MutableRow(y) + to.left);
             next += to.right - to.left;
         }
         NoteDrawn(to);
@@ -167,11 +169,12 @@ void Canvas::Fill(const PixelRect& rect, uint32_t colour) {
         return;
     }
     const PixelRect clipped = Intersect(rect, Bounds());
-    if (!pixels_ || clipped.Empty()) {
+    if (!memory_ || clipped.Empty()) {
         return;
     }
     const bool wholeSurface = clipped.Area() == Bounds().Area();
     if (wholeSurface && uniformColour_ == colour) {
+        PrepareOverwrite(drawnSinceUniform_.Rects());
         for (const PixelRect& drawn : drawnSinceUniform_.Rects()) {
             FillUnchecked(drawn, colour);
             damage_.Add(drawn);
@@ -179,6 +182,7 @@ void Canvas::Fill(const PixelRect& rect, uint32_t colour) {
         drawnSinceUniform_.Clear();
         return;
     }
+    PrepareOverwrite({&clipped, 1});
     FillUnchecked(clipped, colour);
     if (wholeSurface) {
         uniformColour_ = colour;
@@ -187,6 +191,35 @@ void Canvas::Fill(const PixelRect& rect, uint32_t colour) {
         drawnSinceUniform_.Add(clipped);
     }
     damage_.Add(clipped);
+}
+
+void Canvas::Fill(std::span<const PixelRect> clip, const PixelRect& area, uint32_t colour) {
+    const PixelRect inside = Intersect(area, Bounds());
+    if (owner_ == nullptr && memory_ && memory_->Held()) {
+        // Held memory moves once for all of them, leaving out what they
+        // write; a fill of the whole canvas knows that best itself.
+        std::vector<PixelRect> overwritten;
+        bool whole = false;
+        for (const PixelRect& rect : clip) {
+            const PixelRect part = Intersect(inside, rect);
+            whole = whole || part.Area() == Bounds().Area();
+            if (!part.Empty()) {
+                overwritten.push_back(part);
+            }
+        }
+        if (!whole) {
+            PrepareOverwrite(overwritten);
+        }
+    }
+    for (const PixelRect& rect : clip) {
+        Fill(Intersect(inside, rect), colour);
+    }
+}
+
+void Canvas::PrepareOverwrite(std::span<const PixelRect> rects) {
+    if (memory_->Held()) {
+        memory_->MoveForWriting(PictureHint{rects, uniformColour_, drawnSinceUniform_.Rects()});
+    }
 }
 
 void Canvas::FillUnchecked(const PixelRect& rect, uint32_t colour) {
@@ -202,7 +235,8 @@ void Canvas::FillSpan(int32_t y, int32_t x0, int32_t x1, uint32_t colour) {
         }
         return;
     }
-    std::fill(pixels_ + int64_t(y) * width_ + x0, pixels_ + int64_t(y) * width_ + x1, colour);
+    uint32_t* row = MutableRow(y);
+    std::fill(row + x0, row + x1, colour);
 }
 
 void Canvas::InvertSpan(int32_t y, int32_t x0, int32_t x1) {
@@ -212,7 +246,7 @@ void Canvas::InvertSpan(int32_t y, int32_t x0, int32_t x1) {
         }
         return;
     }
-    uint32_t* row = pixels_ + int64_t(y) * width_;
+    uint32_t* row = MutableRow(y);
     for (int32_t x = x0; x < x1; ++x) {
         row[x] ^= 0x00FFFFFF;
     }
@@ -232,7 +266,7 @@ void Canvas::MixSpan(int32_t y, int32_t x0, int32_t x1, uint32_t colour, int rop
     }
     const uint32_t pen = colour & 0x00FFFFFF;
     const uint32_t notPen = ~colour & 0x00FFFFFF;
-    uint32_t* row = pixels_ + int64_t(y) * width_;
+    uint32_t* row = MutableRow(y);
     for (int32_t x = x0; x < x1; ++x) {
         const uint32_t dst = row[x] & 0x00FFFFFF;
         const uint32_t notDst = ~row[x] & 0x00FFFFFF;

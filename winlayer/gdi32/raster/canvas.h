@@ -8,6 +8,7 @@
 #include <winlayer/surface.h>
 
 #include <cstdint>
+#include <span>
 #include <utility>
 
 namespace winlayer {
@@ -48,6 +49,10 @@ public:
 
     // Fills a rectangle, clipped to the canvas.
     void Fill(const PixelRect& rect, uint32_t colour);
+    // Fills `area` inside each rectangle of `clip`. Like every fill, it is
+    // an overwrite that memory held by the display server need not copy
+    // when it moves for it.
+    void Fill(std::span<const PixelRect> clip, const PixelRect& area, uint32_t colour);
     // Fills x0 <= x < x1 on row y; the caller keeps it inside the canvas and
     // reports the shape's bounds with NoteDrawn.
     void FillSpan(int32_t y, int32_t x0, int32_t x1, uint32_t colour);
@@ -80,6 +85,9 @@ public:
 
 private:
     void FillUnchecked(const PixelRect& rect, uint32_t colour);
+    // Before writes that cover `rects` whole: memory the display server
+    // holds moves without copying them, told what is one colour.
+    void PrepareOverwrite(std::span<const PixelRect> rects);
     bool OwnerSpan(int32_t& y, int32_t& x0, int32_t& x1) const;
 
     Canvas* owner_ = nullptr;

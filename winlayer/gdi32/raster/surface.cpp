@@ -45,7 +45,8 @@ namespace {
 // rows in many places, and with small pages each row is a TLB miss.
 class AnonymousPixels final : public PixelMemory {
 public:
-    AnonymousPixels(void* mapping, size_t bytes) : PixelMemory(static_cast<uint32_t*>(mapping)), bytes_(bytes) {}
+    AnonymousPixels(void* mapping, int32_t width, size_t bytes)
+        : PixelMemory(static_cast<uint32_t*>(mapping), width), bytes_(bytes) {}
     ~AnonymousPixels() override { munmap(Pixels(), bytes_); }
 
 private:
@@ -67,11 +68,11 @@ std::unique_ptr<PixelMemory> MapAnonymousPixels(int32_t width, int32_t height) {
     if (bytes >= kHugePage) {
         madvise(mapping, bytes, MADV_HUGEPAGE);
     }
-    return std::make_unique<AnonymousPixels>(mapping, bytes);
+    return std::make_unique<AnonymousPixels>(mapping, width, bytes);
 }
 
 std::optional<uint32_t> Surface::Pixel(int32_t x, int32_t y) const {
-    if (!pixels_ || x < 0 || y < 0 || x >= width_ || y >= height_) {
+    if (!memory_ || x < 0 || y < 0 || x >= width_ || y >= height_) {
         return std::nullopt;
     }
     return Row(y)[x];

@@ -10,7 +10,9 @@
 //   Show                every state; minimising on request only (xdg-shell
 //                       cannot report it); hiding by unmapping
 //   CloseWindow         yes
-//   AllocateBackBuffer  no: frames are copied into two wl_shm buffers
+//   AllocateBackBuffer  the client area of a wl_shm buffer (inside the
+//                       frame drawn here); each commit moves it to the free
+//                       buffer, which first catches up on what it missed
 //   Present             the changed rectangles, with damage for just those
 //                       (a pixel more on each side for a scaling compositor)
 //   WaitForEvents       poll() on the connection and the close-signal pipe,
