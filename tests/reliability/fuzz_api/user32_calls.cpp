@@ -110,8 +110,27 @@ UINT Message(Arguments& a) {
                     WM_NCLBUTTONDOWN, WM_USER});
 }
 
+// Whether a message's lParam points at something a procedure may read or
+// write.
+bool CarriesPointer(UINT message) {
+    switch (message) {
+    case WM_CREATE:
+    case WM_NCCREATE:
+    case WM_GETMINMAXINFO:
+    case WM_NCCALCSIZE:
+    case WM_WINDOWPOSCHANGING:
+    case WM_WINDOWPOSCHANGED:
+    case WM_HELP:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // Message parameters that are only handles or numbers; WM_GETMINMAXINFO
 // and WM_NCCALCSIZE, whose lParam points at a structure, are sent with one.
+// Any other message whose lParam is a pointer (a raw message number can be
+// one) is sent with NULL, as only valid pointers or NULL are passed.
 void SendOrPost(Arguments& a, bool send) {
     const HWND window = a.Window();
     UINT message = Message(a);
@@ -122,6 +141,9 @@ void SendOrPost(Arguments& a, bool send) {
         wParam = reinterpret_cast<WPARAM>(a.Context());
     }
     LPARAM lParam = static_cast<LPARAM>(static_cast<int32_t>(a.Raw()));
+    if (CarriesPointer(message)) {
+        lParam = 0;
+    }
     MINMAXINFO info{};
     RECT rect{};
     const size_t structure = send ? a.Index(8) : 8;
@@ -150,7 +172,8 @@ MSG FuzzedMessage(Arguments& a) {
     message.hwnd = a.Window();
     message.message = Message(a);
     message.wParam = static_cast<WPARAM>(a.Raw());
-    message.lParam = static_cast<LPARAM>(static_cast<int32_t>(a.Raw()));  // never called: not a running timer's
+    // Never called as a timer's procedure: not a running timer's.
+    message.lParam = CarriesPointer(message.message) ? 0 : static_cast<LPARAM>(static_cast<int32_t>(a.Raw()));
     return message;
 }
 
