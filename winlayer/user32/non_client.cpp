@@ -115,9 +115,6 @@ void Adopt(Window& window, const PixelRect& outer, const PixelRect& answered) {
 
 PixelRect DefaultClientRect(const Window& window, const PixelRect& outer) {
     const PixelRect inside = ClientOf(outer, FrameFor(window.style, window.exStyle));
-    if (window.parent != nullptr) {
-        return inside;
-    }
     return ClientOf(inside, ScrollBarInsets(window.style, WrapSub(inside.right, inside.left),
                                             WrapSub(inside.bottom, inside.top)));
 }
@@ -187,6 +184,7 @@ void DrawNonClient(Window& window) {
     FramePainter painter(TopLevelOf(window).backBuffer, std::move(frame));
     PaintChildFrame(window, painter, outer);
     PresentChanges(window);
+    DrawScrollBars(window);
 }
 
 void MoveByPointer(HWND handle) {

@@ -1,6 +1,6 @@
 // The non-client area: WM_NCCALCSIZE, whose answer sets where the client
 // area lies in the window, and WM_NCPAINT, whose default draws what the
-// layer draws outside client areas (a child's border, a top-level window's
+// layer draws outside client areas (a child's border, every window's
 // scroll bars), so that a procedure that handles it draws them instead.
 #pragma once
 

@@ -10,6 +10,7 @@
 #include "scroll_bar_state.h"
 #include "window_geometry.h"
 #include "window_table.h"
+#include "window_tree.h"
 
 #include "../geometry/int32_arithmetic.h"
 
@@ -41,6 +42,44 @@ PixelRect InsideSize(const Window& window) {
     return PixelRect{0, 0, WrapSub(inside.right, inside.left), WrapSub(inside.bottom, inside.top)};
 }
 
+// Draws a window's bars into its top-level window's back buffer: rectangles
+// given in the coordinates of the area inside the window's frame, kept to
+// what shows of the window there.
+class BarPainter {
+public:
+    explicit BarPainter(Window& window) : canvas_(TopLevelOf(window).backBuffer) {
+        const PixelRect inside = InsideInParent(window);
+        if (const Window* parent = ParentOf(window)) {
+            const POINT base = ClientOriginInTop(*parent);
+            origin_ = POINT{WrapAdd(inside.left, base.x), WrapAdd(inside.top, base.y)};
+            shown_ = ShownPart(window, true);
+        } else {
+            shown_ = Region(PixelRect{0, 0, canvas_.Width(), canvas_.Height()});
+        }
+    }
+    void Fill(const PixelRect& rect, uint32_t colour) {
+        const PixelRect placed{WrapAdd(rect.left, origin_.x), WrapAdd(rect.top, origin_.y),
+                               WrapAdd(rect.right, origin_.x), WrapAdd(rect.bottom, origin_.y)};
+        for (const PixelRect& part : shown_.Rects()) {
+            const PixelRect drawn = Intersect(placed, part);
+            if (drawn.left < drawn.right && drawn.top < drawn.bottom) {
+                canvas_.Fill(drawn, colour);
+            }
+        }
+    }
+    // The rows and columns of `rect` that can show, in its coordinates.
+    PixelRect Visible(const PixelRect& rect) const {
+        const PixelRect bounds = shown_.Bounds();
+        return Intersect(rect, PixelRect{WrapSub(bounds.left, origin_.x), WrapSub(bounds.top, origin_.y),
+                                         WrapSub(bounds.right, origin_.x), WrapSub(bounds.bottom, origin_.y)});
+    }
+
+private:
+    Canvas& canvas_;
+    POINT origin_{0, 0};
+    Region shown_;
+};
+
 // The rectangle of a stretch [from, to) along the bar.
 PixelRect Stretch(const BarLayout& layout, int32_t from, int32_t to) {
     if (layout.vertical) {
@@ -51,7 +90,7 @@ PixelRect Stretch(const BarLayout& layout, int32_t from, int32_t to) {
 
 // A one-pixel ring: the top and left sides in `topLeft` (short of the far
 // corners), the bottom and right sides in `bottomRight`.
-void Ring(Canvas& canvas, const PixelRect& box, uint32_t topLeft, uint32_t bottomRight) {
+void Ring(BarPainter& canvas, const PixelRect& box, uint32_t topLeft, uint32_t bottomRight) {
     canvas.Fill(PixelRect{box.left, box.top, box.right - 1, box.top + 1}, topLeft);
     canvas.Fill(PixelRect{box.left, box.top, box.left + 1, box.bottom - 1}, topLeft);
     canvas.Fill(PixelRect{box.left, box.bottom - 1, box.right, box.bottom}, bottomRight);
@@ -61,7 +100,7 @@ void Ring(Canvas& canvas, const PixelRect& box, uint32_t topLeft, uint32_t botto
 // A raised button: the face inside two rings. A disabled arrow's outer ring
 // is the highlight and its inner one the light colour; the other buttons
 // have them the other way round.
-void DrawButton(Canvas& canvas, const PixelRect& box, bool disabled) {
+void DrawButton(BarPainter& canvas, const PixelRect& box, bool disabled) {
     canvas.Fill(box, kFace);
     if (box.right - box.left < 2 || box.bottom - box.top < 2) {
         return;
@@ -73,7 +112,7 @@ void DrawButton(Canvas& canvas, const PixelRect& box, bool disabled) {
 
 // A solid triangle four pixels deep and seven across, pointing along the
 // bar to its start or end, offset by (dx, dy).
-void DrawGlyph(Canvas& canvas, const PixelRect& box, bool vertical, bool towardsStart, int32_t offset,
+void DrawGlyph(BarPainter& canvas, const PixelRect& box, bool vertical, bool towardsStart, int32_t offset,
                uint32_t colour) {
     // A window as large as int has boxes whose edges' sum overflows.
     const int32_t cx = box.left + (box.right - box.left) / 2 + offset;
@@ -91,7 +130,7 @@ void DrawGlyph(Canvas& canvas, const PixelRect& box, bool vertical, bool towards
 
 // A pressed arrow is flat: the face in one shadow ring, the glyph one pixel
 // down and right.
-void DrawArrow(Canvas& canvas, const PixelRect& box, bool vertical, bool towardsStart, bool disabled, bool pressed) {
+void DrawArrow(BarPainter& canvas, const PixelRect& box, bool vertical, bool towardsStart, bool disabled, bool pressed) {
     if (pressed && !disabled) {
         canvas.Fill(box, kFace);
         if (box.right - box.left >= 2 && box.bottom - box.top >= 2) {
@@ -114,12 +153,13 @@ void DrawArrow(Canvas& canvas, const PixelRect& box, bool vertical, bool towards
 // highlight where the sum of the window's coordinates is odd; `parity` is
 // that of the back buffer's origin in the window. A pressed part of the
 // track is drawn inverted.
-void DrawTrack(Canvas& canvas, const PixelRect& box, uint32_t parity, bool pressed) {
+void DrawTrack(BarPainter& canvas, const PixelRect& box, uint32_t parity, bool pressed) {
     const uint32_t invert = pressed ? 0xFFFFFF : 0;
     canvas.Fill(box, kFace ^ invert);
-    const int32_t right = std::min(box.right, canvas.Width());
-    for (int32_t y = std::max(box.top, 0); y < std::min(box.bottom, canvas.Height()); ++y) {
-        const int32_t left = std::max(box.left, 0);
+    const PixelRect visible = canvas.Visible(box);
+    const int32_t right = visible.right;
+    for (int32_t y = visible.top; y < visible.bottom; ++y) {
+        const int32_t left = visible.left;
         for (int32_t x = left + ((uint32_t(left) + uint32_t(y) + parity + 1) & 1); x < right; x += 2) {
             canvas.Fill(PixelRect{x, y, x + 1, y + 1}, kHighlight ^ invert);
         }
@@ -133,8 +173,7 @@ uint32_t InsideParity(const Window& window) {
     return (uint32_t(inside.left) - uint32_t(window.rect.left) + uint32_t(inside.top) - uint32_t(window.rect.top)) & 1;
 }
 
-void DrawBar(Window& window, const BarLayout& layout, std::optional<BarPart> pressed) {
-    Canvas& canvas = window.backBuffer;
+void DrawBar(Window& window, BarPainter& canvas, const BarLayout& layout, std::optional<BarPart> pressed) {
     const ScrollBarState& state = BarState(window, layout.vertical);
     if (!pressed) {
         pressed = state.held;
@@ -252,17 +291,18 @@ void DrawScrollBars(Window& window, std::optional<BarPart> pressed, bool pressed
     if (bars.right == 0 && bars.bottom == 0) {
         return;
     }
+    BarPainter painter(window);
     if (bars.right != 0 && bars.bottom != 0) {
-        window.backBuffer.Fill(
+        painter.Fill(
             PixelRect{inside.right - bars.right, inside.bottom - bars.bottom, inside.right, inside.bottom}, kFace);
     }
     for (const bool vertical : {true, false}) {
         const int32_t pos = vertical == pressedVertical && thumbPos ? *thumbPos : BarState(window, vertical).pos;
         if (const std::optional<BarLayout> layout = LayoutOf(window, vertical, pos)) {
-            DrawBar(window, *layout, vertical == pressedVertical ? pressed : std::nullopt);
+            DrawBar(window, painter, *layout, vertical == pressedVertical ? pressed : std::nullopt);
         }
     }
-    if (window.visible) {
+    if (ShownInTree(window)) {
         PresentChanges(window);
     }
 }

@@ -128,7 +128,14 @@ PixelRect InsideFrameOnScreen(const Window& window) {
     if (window.placement == ShowState::Minimized) {
         return PixelRect{window.rect.left, window.rect.top, window.rect.left, window.rect.top};
     }
-    return ClientOf(window.rect, FrameOf(window));
+    const PixelRect inside = InsideInParent(window);
+    const Window* parent = ParentOf(window);
+    if (parent == nullptr) {
+        return inside;
+    }
+    const POINT base = ClientOriginOnScreen(*parent);
+    return PixelRect{WrapAdd(inside.left, base.x), WrapAdd(inside.top, base.y), WrapAdd(inside.right, base.x),
+                     WrapAdd(inside.bottom, base.y)};
 }
 
 PixelRect ClientOnScreen(const Window& window) {
