@@ -169,7 +169,7 @@ void DrawTrack(BarPainter& canvas, const PixelRect& box, uint32_t parity, bool p
 // The parity of the sum of the coordinates of the area inside the frame
 // in the window.
 uint32_t InsideParity(const Window& window) {
-    const PixelRect inside = InsideFrameOnScreen(window);
+    const PixelRect inside = InsideInParent(window);
     return (uint32_t(inside.left) - uint32_t(window.rect.left) + uint32_t(inside.top) - uint32_t(window.rect.top)) & 1;
 }
 
@@ -281,7 +281,7 @@ int HitScrollBars(const Window& window, POINT point) {
             return vertical ? HTVSCROLL : HTHSCROLL;
         }
     }
-    return HTNOWHERE;
+    return HTSIZE;
 }
 
 void DrawScrollBars(Window& window, std::optional<BarPart> pressed, bool pressedVertical,

@@ -48,7 +48,8 @@ void DrawScrollBars(Window& window, std::optional<BarPart> pressed = std::nullop
 void TrackScrollBar(HWND window, bool vertical, POINT screen);
 
 // The hit-test code for a point of the back buffer outside the client
-// area: HTVSCROLL, HTHSCROLL, or HTNOWHERE (the corner between two bars).
+// area: HTVSCROLL, HTHSCROLL, or HTSIZE (the corner between two bars), as Wine
+// answers for child windows.
 int HitScrollBars(const Window& window, POINT point);
 
 }  // namespace winlayer

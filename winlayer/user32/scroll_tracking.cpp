@@ -140,12 +140,17 @@ std::optional<POINT> PointerOf(const MSG& msg, const Window& window) {
 
 void TrackScrollBar(HWND handle, bool vertical, POINT screen) {
     Window* window = FindWindowRecord(handle);
-    if (window == nullptr || !HasHost() || !ButtonHeldOrReleaseQueued(handle)) {
+    if (window == nullptr || !HasHost()) {
+        return;
+    }
+    // Where the press was on the bar, before looking at the queue reads
+    // host events that may move the window.
+    const PixelRect inside = InsideFrameOnScreen(*window);
+    POINT point{WrapSub(screen.x, inside.left), WrapSub(screen.y, inside.top)};
+    if (!ButtonHeldOrReleaseQueued(handle) || (window = FindWindowRecord(handle)) == nullptr) {
         return;
     }
     ScrollBarState& state = BarState(*window, vertical);
-    const PixelRect inside = InsideFrameOnScreen(*window);
-    POINT point{WrapSub(screen.x, inside.left), WrapSub(screen.y, inside.top)};
     const std::optional<BarLayout> start = LayoutOf(*window, vertical, state.pos);
     if (!start || !Scrollable(state) || state.disabledArrows == ESB_DISABLE_BOTH) {
         return;

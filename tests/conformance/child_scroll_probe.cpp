@@ -1,0 +1,230 @@
+// Prints what the standard scroll bars of child windows do: the client
+// area they take, the messages of showing and hiding one, the hit-test
+// codes over them, the pixels of the bars drawn in the child's non-client
+// area, and the scroll messages of a press on them whose release is already
+// queued.
+#include <windows.h>
+
+#include <cstdio>
+
+namespace {
+
+bool logging = false;
+// Whether the paint messages are printed too (not while a bar is shown or
+// hidden: the layer paints a child's changed frame during the call, Wine
+// at the next WM_PAINT).
+bool paints = true;
+
+const char* MessageName(UINT message) {
+    switch (message) {
+    case WM_SIZE:
+        return "WM_SIZE";
+    case WM_NCCALCSIZE:
+        return "WM_NCCALCSIZE";
+    case WM_NCPAINT:
+        return "WM_NCPAINT";
+    case WM_ERASEBKGND:
+        return "WM_ERASEBKGND";
+    case WM_PAINT:
+        return "WM_PAINT";
+    case WM_CAPTURECHANGED:
+        return "WM_CAPTURECHANGED";
+    default:
+        return nullptr;
+    }
+}
+
+LRESULT CALLBACK ChildProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (logging) {
+        if (message == WM_VSCROLL || message == WM_HSCROLL) {
+            std::printf("  %d: %s %d %d\n", GetDlgCtrlID(hwnd), message == WM_VSCROLL ? "WM_VSCROLL" : "WM_HSCROLL",
+                        LOWORD(wParam), HIWORD(wParam));
+        } else if (message == WM_WINDOWPOSCHANGED) {
+            const WINDOWPOS* pos = reinterpret_cast<const WINDOWPOS*>(lParam);
+            std::printf("  %d: WM_WINDOWPOSCHANGED %d,%d %dx%d flags %#x\n", GetDlgCtrlID(hwnd), pos->x, pos->y,
+                        pos->cx, pos->cy, pos->flags & ~0x1800u);
+        } else if (const char* name = MessageName(message);
+                   name != nullptr && (paints || (message != WM_NCPAINT && message != WM_ERASEBKGND &&
+                                                  message != WM_PAINT))) {
+            if (message == WM_SIZE) {
+                std::printf("  %d: WM_SIZE %d x %d\n", GetDlgCtrlID(hwnd), LOWORD(lParam), HIWORD(lParam));
+            } else {
+                std::printf("  %d: %s\n", GetDlgCtrlID(hwnd), name);
+            }
+        }
+        std::fflush(stdout);
+    }
+    return DefWindowProcA(hwnd, message, wParam, lParam);
+}
+
+void PrintRect(const char* what, const RECT& rect) {
+    std::printf("%s %ld,%ld,%ld,%ld\n", what, static_cast<long>(rect.left), static_cast<long>(rect.top),
+                static_cast<long>(rect.right), static_cast<long>(rect.bottom));
+}
+
+// The child's client rectangle and its outer one in the parent's client
+// coordinates.
+void PrintPlace(HWND parent, HWND child) {
+    RECT client;
+    GetClientRect(child, &client);
+    RECT outer;
+    GetWindowRect(child, &outer);
+    MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&outer), 2);
+    std::printf("child %d:", GetDlgCtrlID(child));
+    PrintRect(" client", client);
+    PrintRect("  outer", outer);
+}
+
+// Each row of the rectangle (parent's client coordinates) as runs of
+// colour: count x colour.
+void PrintPixels(HWND parent, const RECT& box) {
+    HDC dc = GetDC(parent);
+    for (int y = box.top; y < box.bottom; ++y) {
+        std::printf("  row %d:", y);
+        COLORREF last = GetPixel(dc, box.left, y);
+        int run = 0;
+        for (int x = box.left; x < box.right; ++x) {
+            const COLORREF colour = GetPixel(dc, x, y);
+            if (colour != last) {
+                std::printf(" %dx%06lx", run, static_cast<unsigned long>(last));
+                last = colour;
+                run = 0;
+            }
+            ++run;
+        }
+        std::printf(" %dx%06lx\n", run, static_cast<unsigned long>(last));
+    }
+    ReleaseDC(parent, dc);
+}
+
+// The hit-test codes at points of the child given in its outer rectangle.
+void PrintHits(HWND child) {
+    RECT outer;
+    GetWindowRect(child, &outer);
+    const int width = outer.right - outer.left;
+    const int height = outer.bottom - outer.top;
+    const POINT points[] = {{width / 2, height / 2}, {width - 2, height / 2}, {width - 9, 5},
+                            {width / 2, height - 2}, {5, height - 9},         {width - 2, height - 2},
+                            {0, 0}};
+    std::printf("hits %d:", GetDlgCtrlID(child));
+    for (const POINT& point : points) {
+        const LPARAM at = MAKELPARAM(outer.left + point.x, outer.top + point.y);
+        std::printf(" %ld", static_cast<long>(SendMessageA(child, WM_NCHITTEST, 0, at)));
+    }
+    std::printf("\n");
+}
+
+// Pumps what is waiting, so the children paint.
+void Settle() {
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+}
+
+// A press on the child's bar at a point of its outer rectangle, with the
+// release at the same point already posted.
+void Press(HWND child, int x, int y) {
+    RECT outer;
+    GetWindowRect(child, &outer);
+    POINT client{outer.left + x, outer.top + y};
+    ScreenToClient(child, &client);
+    const LPARAM screen = MAKELPARAM(outer.left + x, outer.top + y);
+    const LRESULT hit = SendMessageA(child, WM_NCHITTEST, 0, screen);
+    std::printf("press %d at %d,%d (hit %ld):\n", GetDlgCtrlID(child), x, y, static_cast<long>(hit));
+    PostMessageA(child, WM_LBUTTONUP, 0, MAKELPARAM(client.x, client.y));
+    logging = true;
+    SendMessageA(child, WM_NCLBUTTONDOWN, static_cast<WPARAM>(hit), screen);
+    Settle();
+    logging = false;
+}
+
+void SetBar(HWND child, int bar, int max, UINT page, int pos) {
+    SCROLLINFO info{sizeof(info), SIF_RANGE | SIF_PAGE | SIF_POS, 0, max, page, pos, 0};
+    std::printf("SetScrollInfo %d bar %d max %d page %u pos %d:\n", GetDlgCtrlID(child), bar, max, page, pos);
+    logging = true;
+    paints = false;
+    const int result = SetScrollInfo(child, bar, &info, TRUE);
+    Settle();
+    paints = true;
+    logging = false;
+    std::printf("  returned %d\n", result);
+}
+
+}  // namespace
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+    WNDCLASSA parentClass{};
+    parentClass.lpfnWndProc = DefWindowProcA;
+    parentClass.hInstance = instance;
+    parentClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+    parentClass.lpszClassName = "ChildScrollParent";
+    RegisterClassA(&parentClass);
+    WNDCLASSA childClass = parentClass;
+    childClass.lpfnWndProc = ChildProc;
+    childClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH));
+    childClass.lpszClassName = "ChildScrollPane";
+    RegisterClassA(&childClass);
+
+    HWND parent = CreateWindowExA(0, "ChildScrollParent", "Child scroll probe", WS_POPUP | WS_VISIBLE, 40, 40, 300,
+                                  240, nullptr, nullptr, instance, nullptr);
+    struct Pane {
+        DWORD style;
+        int x, y, width, height;
+    };
+    const Pane panes[] = {
+        {WS_BORDER | WS_VSCROLL | WS_HSCROLL, 10, 10, 120, 100},
+        {WS_VSCROLL, 150, 10, 60, 100},
+        {WS_DLGFRAME | WS_HSCROLL, 10, 130, 130, 50},
+        // Too narrow for its bar, which takes no space.
+        {WS_VSCROLL, 230, 10, 16, 60},
+        {WS_HSCROLL | WS_VSCROLL, 160, 130, 120, 90},
+    };
+    HWND children[5];
+    for (int i = 0; i < 5; ++i) {
+        const Pane& pane = panes[i];
+        children[i] = CreateWindowExA(0, "ChildScrollPane", "", WS_CHILD | WS_VISIBLE | pane.style, pane.x, pane.y,
+                                      pane.width, pane.height, parent, reinterpret_cast<HMENU>(i + 1), instance,
+                                      nullptr);
+        PrintPlace(parent, children[i]);
+    }
+    UpdateWindow(parent);
+    Settle();
+    // A sibling placed over the last pane's vertical bar, so that its bar
+    // is drawn only where it shows.
+    CreateWindowExA(0, "ChildScrollParent", "", WS_CHILD | WS_VISIBLE | WS_BORDER, 250, 150, 40, 30, parent,
+                    reinterpret_cast<HMENU>(9), instance, nullptr);
+    SetWindowPos(children[4], HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    Settle();
+
+    SetBar(children[0], SB_VERT, 99, 20, 30);
+    SetBar(children[0], SB_HORZ, 9, 10, 0);
+    PrintPlace(parent, children[0]);
+    SetBar(children[0], SB_HORZ, 49, 10, 49);
+    PrintPlace(parent, children[0]);
+    SetBar(children[1], SB_VERT, 10, 0, 10);
+    SetBar(children[2], SB_HORZ, 200, 50, 60);
+    SetBar(children[4], SB_VERT, 20, 5, 3);
+    SetBar(children[4], SB_HORZ, 20, 5, 17);
+    for (HWND child : children) {
+        PrintHits(child);
+    }
+    std::printf("pixels:\n");
+    PrintPixels(parent, RECT{0, 0, 300, 240});
+
+    // The first pane's bars: the down arrow, the track above the thumb, the
+    // right arrow; the thumb pressed and let go where it was.
+    Press(children[0], 110, 80);
+    Press(children[0], 110, 20);
+    Press(children[0], 110, 94);
+    Press(children[0], 20, 94);
+    Press(children[4], 110, 80);
+    RECT outer;
+    GetWindowRect(children[0], &outer);
+    MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&outer), 2);
+    std::printf("pixels after:\n");
+    PrintPixels(parent, outer);
+    DestroyWindow(parent);
+    return 0;
+}
