@@ -2,7 +2,7 @@
 // area they take, the messages of showing and hiding one, the hit-test
 // codes over them, the pixels of the bars drawn in the child's non-client
 // area, and the scroll messages of a press on them whose release is already
-// queued.
+// queued; then the children of a window scrolled with them.
 #include <windows.h>
 
 #include <cstdio>
@@ -29,6 +29,16 @@ const char* MessageName(UINT message) {
         return "WM_PAINT";
     case WM_CAPTURECHANGED:
         return "WM_CAPTURECHANGED";
+    case WM_MOVE:
+        return "WM_MOVE";
+    case WM_NCHITTEST:
+        return nullptr;
+    case WM_WINDOWPOSCHANGING:
+        return "WM_WINDOWPOSCHANGING";
+    case WM_CHILDACTIVATE:
+        return "WM_CHILDACTIVATE";
+    case WM_SHOWWINDOW:
+        return "WM_SHOWWINDOW";
     default:
         return nullptr;
     }
@@ -46,7 +56,14 @@ LRESULT CALLBACK ChildProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
         } else if (const char* name = MessageName(message);
                    name != nullptr && (paints || (message != WM_NCPAINT && message != WM_ERASEBKGND &&
                                                   message != WM_PAINT))) {
-            if (message == WM_SIZE) {
+            if (message == WM_MOVE) {
+                std::printf("  %d: WM_MOVE %d,%d\n", GetDlgCtrlID(hwnd), static_cast<short>(LOWORD(lParam)),
+                            static_cast<short>(HIWORD(lParam)));
+            } else if (message == WM_WINDOWPOSCHANGING) {
+                const WINDOWPOS* pos = reinterpret_cast<const WINDOWPOS*>(lParam);
+                std::printf("  %d: WM_WINDOWPOSCHANGING %d,%d %dx%d flags %#x\n", GetDlgCtrlID(hwnd), pos->x,
+                            pos->y, pos->cx, pos->cy, pos->flags & ~0x1800u);
+            } else if (message == WM_SIZE) {
                 std::printf("  %d: WM_SIZE %d x %d\n", GetDlgCtrlID(hwnd), LOWORD(lParam), HIWORD(lParam));
             } else {
                 std::printf("  %d: %s\n", GetDlgCtrlID(hwnd), name);
@@ -152,6 +169,69 @@ void SetBar(HWND child, int bar, int max, UINT page, int pos) {
     std::printf("  returned %d\n", result);
 }
 
+// ScrollWindowEx with SW_SCROLLCHILDREN and ScrollWindow: which children
+// move, with what messages, and what the calls return and leave invalid.
+void ScrollChildren(HINSTANCE instance) {
+    std::printf("scrolling children:\n");
+    HWND parent = CreateWindowExA(0, "ChildScrollParent", "Scrolled parent", WS_POPUP | WS_VISIBLE, 60, 60, 200,
+                                  150, nullptr, nullptr, instance, nullptr);
+    const RECT places[] = {{10, 10, 60, 40}, {100, 20, 150, 70}, {20, 90, 80, 130}};
+    HWND children[3];
+    for (int i = 0; i < 3; ++i) {
+        const RECT& place = places[i];
+        children[i] = CreateWindowExA(0, "ChildScrollPane", "", WS_CHILD | WS_VISIBLE | WS_BORDER, place.left,
+                                      place.top, place.right - place.left, place.bottom - place.top, parent,
+                                      reinterpret_cast<HMENU>(11 + i), instance, nullptr);
+    }
+    UpdateWindow(parent);
+    Settle();
+    struct Case {
+        const char* what;
+        int dx, dy;
+        bool withRect;
+        RECT scroll;
+        UINT flags;
+        bool plain;  // ScrollWindow
+    };
+    const Case cases[] = {
+        {"ScrollWindowEx children", 5, -7, false, {}, SW_SCROLLCHILDREN, false},
+        {"ScrollWindowEx children invalidate", -3, 4, false, {}, SW_SCROLLCHILDREN | SW_INVALIDATE | SW_ERASE, false},
+        {"ScrollWindowEx children in rect", 0, 10, true, {0, 0, 90, 150}, SW_SCROLLCHILDREN | SW_INVALIDATE, false},
+        {"ScrollWindowEx no children flag", 4, 0, false, {}, SW_INVALIDATE, false},
+        {"ScrollWindow null rect", -6, -2, false, {}, 0, true},
+        {"ScrollWindow with rect", 3, 3, true, {0, 0, 200, 150}, 0, true},
+    };
+    for (const Case& test : cases) {
+        std::printf("%s %d,%d:\n", test.what, test.dx, test.dy);
+        logging = true;
+        RECT update{};
+        int result = 0;
+        if (test.plain) {
+            result = ScrollWindow(parent, test.dx, test.dy, test.withRect ? &test.scroll : nullptr, nullptr);
+        } else {
+            result = ScrollWindowEx(parent, test.dx, test.dy, test.withRect ? &test.scroll : nullptr, nullptr,
+                                    nullptr, &update, test.flags);
+        }
+        logging = false;
+        std::printf("  returned %d", result);
+        PrintRect(" update", update);
+        RECT invalid{};
+        std::printf("  parent invalid %d", GetUpdateRect(parent, &invalid, FALSE));
+        PrintRect("", invalid);
+        for (HWND child : children) {
+            RECT outer;
+            GetWindowRect(child, &outer);
+            MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&outer), 2);
+            std::printf("  %d:", GetDlgCtrlID(child));
+            PrintRect("", outer);
+        }
+        logging = true;
+        Settle();
+        logging = false;
+    }
+    DestroyWindow(parent);
+}
+
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
@@ -226,5 +306,6 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     std::printf("pixels after:\n");
     PrintPixels(parent, outer);
     DestroyWindow(parent);
+    ScrollChildren(instance);
     return 0;
 }

@@ -229,6 +229,10 @@ bool Reposition(Window& window, const PixelRect& outer, const Change& change) {
     }
     if (child) {
         UpdateViews(window);
+    }
+    // SWP_NOREDRAW: a child's pixels, frame and what it uncovers are left
+    // as they are.
+    if (child && change.redraw) {
         window.framePending = true;
         if (shownChild) {
             const POINT cornerAfter = CornerInTop(window);
