@@ -2,10 +2,12 @@
 // area they take, the messages of showing and hiding one, the hit-test
 // codes over them, the pixels of the bars drawn in the child's non-client
 // area, and the scroll messages of a press on them whose release is already
-// queued; then the children of a window scrolled with them.
+// queued; then the children of a window scrolled with them, and what
+// GetScrollBarInfo says of bars.
 #include <windows.h>
 
 #include <cstdio>
+#include <initializer_list>
 
 namespace {
 
@@ -232,6 +234,75 @@ void ScrollChildren(HINSTANCE instance) {
     DestroyWindow(parent);
 }
 
+// GetScrollBarInfo for a window's bars: the bar on the screen (printed from
+// the window's corner), the arrows' size, the thumb, the parts' states; and
+// its errors (Wine faults on a null SCROLLBARINFO, which is left out).
+void PrintBarInfo(HWND hwnd, LONG object, DWORD size) {
+    SCROLLBARINFO info{};
+    info.cbSize = size;
+    SetLastError(0);
+    const BOOL result = GetScrollBarInfo(hwnd, object, &info);
+    std::printf("  object %ld size %lu: %d (error %lu)", static_cast<long>(object), static_cast<unsigned long>(size),
+                result, static_cast<unsigned long>(GetLastError()));
+    if (result) {
+        RECT outer{};
+        GetWindowRect(hwnd, &outer);
+        const RECT& bar = info.rcScrollBar;
+        std::printf(" bar %ld,%ld,%ld,%ld line %d thumb %d-%d states", static_cast<long>(bar.left - outer.left),
+                    static_cast<long>(bar.top - outer.top), static_cast<long>(bar.right - outer.left),
+                    static_cast<long>(bar.bottom - outer.top), info.dxyLineButton, info.xyThumbTop,
+                    info.xyThumbBottom);
+        for (DWORD state : info.rgstate) {
+            std::printf(" %#lx", static_cast<unsigned long>(state));
+        }
+    }
+    std::printf("\n");
+}
+
+void BarInfos(HINSTANCE instance) {
+    std::printf("GetScrollBarInfo:\n");
+    HWND top = CreateWindowExA(0, "ChildScrollParent", "Bar info", WS_OVERLAPPEDWINDOW | WS_VSCROLL | WS_HSCROLL, 80,
+                               80, 260, 200, nullptr, nullptr, instance, nullptr);
+    HWND child = CreateWindowExA(0, "ChildScrollPane", "", WS_CHILD | WS_BORDER | WS_VSCROLL | WS_HSCROLL, 10, 10,
+                                 120, 100, top, reinterpret_cast<HMENU>(21), instance, nullptr);
+    HWND plain = CreateWindowExA(0, "ChildScrollPane", "", WS_CHILD, 140, 10, 60, 60, top,
+                                 reinterpret_cast<HMENU>(22), instance, nullptr);
+    const LONG objects[] = {OBJID_VSCROLL, OBJID_HSCROLL, OBJID_CLIENT, 0};
+    const char* stages[] = {"hidden", "shown", "scrolled", "disabled", "too small"};
+    for (int stage = 0; stage < 5; ++stage) {
+        if (stage == 1) {
+            ShowWindow(top, SW_SHOW);
+            ShowWindow(child, SW_SHOW);
+            ShowWindow(plain, SW_SHOW);
+        } else if (stage == 2) {
+            SCROLLINFO info{sizeof(info), SIF_RANGE | SIF_PAGE | SIF_POS, 0, 99, 20, 40, 0};
+            SetScrollInfo(top, SB_VERT, &info, TRUE);
+            SetScrollInfo(child, SB_VERT, &info, TRUE);
+            info.nMax = 9;
+            info.nPage = 10;
+            info.fMask |= SIF_DISABLENOSCROLL;
+            SetScrollInfo(child, SB_HORZ, &info, TRUE);
+        } else if (stage == 3) {
+            EnableScrollBar(top, SB_VERT, ESB_DISABLE_UP);
+            EnableScrollBar(child, SB_BOTH, ESB_DISABLE_BOTH);
+        } else if (stage == 4) {
+            EnableScrollBar(top, SB_VERT, ESB_ENABLE_BOTH);
+            SetScrollPos(top, SB_VERT, 99, TRUE);
+            SetWindowPos(child, nullptr, 0, 0, 30, 30, SWP_NOMOVE | SWP_NOZORDER);
+        }
+        std::printf(" %s:\n", stages[stage]);
+        for (HWND hwnd : {top, child, plain}) {
+            for (LONG object : objects) {
+                PrintBarInfo(hwnd, object, sizeof(SCROLLBARINFO));
+            }
+        }
+    }
+    PrintBarInfo(child, OBJID_VSCROLL, sizeof(SCROLLBARINFO) - 4);
+    PrintBarInfo(child, OBJID_VSCROLL, sizeof(SCROLLBARINFO) + 4);
+    PrintBarInfo(nullptr, OBJID_VSCROLL, sizeof(SCROLLBARINFO));
+    DestroyWindow(top);
+}
+
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
@@ -257,8 +328,9 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
         {WS_BORDER | WS_VSCROLL | WS_HSCROLL, 10, 10, 120, 100},
         {WS_VSCROLL, 150, 10, 60, 100},
         {WS_DLGFRAME | WS_HSCROLL, 10, 130, 130, 50},
-        // Too narrow for its bar, which takes no space.
-        {WS_VSCROLL, 230, 10, 16, 60},
+        // Too narrow for its bar, which takes no space and is drawn beyond
+        // the client area, over the border.
+        {WS_BORDER | WS_VSCROLL, 230, 10, 16, 60},
         {WS_HSCROLL | WS_VSCROLL, 160, 130, 120, 90},
     };
     HWND children[5];
@@ -307,5 +379,6 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     PrintPixels(parent, outer);
     DestroyWindow(parent);
     ScrollChildren(instance);
+    BarInfos(instance);
     return 0;
 }

@@ -202,23 +202,28 @@ void DrawBar(Window& window, BarPainter& canvas, const BarLayout& layout, std::o
 }  // namespace
 
 std::optional<BarLayout> LayoutOf(const Window& window, bool vertical, int32_t pos) {
+    if ((window.style & (vertical ? WS_VSCROLL : WS_HSCROLL)) == 0) {
+        return std::nullopt;
+    }
+    return PlacedLayout(window, vertical, pos);
+}
+
+BarLayout PlacedLayout(const Window& window, bool vertical, int32_t pos) {
     const PixelRect inside = InsideSize(window);
     const FrameInsets bars = ScrollBarInsets(window.style, inside.right, inside.bottom);
+    // Each bar lies along the client area's edge, outside it (beyond the
+    // frame for a bar with no room); with both bars, each reaches one pixel
+    // into the corner, as in Wine.
+    const int32_t clientRight = inside.right - bars.right;
+    const int32_t clientBottom = inside.bottom - bars.bottom;
     BarLayout layout;
     layout.vertical = vertical;
     if (vertical) {
-        if (bars.right == 0) {
-            return std::nullopt;
-        }
-        // With both bars, each reaches one pixel into the corner, as in Wine.
-        layout.bar = PixelRect{inside.right - bars.right, 0, inside.right,
-                               inside.bottom - bars.bottom + (bars.bottom != 0 ? 1 : 0)};
+        layout.bar = PixelRect{clientRight, 0, SaturatingAdd(clientRight, kScrollBarSize),
+                               clientBottom + (bars.bottom != 0 ? 1 : 0)};
     } else {
-        if (bars.bottom == 0) {
-            return std::nullopt;
-        }
-        layout.bar = PixelRect{0, inside.bottom - bars.bottom, inside.right - bars.right + (bars.right != 0 ? 1 : 0),
-                               inside.bottom};
+        layout.bar = PixelRect{0, clientBottom, clientRight + (bars.right != 0 ? 1 : 0),
+                               SaturatingAdd(clientBottom, kScrollBarSize)};
     }
     const int32_t length = layout.end() - layout.start();
     layout.arrow = std::min(kScrollBarSize, length / 2);
@@ -288,7 +293,7 @@ void DrawScrollBars(Window& window, std::optional<BarPart> pressed, bool pressed
                     std::optional<int32_t> thumbPos) {
     const PixelRect inside = InsideSize(window);
     const FrameInsets bars = ScrollBarInsets(window.style, inside.right, inside.bottom);
-    if (bars.right == 0 && bars.bottom == 0) {
+    if ((window.style & (WS_VSCROLL | WS_HSCROLL)) == 0) {
         return;
     }
     BarPainter painter(window);

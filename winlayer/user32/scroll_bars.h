@@ -27,8 +27,11 @@ struct BarLayout {
 };
 
 ScrollBarState& BarState(Window& window, bool vertical);
-// The bar's layout with the thumb at `pos`; nothing when the bar is not shown.
+// The bar's layout with the thumb at `pos`; nothing when the window's style
+// has no such bar.
 std::optional<BarLayout> LayoutOf(const Window& window, bool vertical, int32_t pos);
+// Where the bar lies, or would lie were it shown, with the thumb at `pos`.
+BarLayout PlacedLayout(const Window& window, bool vertical, int32_t pos);
 // The part under `offset` (a distance along the bar from its start).
 BarPart PartAt(const BarLayout& layout, int32_t offset);
 // The position a thumb dragged to start at `thumbStart` stands for.
