@@ -30,13 +30,14 @@ PixelRect Moved(const PixelRect& rect, int32_t dx, int32_t dy) {
 
 // SW_SCROLLCHILDREN: each child whose rectangle meets the scroll rectangle
 // (every child, without one) moves by (dx, dy) as SetWindowPos moves it
-// without redrawing, in the order of the parent's children. False when the
-// parent went meanwhile.
-bool ScrollChildren(HWND parent, int32_t dx, int32_t dy, const std::optional<PixelRect>& scroll) {
+// without redrawing, in the order of the parent's children. How many
+// moved, or nothing when the parent went meanwhile.
+std::optional<int> ScrollChildren(HWND parent, int32_t dx, int32_t dy, const std::optional<PixelRect>& scroll) {
     const Window* window = FindWindowRecord(parent);
     if (window == nullptr) {
-        return false;
+        return std::nullopt;
     }
+    int moved = 0;
     for (HWND handle : std::vector<HWND>(window->children)) {
         const Window* child = FindWindowRecord(handle);
         if (child == nullptr || child->parent != parent || (scroll && Intersect(child->rect, *scroll).Empty())) {
@@ -44,8 +45,9 @@ bool ScrollChildren(HWND parent, int32_t dx, int32_t dy, const std::optional<Pix
         }
         (void)SetWindowPos(handle, nullptr, WrapAdd(child->rect.left, dx), WrapAdd(child->rect.top, dy), 0, 0,
                            SWP_NOSIZE | SWP_NOZORDER | SWP_NOREDRAW | SWP_NOACTIVATE | SWP_DEFERERASE);
+        ++moved;
     }
-    return FindWindowRecord(parent) != nullptr;
+    return FindWindowRecord(parent) != nullptr ? std::optional<int>(moved) : std::nullopt;
 }
 
 }  // namespace
@@ -70,12 +72,13 @@ int WINAPI ScrollWindowEx(HWND hWnd, int dx, int dy, const RECT* prcScroll, cons
     if ((flags & SW_SCROLLCHILDREN) != 0) {
         const std::optional<PixelRect> scroll =
             prcScroll != nullptr ? std::optional<PixelRect>(Ordered(*prcScroll)) : std::nullopt;
-        if (!ScrollChildren(hWnd, dx, dy, scroll) || (window = FindWindowRecord(hWnd)) == nullptr) {
+        const std::optional<int> moved = ScrollChildren(hWnd, dx, dy, scroll);
+        if (!moved || (window = FindWindowRecord(hWnd)) == nullptr) {
             return ERROR;
         }
-        // With the children moving and no scroll rectangle, Wine reports
-        // the whole clip rectangle as uncovered.
-        if (!scroll) {
+        // When children moved and there is no scroll rectangle, Wine
+        // reports the whole clip rectangle as uncovered.
+        if (!scroll && *moved > 0) {
             uncovered = Region(clip);
         }
     }
