@@ -162,6 +162,36 @@ TEST_F(ScrollInput, AClickArrivingWithTheLastReleaseStillReachesTheBar) {
     EXPECT_TRUE(Messages({WM_LBUTTONDOWN, WM_LBUTTONUP}).empty());
 }
 
+// A child's bars take clicks as a top-level window's do: the arrows and the
+// track of a bordered child at (20, 10), 120 x 100 (its bar at x 122-138 of
+// the parent, its arrows to y 27 and from y 93).
+TEST_F(ScrollInput, AChildsBarTakesClicksOnItsArrowsAndTrack) {
+    std::vector<WORD> codes;
+    HWND child = nullptr;
+    handler = [&](HWND hwnd, UINT message, WPARAM wParam, LPARAM) -> std::optional<LRESULT> {
+        if (message == WM_VSCROLL && hwnd == child) {
+            codes.push_back(LOWORD(wParam));
+        }
+        return std::nullopt;
+    };
+    window = CreateTestWindow(0, kWidth, kHeight, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)), WS_POPUP);
+    child = CreateWindowExA(0, "LayerTest", "", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL, 20, 10, 120, 100,
+                            window, reinterpret_cast<HMENU>(1), nullptr, nullptr);
+    ASSERT_NE(child, nullptr);
+    SCROLLINFO info{sizeof info, SIF_ALL, 0, 100, 20, 30, 0};
+    SetScrollInfo(child, SB_VERT, &info, TRUE);
+    ShowWindow(window, SW_SHOW);
+    host->Click(10, 130, 15);
+    host->Click(30, 130, 100);
+    host->Click(50, 130, 35);
+    host->Click(70, 130, 90);
+    host->Close(90);
+    RunLoop();
+    const std::vector<WORD> expected = {SB_LINEUP, SB_ENDSCROLL, SB_LINEDOWN, SB_ENDSCROLL,
+                                        SB_PAGEUP, SB_ENDSCROLL, SB_PAGEDOWN, SB_ENDSCROLL};
+    EXPECT_EQ(codes, expected);
+}
+
 // The thumb follows the pointer with SB_THUMBTRACK (the tracking position
 // readable meanwhile; back to the start while the pointer is more than eight
 // bar widths off, as on Wine), then SB_THUMBPOSITION where it was let go.
