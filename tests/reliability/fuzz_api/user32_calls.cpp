@@ -543,6 +543,16 @@ const Call kCalls[] = {
     }),
     FUZZ_CALL(SetCaretBlinkTime, SetCaretBlinkTime(a.OneOf({0, 1, 500, INFINITE, a.Raw()}))),
     FUZZ_CALL(GetCaretBlinkTime, GetCaretBlinkTime()),
+    FUZZ_CALL(CallWindowProcA, {
+        const HWND window = a.Window();
+        const UINT message = Message(a);
+        CallWindowProcA(a.Bool() ? DefWindowProcA : nullptr, window, message == WM_QUIT ? WM_NULL : message, 0, 0);
+    }),
+    FUZZ_CALL(GetClassNameA, {
+        char name[8];
+        const HWND window = a.Window();
+        GetClassNameA(window, a.Bool() ? name : nullptr, static_cast<int>(a.OneOf({0xFFFFFFFF, 0, 1, 8})));
+    }),
 };
 
 }  // namespace
