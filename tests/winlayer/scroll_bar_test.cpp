@@ -6,6 +6,8 @@
 
 #include <windowsx.h>
 
+#include <map>
+
 namespace {
 
 using ScrollBarTest = LayerTest;
@@ -323,6 +325,66 @@ TEST_F(ScrollBarTest, ScrollWindowExMovesPixelsAndTheUpdateRegionWithThem) {
     // Offsets at the edges of int move nothing and cost nothing.
     EXPECT_EQ(ScrollWindowEx(hwnd, INT_MIN, INT_MAX, nullptr, nullptr, nullptr, &uncovered, 0), COMPLEXREGION);
     EXPECT_EQ(uncovered.right - uncovered.left, 100);
+}
+
+// SW_SCROLLCHILDREN moves each child once even when a child's procedure
+// destroys its parent, itself or a sibling from one of the messages of its
+// move; a parent destroyed meanwhile makes the call fail. Children at the
+// edges of the 16-bit positions stop there.
+TEST_F(ScrollBarTest, ScrollingChildrenSurvivesProceduresThatDestroyWindows) {
+    enum class Victim { None, Parent, Itself, NextSibling };
+    const struct {
+        const char* what;
+        UINT message;
+        Victim victim;
+    } cases[] = {
+        {"nothing destroyed", 0, Victim::None},
+        {"parent, in WM_WINDOWPOSCHANGING", WM_WINDOWPOSCHANGING, Victim::Parent},
+        {"parent, in WM_MOVE", WM_MOVE, Victim::Parent},
+        {"itself, in WM_WINDOWPOSCHANGED", WM_WINDOWPOSCHANGED, Victim::Itself},
+        {"the next sibling, in WM_MOVE", WM_MOVE, Victim::NextSibling},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        HWND parent = CreateTestWindow(0, kWidth, kHeight, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)),
+                                       WS_POPUP | WS_VISIBLE);
+        HWND children[3] = {};
+        for (int i = 0; i < 3; ++i) {
+            children[i] = CreateWindowExA(0, "LayerTest", "", WS_CHILD | WS_VISIBLE | WS_VSCROLL, 10 + 40 * i, 10,
+                                          30, 60, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(i + 1)),
+                                          nullptr, nullptr);
+        }
+        std::map<HWND, int> moves;
+        bool armed = c.victim != Victim::None;
+        handler = [&](HWND hwnd, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+            if (message == WM_MOVE && GetParent(hwnd) == parent) {
+                ++moves[hwnd];
+            }
+            if (armed && hwnd == children[0] && message == c.message) {
+                armed = false;
+                DestroyWindow(c.victim == Victim::Parent ? parent : c.victim == Victim::Itself ? hwnd : children[1]);
+            }
+            return std::nullopt;
+        };
+        const int result = ScrollWindowEx(parent, 3, 32767, nullptr, nullptr, nullptr, nullptr,
+                                          SW_SCROLLCHILDREN | SW_INVALIDATE | SW_ERASE);
+        EXPECT_EQ(result == ERROR, c.victim == Victim::Parent);
+        for (HWND child : children) {
+            if (!IsWindow(child)) {
+                continue;
+            }
+            EXPECT_EQ(moves[child], 1);
+            RECT outer{};
+            GetWindowRect(child, &outer);
+            POINT corner{outer.left, outer.top};
+            ScreenToClient(parent, &corner);
+            EXPECT_EQ(corner.y, 32767);
+            SCROLLBARINFO info{sizeof info};
+            EXPECT_TRUE(GetScrollBarInfo(child, OBJID_VSCROLL, &info));
+        }
+        handler = nullptr;
+        DestroyWindow(parent);
+    }
 }
 
 }  // namespace
