@@ -297,6 +297,12 @@ void BarInfos(HINSTANCE instance) {
             }
         }
     }
+    // The corner between a top-level window's two bars (inside its 4-pixel
+    // sizing frame).
+    RECT outer{};
+    GetWindowRect(top, &outer);
+    std::printf("  top-level corner hit: %ld\n",
+                static_cast<long>(SendMessageA(top, WM_NCHITTEST, 0, MAKELPARAM(outer.right - 12, outer.bottom - 12))));
     PrintBarInfo(child, OBJID_VSCROLL, sizeof(SCROLLBARINFO) - 4);
     PrintBarInfo(child, OBJID_VSCROLL, sizeof(SCROLLBARINFO) + 4);
     PrintBarInfo(nullptr, OBJID_VSCROLL, sizeof(SCROLLBARINFO));

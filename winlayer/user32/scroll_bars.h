@@ -52,7 +52,7 @@ void TrackScrollBar(HWND window, bool vertical, POINT screen);
 
 // The hit-test code for a point of the back buffer outside the client
 // area: HTVSCROLL, HTHSCROLL, or HTSIZE (the corner between two bars), as Wine
-// answers for child windows.
+// answers.
 int HitScrollBars(const Window& window, POINT point);
 
 }  // namespace winlayer
