@@ -12,10 +12,6 @@
 namespace {
 
 bool logging = false;
-// Whether the paint messages are printed too (not while a bar is shown or
-// hidden: the layer paints a child's changed frame during the call, Wine
-// at the next WM_PAINT).
-bool paints = true;
 
 const char* MessageName(UINT message) {
     switch (message) {
@@ -55,9 +51,7 @@ LRESULT CALLBACK ChildProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
             const WINDOWPOS* pos = reinterpret_cast<const WINDOWPOS*>(lParam);
             std::printf("  %d: WM_WINDOWPOSCHANGED %d,%d %dx%d flags %#x\n", GetDlgCtrlID(hwnd), pos->x, pos->y,
                         pos->cx, pos->cy, pos->flags & ~0x1800u);
-        } else if (const char* name = MessageName(message);
-                   name != nullptr && (paints || (message != WM_NCPAINT && message != WM_ERASEBKGND &&
-                                                  message != WM_PAINT))) {
+        } else if (const char* name = MessageName(message)) {
             if (message == WM_MOVE) {
                 std::printf("  %d: WM_MOVE %d,%d\n", GetDlgCtrlID(hwnd), static_cast<short>(LOWORD(lParam)),
                             static_cast<short>(HIWORD(lParam)));
@@ -163,10 +157,8 @@ void SetBar(HWND child, int bar, int max, UINT page, int pos) {
     SCROLLINFO info{sizeof(info), SIF_RANGE | SIF_PAGE | SIF_POS, 0, max, page, pos, 0};
     std::printf("SetScrollInfo %d bar %d max %d page %u pos %d:\n", GetDlgCtrlID(child), bar, max, page, pos);
     logging = true;
-    paints = false;
     const int result = SetScrollInfo(child, bar, &info, TRUE);
     Settle();
-    paints = true;
     logging = false;
     std::printf("  returned %d\n", result);
 }

@@ -262,15 +262,19 @@ bool Reposition(Window& window, const PixelRect& outer, const Change& change) {
     const int sizeType = SizeTypeOf(window.placement);
     // What the change uncovered is erased before the procedure hears of it,
     // in a child's parent first.
-    if (Window* parent = ParentOf(window)) {
-        const HWND handle = window.handle;
-        (void)EraseTree(*parent);
-        if (FindWindowRecord(handle) != &window) {
+    if (child && change.paintLater) {
+        Invalidate(window, PixelRect{0, 0, window.client.width, window.client.height}, false);
+    } else {
+        if (Window* parent = ParentOf(window)) {
+            const HWND handle = window.handle;
+            (void)EraseTree(*parent);
+            if (FindWindowRecord(handle) != &window) {
+                return false;
+            }
+        }
+        if (!(child ? EraseTree(window) : EraseNow(window))) {
             return false;
         }
-    }
-    if (!(child ? EraseTree(window) : EraseNow(window))) {
-        return false;
     }
     if (change.positionFlags) {
         const UINT clientFlags = (moved ? 0u : 0x1000u) | (resized ? 0u : 0x0800u);
@@ -355,6 +359,7 @@ bool FrameChanged(Window& window) {
     }
     Change change;
     change.positionFlags = flags;
+    change.paintLater = true;
     return Reposition(window, window.rect, change);
 }
 
