@@ -426,6 +426,11 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     Step("hide and show U");
     ShowWindow(u, SW_HIDE);
     ShowWindow(u, SW_SHOW);
+    Step("raise T, activating");
+    SetWindowPos(GetDlgItem(main, 'T'), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    Step("hide U, then show it normal");
+    ShowWindow(u, SW_HIDE);
+    ShowWindow(u, SW_SHOWNORMAL);
     Step("update");
     UpdateWindow(main);
     paintLogging = true;

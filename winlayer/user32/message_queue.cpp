@@ -35,6 +35,7 @@ namespace {
 struct Input {
     MSG msg;
     std::optional<MouseInput> mouse;
+    bool routed = false;  // a pointer event's message, its buttons already counted
 };
 
 struct MessageQueue {
@@ -129,9 +130,13 @@ std::optional<MSG> Take(HWND filter, UINT low, UINT high, bool remove) {
                 continue;
             }
             const MSG msg = queue.input[i].msg;
+            const bool routed = queue.input[i].routed;
             if (remove) {
                 queue.input.erase(queue.input.begin() + static_cast<ptrdiff_t>(i));
                 NoteMessageRead(msg);
+                if (!routed) {
+                    NoteMouseInputRead(msg);
+                }
                 NoteWheelRead(msg);
             }
             return msg;
@@ -140,6 +145,8 @@ std::optional<MSG> Take(HWND filter, UINT low, UINT high, bool remove) {
         // the way may queue more input, so it leaves the queue first.
         const Input event = queue.input[i];
         queue.input.erase(queue.input.begin() + static_cast<ptrdiff_t>(i));
+        // The thread's button state follows the event, wherever it goes.
+        NoteMouseInputRead(event.msg);
         const std::optional<MSG> msg = RouteMouseInput(*event.mouse, event.msg.time);
         if (!msg) {
             continue;  // no window took it; the next event is at i now
@@ -147,7 +154,7 @@ std::optional<MSG> Take(HWND filter, UINT low, UINT high, bool remove) {
         if (!Matches(*msg, filter, low, high)) {
             // Routed elsewhere than the filters ask: it waits as its message.
             i = std::min(i, queue.input.size());
-            queue.input.insert(queue.input.begin() + static_cast<ptrdiff_t>(i), Input{*msg, std::nullopt});
+            queue.input.insert(queue.input.begin() + static_cast<ptrdiff_t>(i), Input{*msg, std::nullopt, true});
             ++i;
             continue;
         }
@@ -198,6 +205,10 @@ void PostMouseInput(const MouseInput& mouse) {
 
 void PostAhead(const MSG& msg) {
     Queue().posted.push_front(msg);
+}
+
+bool InputWaiting() {
+    return !Queue().input.empty();
 }
 
 void DropWindowMessages(HWND window) {

@@ -26,6 +26,8 @@ void PostMouseInput(const MouseInput& input);
 // other message already waiting: the characters that TranslateMessage makes
 // come before further input and posted messages.
 void PostAhead(const MSG& msg);
+// Whether any input message waits to be read.
+bool InputWaiting();
 void DropWindowMessages(HWND window);
 // Takes the next message of any window, as GetMessageA does, waiting at most
 // until `deadline` (host time; none: as long as it takes): nothing when it

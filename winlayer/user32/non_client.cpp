@@ -1,86 +1,20 @@
 #include "non_client.h"
 
 #include "../geometry/int32_arithmetic.h"
+#include "child_frame.h"
 #include "frame_metrics.h"
 #include "hit_test.h"
 #include "host_access.h"
-#include "painting.h"
 #include "scroll_bars.h"
+#include "window_geometry.h"
 #include "window_table.h"
 #include "window_tree.h"
+
+#include <algorithm>
 
 namespace winlayer {
 
 namespace {
-
-// The platform's default system colours a child's frame is drawn in.
-constexpr uint32_t kWindowFrame = 0x9E9E9E;    // COLOR_WINDOWFRAME: WS_BORDER
-constexpr uint32_t kFace = 0xF5F5F5;           // COLOR_3DFACE
-constexpr uint32_t kHighlight = 0xFFFFFF;      // COLOR_3DHILIGHT
-constexpr uint32_t kLight = 0xE3E3E3;          // COLOR_3DLIGHT
-constexpr uint32_t kShadow = 0xA6A6A6;         // COLOR_3DSHADOW
-constexpr uint32_t kDarkShadow = 0x6A6A6A;     // COLOR_3DDKSHADOW
-constexpr uint32_t kSizingBorder = 0xFFFFFF;   // COLOR_INACTIVEBORDER
-constexpr uint32_t kCaption = 0x808080;        // COLOR_INACTIVECAPTION
-constexpr int32_t kCaptionBand = 18;           // the caption's rows above its bottom line
-
-// Draws into the top-level window's back buffer, only where `shown` lets.
-class FramePainter {
-public:
-    FramePainter(Canvas& canvas, Region shown) : canvas_(canvas), shown_(std::move(shown)) {}
-
-    void Fill(const PixelRect& rect, uint32_t colour) {
-        const Region parts = Region::Combine(shown_, Region(rect), RegionOp::And);
-        for (const PixelRect& part : parts.Rects()) {
-            canvas_.Fill(part, colour);
-        }
-    }
-    // A one-pixel ring of `lit` along the top and left and `shade` along
-    // the bottom and right, which own the corners they share; then `rect`
-    // is what lies inside it.
-    void Edge(PixelRect& rect, uint32_t lit, uint32_t shade) {
-        Fill(PixelRect{rect.left, rect.top, WrapSub(rect.right, 1), WrapAdd(rect.top, 1)}, lit);
-        Fill(PixelRect{rect.left, rect.top, WrapAdd(rect.left, 1), WrapSub(rect.bottom, 1)}, lit);
-        Fill(PixelRect{rect.left, WrapSub(rect.bottom, 1), rect.right, rect.bottom}, shade);
-        Fill(PixelRect{WrapSub(rect.right, 1), rect.top, rect.right, rect.bottom}, shade);
-        rect = PixelRect{WrapAdd(rect.left, 1), WrapAdd(rect.top, 1), WrapSub(rect.right, 1), WrapSub(rect.bottom, 1)};
-    }
-    void Ring(PixelRect& rect, uint32_t colour) { Edge(rect, colour, colour); }
-
-private:
-    Canvas& canvas_;
-    Region shown_;
-};
-
-// A child's frame in the classic look, from the outside in: a raised edge
-// and the face (with a sizing frame's border colour) for a dialog or sizing
-// frame, else the window-frame line of WS_BORDER; the caption; the sunken
-// client edge.
-void PaintChildFrame(const Window& window, FramePainter& painter, PixelRect rect) {
-    const DWORD style = window.style;
-    if ((style & (WS_DLGFRAME | WS_THICKFRAME)) != 0) {
-        painter.Edge(rect, kLight, kDarkShadow);
-        painter.Edge(rect, kHighlight, kShadow);
-        if ((style & WS_THICKFRAME) != 0) {
-            painter.Ring(rect, kSizingBorder);
-        }
-        if ((style & WS_THICKFRAME) == 0 || (style & WS_BORDER) != 0) {
-            painter.Ring(rect, kFace);
-        }
-    } else if ((style & WS_BORDER) != 0) {
-        painter.Ring(rect, kWindowFrame);
-    }
-    if ((style & WS_CAPTION) == WS_CAPTION) {
-        const int32_t line = WrapAdd(rect.top, kCaptionBand);
-        painter.Fill(PixelRect{rect.left, rect.top, rect.right, line}, kCaption);
-        painter.Fill(PixelRect{rect.left, line, rect.right, WrapAdd(line, 1)}, kFace);
-        rect.top = WrapAdd(line, 1);
-    }
-    if ((window.exStyle & WS_EX_CLIENTEDGE) != 0) {
-        painter.Edge(rect, kShadow, kHighlight);
-        painter.Edge(rect, kDarkShadow, kLight);
-    }
-}
 
 RECT AsRect(const PixelRect& rect) {
     return RECT{rect.left, rect.top, rect.right, rect.bottom};
@@ -99,12 +33,15 @@ FrameInsets InsetsBetween(const PixelRect& outer, const PixelRect& inner) {
 // keeps its style's frame while the answer is DefWindowProcA's, else the
 // frame the answer leaves (less the scroll bars, which the layer keeps
 // beside the client area).
-void Adopt(Window& window, const PixelRect& outer, const PixelRect& answered) {
+void Adopt(Window& window, const PixelRect& outer, PixelRect answered) {
     window.programFrame.reset();
     const PixelRect usual = DefaultClientRect(window, outer);
     if (answered == usual) {
         return;
     }
+    // A rectangle the procedure turned inside out is an empty client area.
+    answered.right = std::max(answered.right, answered.left);
+    answered.bottom = std::max(answered.bottom, answered.top);
     const FrameInsets bars = InsetsBetween(ClientOf(outer, FrameOf(window)), usual);
     const FrameInsets all = InsetsBetween(outer, answered);
     window.programFrame = FrameInsets{WrapSub(all.left, bars.left), WrapSub(all.top, bars.top),
@@ -132,7 +69,7 @@ bool CalcClientAtCreation(Window& window) {
 bool CalcClientForChange(Window& window, const PixelRect& oldOuter, const PixelRect& oldClient, UINT flags) {
     const PixelRect outer = window.rect;
     WINDOWPOS position{window.handle, nullptr, outer.left, outer.top, WrapSub(outer.right, outer.left),
-                       WrapSub(outer.bottom, outer.top), flags | 0x0800 | 0x1000};
+                       WrapSub(outer.bottom, outer.top), flags | kClientUnchangedFlags};
     NCCALCSIZE_PARAMS params{{AsRect(outer), AsRect(oldOuter), AsRect(oldClient)}, &position};
     if (!Send(window, WM_NCCALCSIZE, TRUE, reinterpret_cast<LPARAM>(&params))) {
         return false;
@@ -153,8 +90,7 @@ bool PaintNonClient(Window& window) {
         const PixelRect rect = WindowOnScreen(window);
         region = CreateRectRgn(rect.left, rect.top, rect.right, rect.bottom);
     }
-    const bool alive =
-        Send(window, WM_NCPAINT, whole ? 1 : reinterpret_cast<WPARAM>(region), 0);
+    const bool alive = Send(window, WM_NCPAINT, whole ? 1 : reinterpret_cast<WPARAM>(region), 0);
     if (region != nullptr) {
         DeleteObject(region);
     }
@@ -165,25 +101,9 @@ void DrawNonClient(Window& window) {
     if (!ShownInTree(window)) {
         return;
     }
-    if (window.parent == nullptr) {
-        DrawScrollBars(window);
-        return;
+    if (window.parent != nullptr) {
+        DrawChildFrame(window);
     }
-    // What shows of its rectangle outside its client area.
-    const POINT origin = ClientOriginInTop(window);
-    Region frame = ShownPart(window, true);
-    frame.Subtract(PixelRect{origin.x, origin.y, WrapAdd(origin.x, window.client.width),
-                             WrapAdd(origin.y, window.client.height)});
-    if (frame.Empty()) {
-        return;
-    }
-    const Window* parent = ParentOf(window);
-    const POINT base = ClientOriginInTop(*parent);
-    const PixelRect outer{WrapAdd(window.rect.left, base.x), WrapAdd(window.rect.top, base.y),
-                          WrapAdd(window.rect.right, base.x), WrapAdd(window.rect.bottom, base.y)};
-    FramePainter painter(TopLevelOf(window).backBuffer, std::move(frame));
-    PaintChildFrame(window, painter, outer);
-    PresentChanges(window);
     DrawScrollBars(window);
 }
 

@@ -32,7 +32,7 @@ PixelRect DefaultClientRect(const Window& window, const PixelRect& outer);
 // false when the procedure destroyed the window.
 [[nodiscard]] bool PaintNonClient(Window& window);
 // DefWindowProcA's WM_NCPAINT: a child's frame in the classic look (its
-// border, dialog or sizing frame, caption bar and client edge), a top-level
+// border, dialog or sizing frame, caption bar and client edge), and the
 // window's scroll bars.
 void DrawNonClient(Window& window);
 

@@ -499,6 +499,10 @@ BOOL WINAPI SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int X, int Y, int cx, 
             change.copyPixels = (uFlags & SWP_NOCOPYBITS) == 0;
             (void)Reposition(*window, Sized(left, top, width, height), change);
         } else if (alive && restacked) {
+            // A child that may activate hears that it does, as when it moves.
+            if ((uFlags & SWP_NOACTIVATE) == 0 && !Send(*window, WM_CHILDACTIVATE, 0, 0)) {
+                return TRUE;
+            }
             WINDOWPOS position{hWnd, nullptr, window->rect.left, window->rect.top,
                                WrapSub(window->rect.right, window->rect.left),
                                WrapSub(window->rect.bottom, window->rect.top), asked.flags | kClientUnchangedFlags};
