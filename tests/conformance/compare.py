@@ -4,7 +4,7 @@ built against winlayer, on each of winlayer's hosts, in one private X
 session, and compares what they print.
 
     compare.py [--keys KEYS_FILE] [--screen WIDTHxHEIGHT] LINUX_PROBE WINE WINDOWS_PROBE
-With --screen, the X server's screen has that size (a probe whose output
+With --classic, Wine's visual theme is turned off first. With --screen, the X server's screen has that size (a probe whose output
 follows the screen's size gives it the headless host's). With --keys,
 each run is typed at: the file names the probe's window
 ("window: TITLE") and lists xdotool commands, one per line, that are sent to
@@ -23,6 +23,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "e2e"))
+from program_pair import turn_theme_off  # noqa: E402
 from xsession import WINE_START_TIMEOUT, XSession  # noqa: E402
 
 
@@ -103,6 +104,9 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--keys")
     parser.add_argument("--screen", default="1280x1024")
+    # Wine draws the classic look, its visual theme turned off (for probes
+    # that print the pixels of scroll bars or frames).
+    parser.add_argument("--classic", action="store_true")
     # The hosts to compare, of LINUX_HOSTS (all that the probe can run on
     # when not given).
     parser.add_argument("--hosts", default=",".join(LINUX_HOSTS))
@@ -121,7 +125,10 @@ def main():
         chosen = arguments.hosts.split(",")
         ours = {host: run(session, [linux_probe], env, keys)
                 for host, (env, typed) in LINUX_HOSTS.items() if host in chosen and (typed or keys is None)}
-        session.fresh_wine_server()
+        if arguments.classic:
+            turn_theme_off(session, wine)
+        else:
+            session.fresh_wine_server()
         theirs, their_code = run(session, [wine, windows_probe], keys=keys)
     finally:
         session.close()

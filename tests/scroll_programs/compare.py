@@ -42,6 +42,36 @@ PROGRAMS = {
         ["click", "1"],
         ["mousemove", "--window", "WINDOW", "100", "100"],
     ], [(0, 0, 0), (255, 255, 255)]),
+    # Two child panes (outer 10,20 and 150,20, 130 x 150, with a border):
+    # the left one's bar at x 122-138, the right one's at x 262-278 (to y
+    # 152) and its horizontal bar at y 152-168; the main window's bar moves
+    # both panes.
+    "scroll_panes": ("Scroll panes", [
+        # The left pane: the down arrow, the track below the thumb, the
+        # thumb (then at rows 75-108) dragged down.
+        ["mousemove", "--window", "WINDOW", "130", "160"],
+        ["click", "1"],
+        ["mousemove", "--window", "WINDOW", "130", "120"],
+        ["click", "1"],
+        ["mousemove", "--window", "WINDOW", "130", "90"],
+        ["mousedown", "1"],
+        ["mousemove", "--window", "WINDOW", "130", "110"],
+        ["mousemove", "--window", "WINDOW", "130", "130"],
+        ["mouseup", "1"],
+        # The right pane: the down arrow, the right arrow, the track right
+        # of the thumb.
+        ["mousemove", "--window", "WINDOW", "270", "144"],
+        ["click", "1"],
+        ["mousemove", "--window", "WINDOW", "254", "160"],
+        ["click", "1"],
+        ["mousemove", "--window", "WINDOW", "220", "160"],
+        ["click", "1"],
+        # The main window's down arrow twice: the panes move up 10 pixels.
+        ["mousemove", "--window", "WINDOW", "303", "205"],
+        ["click", "1"],
+        ["click", "1"],
+        ["mousemove", "--window", "WINDOW", "100", "200"],
+    ], [(128, 128, 128)]),
     # The track below the thumb (a page down, drawn dithered), then the
     # client area (the highlight turns cream: the track in COLOR_SCROLLBAR).
     "bar_colours": ("Bar colours", [
@@ -66,6 +96,8 @@ def thumb(shot):
 
 
 def judge(program, ours, theirs):
+    if program == "scroll_panes":
+        return judge_whole(program, ours, theirs)
     if ours[:2] != theirs[:2]:
         problem = f"window sizes differ: winlayer {ours[:2]}, Wine {theirs[:2]}"
         print(f"{program}: {problem}")
@@ -87,6 +119,28 @@ def judge(program, ours, theirs):
         problems.append(f"the colours {missing} are not in the window")
     print(f"{program}: " + ("; ".join(problems) or
                             f"the same {width} x {height} pixels, the bar's included, the thumb at rows {thumb(ours)}"))
+    return problems
+
+
+def judge_whole(program, ours, theirs):
+    """Every pixel inside the frame: the panes, their bars and the main
+    window's bar."""
+    if ours[:2] != theirs[:2]:
+        problem = f"window sizes differ: winlayer {ours[:2]}, Wine {theirs[:2]}"
+        print(f"{program}: {problem}")
+        return [problem]
+    width, height = ours[0], ours[1]
+    differing = [(x, y) for y in range(height) for x in range(width) if pixel(ours, x, y) != pixel(theirs, x, y)]
+    problems = []
+    if differing:
+        x, y = differing[0]
+        problems.append(f"{len(differing)} pixels differ, the first at ({x}, {y}): winlayer {pixel(ours, x, y)}, "
+                        f"Wine {pixel(theirs, x, y)}")
+    shown = {pixel(theirs, x, y) for y in range(height) for x in range(width)}
+    missing = [colour for colour in PROGRAMS[program][2] if colour not in shown]
+    if missing:
+        problems.append(f"the colours {missing} are not in the window")
+    print(f"{program}: " + ("; ".join(problems) or f"the same {width} x {height} pixels, the bars' included"))
     return problems
 
 

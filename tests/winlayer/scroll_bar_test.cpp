@@ -6,6 +6,8 @@
 
 #include <windowsx.h>
 
+#include <map>
+
 namespace {
 
 using ScrollBarTest = LayerTest;
@@ -162,6 +164,36 @@ TEST_F(ScrollInput, AClickArrivingWithTheLastReleaseStillReachesTheBar) {
     EXPECT_TRUE(Messages({WM_LBUTTONDOWN, WM_LBUTTONUP}).empty());
 }
 
+// A child's bars take clicks as a top-level window's do: the arrows and the
+// track of a bordered child at (20, 10), 120 x 100 (its bar at x 122-138 of
+// the parent, its arrows to y 27 and from y 93).
+TEST_F(ScrollInput, AChildsBarTakesClicksOnItsArrowsAndTrack) {
+    std::vector<WORD> codes;
+    HWND child = nullptr;
+    handler = [&](HWND hwnd, UINT message, WPARAM wParam, LPARAM) -> std::optional<LRESULT> {
+        if (message == WM_VSCROLL && hwnd == child) {
+            codes.push_back(LOWORD(wParam));
+        }
+        return std::nullopt;
+    };
+    window = CreateTestWindow(0, kWidth, kHeight, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)), WS_POPUP);
+    child = CreateWindowExA(0, "LayerTest", "", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL, 20, 10, 120, 100,
+                            window, reinterpret_cast<HMENU>(1), nullptr, nullptr);
+    ASSERT_NE(child, nullptr);
+    SCROLLINFO info{sizeof info, SIF_ALL, 0, 100, 20, 30, 0};
+    SetScrollInfo(child, SB_VERT, &info, TRUE);
+    ShowWindow(window, SW_SHOW);
+    host->Click(10, 130, 15);
+    host->Click(30, 130, 100);
+    host->Click(50, 130, 35);
+    host->Click(70, 130, 90);
+    host->Close(90);
+    RunLoop();
+    const std::vector<WORD> expected = {SB_LINEUP, SB_ENDSCROLL, SB_LINEDOWN, SB_ENDSCROLL,
+                                        SB_PAGEUP, SB_ENDSCROLL, SB_PAGEDOWN, SB_ENDSCROLL};
+    EXPECT_EQ(codes, expected);
+}
+
 // The thumb follows the pointer with SB_THUMBTRACK (the tracking position
 // readable meanwhile; back to the start while the pointer is more than eight
 // bar widths off, as on Wine), then SB_THUMBPOSITION where it was let go.
@@ -293,6 +325,66 @@ TEST_F(ScrollBarTest, ScrollWindowExMovesPixelsAndTheUpdateRegionWithThem) {
     // Offsets at the edges of int move nothing and cost nothing.
     EXPECT_EQ(ScrollWindowEx(hwnd, INT_MIN, INT_MAX, nullptr, nullptr, nullptr, &uncovered, 0), COMPLEXREGION);
     EXPECT_EQ(uncovered.right - uncovered.left, 100);
+}
+
+// SW_SCROLLCHILDREN moves each child once even when a child's procedure
+// destroys its parent, itself or a sibling from one of the messages of its
+// move; a parent destroyed meanwhile makes the call fail. Children at the
+// edges of the 16-bit positions stop there.
+TEST_F(ScrollBarTest, ScrollingChildrenSurvivesProceduresThatDestroyWindows) {
+    enum class Victim { None, Parent, Itself, NextSibling };
+    const struct {
+        const char* what;
+        UINT message;
+        Victim victim;
+    } cases[] = {
+        {"nothing destroyed", 0, Victim::None},
+        {"parent, in WM_WINDOWPOSCHANGING", WM_WINDOWPOSCHANGING, Victim::Parent},
+        {"parent, in WM_MOVE", WM_MOVE, Victim::Parent},
+        {"itself, in WM_WINDOWPOSCHANGED", WM_WINDOWPOSCHANGED, Victim::Itself},
+        {"the next sibling, in WM_MOVE", WM_MOVE, Victim::NextSibling},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        HWND parent = CreateTestWindow(0, kWidth, kHeight, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)),
+                                       WS_POPUP | WS_VISIBLE);
+        HWND children[3] = {};
+        for (int i = 0; i < 3; ++i) {
+            children[i] = CreateWindowExA(0, "LayerTest", "", WS_CHILD | WS_VISIBLE | WS_VSCROLL, 10 + 40 * i, 10,
+                                          30, 60, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(i + 1)),
+                                          nullptr, nullptr);
+        }
+        std::map<HWND, int> moves;
+        bool armed = c.victim != Victim::None;
+        handler = [&](HWND hwnd, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+            if (message == WM_MOVE && GetParent(hwnd) == parent) {
+                ++moves[hwnd];
+            }
+            if (armed && hwnd == children[0] && message == c.message) {
+                armed = false;
+                DestroyWindow(c.victim == Victim::Parent ? parent : c.victim == Victim::Itself ? hwnd : children[1]);
+            }
+            return std::nullopt;
+        };
+        const int result = ScrollWindowEx(parent, 3, 32767, nullptr, nullptr, nullptr, nullptr,
+                                          SW_SCROLLCHILDREN | SW_INVALIDATE | SW_ERASE);
+        EXPECT_EQ(result == ERROR, c.victim == Victim::Parent);
+        for (HWND child : children) {
+            if (!IsWindow(child)) {
+                continue;
+            }
+            EXPECT_EQ(moves[child], 1);
+            RECT outer{};
+            GetWindowRect(child, &outer);
+            POINT corner{outer.left, outer.top};
+            ScreenToClient(parent, &corner);
+            EXPECT_EQ(corner.y, 32767);
+            SCROLLBARINFO info{sizeof info};
+            EXPECT_TRUE(GetScrollBarInfo(child, OBJID_VSCROLL, &info));
+        }
+        handler = nullptr;
+        DestroyWindow(parent);
+    }
 }
 
 }  // namespace

@@ -95,11 +95,9 @@ int DefaultHitTest(const Window& window, POINT screen) {
     if (Inside(ClientOnScreen(window), screen)) {
         return HTCLIENT;
     }
-    if (window.parent == nullptr) {
-        const PixelRect inside = InsideFrameOnScreen(window);
-        if (Inside(inside, screen)) {
-            return HitScrollBars(window, POINT{WrapSub(screen.x, inside.left), WrapSub(screen.y, inside.top)});
-        }
+    const PixelRect inside = InsideFrameOnScreen(window);
+    if (Inside(inside, screen)) {
+        return HitScrollBars(window, POINT{WrapSub(screen.x, inside.left), WrapSub(screen.y, inside.top)});
     }
     // The frame's outer edge (border, dialog or sizing frame) is the
     // border, or the sizing frame's sides and corners; below it the

@@ -52,9 +52,6 @@ void Adopt(Window& window, const PixelRect& outer, PixelRect answered) {
 
 PixelRect DefaultClientRect(const Window& window, const PixelRect& outer) {
     const PixelRect inside = ClientOf(outer, FrameFor(window.style, window.exStyle));
-    if (window.parent != nullptr) {
-        return inside;
-    }
     return ClientOf(inside, ScrollBarInsets(window.style, WrapSub(inside.right, inside.left),
                                             WrapSub(inside.bottom, inside.top)));
 }
@@ -104,11 +101,10 @@ void DrawNonClient(Window& window) {
     if (!ShownInTree(window)) {
         return;
     }
-    if (window.parent == nullptr) {
-        DrawScrollBars(window);
-        return;
+    if (window.parent != nullptr) {
+        DrawChildFrame(window);
     }
-    DrawChildFrame(window);
+    DrawScrollBars(window);
 }
 
 void MoveByPointer(HWND handle) {

@@ -1,6 +1,6 @@
 // The non-client area: WM_NCCALCSIZE, whose answer sets where the client
 // area lies in the window, and WM_NCPAINT, whose default draws what the
-// layer draws outside client areas (a child's border, a top-level window's
+// layer draws outside client areas (a child's border, every window's
 // scroll bars), so that a procedure that handles it draws them instead.
 #pragma once
 
@@ -32,7 +32,7 @@ PixelRect DefaultClientRect(const Window& window, const PixelRect& outer);
 // false when the procedure destroyed the window.
 [[nodiscard]] bool PaintNonClient(Window& window);
 // DefWindowProcA's WM_NCPAINT: a child's frame in the classic look (its
-// border, dialog or sizing frame, caption bar and client edge), a top-level
+// border, dialog or sizing frame, caption bar and client edge), and the
 // window's scroll bars.
 void DrawNonClient(Window& window);
 

@@ -11,6 +11,7 @@
 #include "scroll_bar_state.h"
 #include "window_geometry.h"
 #include "window_table.h"
+#include "window_tree.h"
 
 #include "../gdi32/system_colours.h"
 #include "../geometry/int32_arithmetic.h"
@@ -43,6 +44,44 @@ PixelRect InsideSize(const Window& window) {
     return PixelRect{0, 0, WrapSub(inside.right, inside.left), WrapSub(inside.bottom, inside.top)};
 }
 
+// Draws a window's bars into its top-level window's back buffer: rectangles
+// given in the coordinates of the area inside the window's frame, kept to
+// what shows of the window there.
+class BarPainter {
+public:
+    explicit BarPainter(Window& window) : canvas_(TopLevelOf(window).backBuffer) {
+        const PixelRect inside = InsideInParent(window);
+        if (const Window* parent = ParentOf(window)) {
+            const POINT base = ClientOriginInTop(*parent);
+            origin_ = POINT{WrapAdd(inside.left, base.x), WrapAdd(inside.top, base.y)};
+            shown_ = ShownPart(window, true);
+        } else {
+            shown_ = Region(PixelRect{0, 0, canvas_.Width(), canvas_.Height()});
+        }
+    }
+    void Fill(const PixelRect& rect, uint32_t colour) {
+        const PixelRect placed{WrapAdd(rect.left, origin_.x), WrapAdd(rect.top, origin_.y),
+                               WrapAdd(rect.right, origin_.x), WrapAdd(rect.bottom, origin_.y)};
+        for (const PixelRect& part : shown_.Rects()) {
+            const PixelRect drawn = Intersect(placed, part);
+            if (drawn.left < drawn.right && drawn.top < drawn.bottom) {
+                canvas_.Fill(drawn, colour);
+            }
+        }
+    }
+    // The rows and columns of `rect` that can show, in its coordinates.
+    PixelRect Visible(const PixelRect& rect) const {
+        const PixelRect bounds = shown_.Bounds();
+        return Intersect(rect, PixelRect{WrapSub(bounds.left, origin_.x), WrapSub(bounds.top, origin_.y),
+                                         WrapSub(bounds.right, origin_.x), WrapSub(bounds.bottom, origin_.y)});
+    }
+
+private:
+    Canvas& canvas_;
+    POINT origin_{0, 0};
+    Region shown_;
+};
+
 // The rectangle of a stretch [from, to) along the bar.
 PixelRect Stretch(const BarLayout& layout, int32_t from, int32_t to) {
     if (layout.vertical) {
@@ -53,7 +92,7 @@ PixelRect Stretch(const BarLayout& layout, int32_t from, int32_t to) {
 
 // A one-pixel ring: the top and left sides in `topLeft` (short of the far
 // corners), the bottom and right sides in `bottomRight`.
-void Ring(Canvas& canvas, const PixelRect& box, uint32_t topLeft, uint32_t bottomRight) {
+void Ring(BarPainter& canvas, const PixelRect& box, uint32_t topLeft, uint32_t bottomRight) {
     canvas.Fill(PixelRect{box.left, box.top, box.right - 1, box.top + 1}, topLeft);
     canvas.Fill(PixelRect{box.left, box.top, box.left + 1, box.bottom - 1}, topLeft);
     canvas.Fill(PixelRect{box.left, box.bottom - 1, box.right, box.bottom}, bottomRight);
@@ -63,7 +102,7 @@ void Ring(Canvas& canvas, const PixelRect& box, uint32_t topLeft, uint32_t botto
 // A raised button: the face inside two rings. A disabled arrow's outer ring
 // is the highlight and its inner one the light colour; the other buttons
 // have them the other way round.
-void DrawButton(Canvas& canvas, const PixelRect& box, bool disabled) {
+void DrawButton(BarPainter& canvas, const PixelRect& box, bool disabled) {
     canvas.Fill(box, Face());
     if (box.right - box.left < 2 || box.bottom - box.top < 2) {
         return;
@@ -75,7 +114,7 @@ void DrawButton(Canvas& canvas, const PixelRect& box, bool disabled) {
 
 // A solid triangle four pixels deep and seven across, pointing along the
 // bar to its start or end, offset by (dx, dy).
-void DrawGlyph(Canvas& canvas, const PixelRect& box, bool vertical, bool towardsStart, int32_t offset,
+void DrawGlyph(BarPainter& canvas, const PixelRect& box, bool vertical, bool towardsStart, int32_t offset,
                uint32_t colour) {
     // A window as large as int has boxes whose edges' sum overflows.
     const int32_t cx = box.left + (box.right - box.left) / 2 + offset;
@@ -93,7 +132,7 @@ void DrawGlyph(Canvas& canvas, const PixelRect& box, bool vertical, bool towards
 
 // A pressed arrow is flat: the face in one shadow ring, the glyph one pixel
 // down and right.
-void DrawArrow(Canvas& canvas, const PixelRect& box, bool vertical, bool towardsStart, bool disabled, bool pressed) {
+void DrawArrow(BarPainter& canvas, const PixelRect& box, bool vertical, bool towardsStart, bool disabled, bool pressed) {
     if (pressed && !disabled) {
         canvas.Fill(box, Face());
         if (box.right - box.left >= 2 && box.bottom - box.top >= 2) {
@@ -117,16 +156,17 @@ void DrawArrow(Canvas& canvas, const PixelRect& box, bool vertical, bool towards
 // coordinates is odd (`parity` is that of the back buffer's origin in the
 // window); else COLOR_SCROLLBAR, as Wine draws it. A pressed part of the
 // track is drawn inverted.
-void DrawTrack(Canvas& canvas, const PixelRect& box, uint32_t parity, bool pressed) {
+void DrawTrack(BarPainter& canvas, const PixelRect& box, uint32_t parity, bool pressed) {
     const uint32_t invert = pressed ? 0xFFFFFF : 0;
     if (Highlight() != 0xFFFFFF) {
         canvas.Fill(box, gdi::SystemPixel(COLOR_SCROLLBAR) ^ invert);
         return;
     }
     canvas.Fill(box, Face() ^ invert);
-    const int32_t right = std::min(box.right, canvas.Width());
-    for (int32_t y = std::max(box.top, 0); y < std::min(box.bottom, canvas.Height()); ++y) {
-        const int32_t left = std::max(box.left, 0);
+    const PixelRect visible = canvas.Visible(box);
+    const int32_t right = visible.right;
+    for (int32_t y = visible.top; y < visible.bottom; ++y) {
+        const int32_t left = visible.left;
         for (int32_t x = left + ((uint32_t(left) + uint32_t(y) + parity + 1) & 1); x < right; x += 2) {
             canvas.Fill(PixelRect{x, y, x + 1, y + 1}, Highlight() ^ invert);
         }
@@ -136,12 +176,11 @@ void DrawTrack(Canvas& canvas, const PixelRect& box, uint32_t parity, bool press
 // The parity of the sum of the coordinates of the area inside the frame
 // in the window.
 uint32_t InsideParity(const Window& window) {
-    const PixelRect inside = InsideFrameOnScreen(window);
+    const PixelRect inside = InsideInParent(window);
     return (uint32_t(inside.left) - uint32_t(window.rect.left) + uint32_t(inside.top) - uint32_t(window.rect.top)) & 1;
 }
 
-void DrawBar(Window& window, const BarLayout& layout, std::optional<BarPart> pressed) {
-    Canvas& canvas = window.backBuffer;
+void DrawBar(Window& window, BarPainter& canvas, const BarLayout& layout, std::optional<BarPart> pressed) {
     const ScrollBarState& state = BarState(window, layout.vertical);
     if (!pressed) {
         pressed = state.held;
@@ -170,23 +209,28 @@ void DrawBar(Window& window, const BarLayout& layout, std::optional<BarPart> pre
 }  // namespace
 
 std::optional<BarLayout> LayoutOf(const Window& window, bool vertical, int32_t pos) {
+    if ((window.style & (vertical ? WS_VSCROLL : WS_HSCROLL)) == 0) {
+        return std::nullopt;
+    }
+    return PlacedLayout(window, vertical, pos);
+}
+
+BarLayout PlacedLayout(const Window& window, bool vertical, int32_t pos) {
     const PixelRect inside = InsideSize(window);
     const FrameInsets bars = ScrollBarInsets(window.style, inside.right, inside.bottom);
+    // Each bar lies along the client area's edge, outside it (beyond the
+    // frame for a bar with no room); with both bars, each reaches one pixel
+    // into the corner, as in Wine.
+    const int32_t clientRight = inside.right - bars.right;
+    const int32_t clientBottom = inside.bottom - bars.bottom;
     BarLayout layout;
     layout.vertical = vertical;
     if (vertical) {
-        if (bars.right == 0) {
-            return std::nullopt;
-        }
-        // With both bars, each reaches one pixel into the corner, as in Wine.
-        layout.bar = PixelRect{inside.right - bars.right, 0, inside.right,
-                               inside.bottom - bars.bottom + (bars.bottom != 0 ? 1 : 0)};
+        layout.bar = PixelRect{clientRight, 0, SaturatingAdd(clientRight, kScrollBarSize),
+                               clientBottom + (bars.bottom != 0 ? 1 : 0)};
     } else {
-        if (bars.bottom == 0) {
-            return std::nullopt;
-        }
-        layout.bar = PixelRect{0, inside.bottom - bars.bottom, inside.right - bars.right + (bars.right != 0 ? 1 : 0),
-                               inside.bottom};
+        layout.bar = PixelRect{0, clientBottom, clientRight + (bars.right != 0 ? 1 : 0),
+                               SaturatingAdd(clientBottom, kScrollBarSize)};
     }
     const int32_t length = layout.end() - layout.start();
     layout.arrow = std::min(kScrollBarSize, length / 2);
@@ -249,27 +293,28 @@ int HitScrollBars(const Window& window, POINT point) {
             return vertical ? HTVSCROLL : HTHSCROLL;
         }
     }
-    return HTNOWHERE;
+    return HTSIZE;
 }
 
 void DrawScrollBars(Window& window, std::optional<BarPart> pressed, bool pressedVertical,
                     std::optional<int32_t> thumbPos) {
     const PixelRect inside = InsideSize(window);
     const FrameInsets bars = ScrollBarInsets(window.style, inside.right, inside.bottom);
-    if (bars.right == 0 && bars.bottom == 0) {
+    if ((window.style & (WS_VSCROLL | WS_HSCROLL)) == 0) {
         return;
     }
+    BarPainter painter(window);
     if (bars.right != 0 && bars.bottom != 0) {
-        window.backBuffer.Fill(
+        painter.Fill(
             PixelRect{inside.right - bars.right, inside.bottom - bars.bottom, inside.right, inside.bottom}, Face());
     }
     for (const bool vertical : {true, false}) {
         const int32_t pos = vertical == pressedVertical && thumbPos ? *thumbPos : BarState(window, vertical).pos;
         if (const std::optional<BarLayout> layout = LayoutOf(window, vertical, pos)) {
-            DrawBar(window, *layout, vertical == pressedVertical ? pressed : std::nullopt);
+            DrawBar(window, painter, *layout, vertical == pressedVertical ? pressed : std::nullopt);
         }
     }
-    if (window.visible) {
+    if (ShownInTree(window)) {
         PresentChanges(window);
     }
 }

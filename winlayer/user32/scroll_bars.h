@@ -27,8 +27,11 @@ struct BarLayout {
 };
 
 ScrollBarState& BarState(Window& window, bool vertical);
-// The bar's layout with the thumb at `pos`; nothing when the bar is not shown.
+// The bar's layout with the thumb at `pos`; nothing when the window's style
+// has no such bar.
 std::optional<BarLayout> LayoutOf(const Window& window, bool vertical, int32_t pos);
+// Where the bar lies, or would lie were it shown, with the thumb at `pos`.
+BarLayout PlacedLayout(const Window& window, bool vertical, int32_t pos);
 // The part under `offset` (a distance along the bar from its start).
 BarPart PartAt(const BarLayout& layout, int32_t offset);
 // The position a thumb dragged to start at `thumbStart` stands for.
@@ -48,7 +51,8 @@ void DrawScrollBars(Window& window, std::optional<BarPart> pressed = std::nullop
 void TrackScrollBar(HWND window, bool vertical, POINT screen);
 
 // The hit-test code for a point of the back buffer outside the client
-// area: HTVSCROLL, HTHSCROLL, or HTNOWHERE (the corner between two bars).
+// area: HTVSCROLL, HTHSCROLL, or HTSIZE (the corner between two bars), as Wine
+// answers.
 int HitScrollBars(const Window& window, POINT point);
 
 }  // namespace winlayer

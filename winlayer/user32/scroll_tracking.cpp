@@ -110,12 +110,14 @@ struct Tracking {
 };
 
 // Only a press whose release is still to come or waiting in the queue is
-// followed: a SC_VSCROLL sent with no button held would wait for ever.
-bool ButtonHeldOrReleaseQueued(HWND handle) {
+// followed: a SC_VSCROLL sent with no button held would wait for ever. The
+// queue is read for any window's release, since one not yet routed stands
+// for its top-level window, not for the child whose bar was pressed.
+bool ButtonHeldOrReleaseQueued() {
     MSG msg;
     return (GetAsyncKeyState(VK_LBUTTON) & 0x8000) != 0 ||
-           PeekMessageA(&msg, handle, WM_LBUTTONUP, WM_LBUTTONUP, PM_NOREMOVE) ||
-           PeekMessageA(&msg, handle, WM_NCLBUTTONUP, WM_NCLBUTTONUP, PM_NOREMOVE);
+           PeekMessageA(&msg, nullptr, WM_LBUTTONUP, WM_LBUTTONUP, PM_NOREMOVE) ||
+           PeekMessageA(&msg, nullptr, WM_NCLBUTTONUP, WM_NCLBUTTONUP, PM_NOREMOVE);
 }
 
 // Where a mouse message of the window puts the pointer in its back buffer;
@@ -140,12 +142,17 @@ std::optional<POINT> PointerOf(const MSG& msg, const Window& window) {
 
 void TrackScrollBar(HWND handle, bool vertical, POINT screen) {
     Window* window = FindWindowRecord(handle);
-    if (window == nullptr || !HasHost() || !ButtonHeldOrReleaseQueued(handle)) {
+    if (window == nullptr || !HasHost()) {
+        return;
+    }
+    // Where the press was on the bar, before looking at the queue reads
+    // host events that may move the window.
+    const PixelRect inside = InsideFrameOnScreen(*window);
+    POINT point{WrapSub(screen.x, inside.left), WrapSub(screen.y, inside.top)};
+    if (!ButtonHeldOrReleaseQueued() || (window = FindWindowRecord(handle)) == nullptr) {
         return;
     }
     ScrollBarState& state = BarState(*window, vertical);
-    const PixelRect inside = InsideFrameOnScreen(*window);
-    POINT point{WrapSub(screen.x, inside.left), WrapSub(screen.y, inside.top)};
     const std::optional<BarLayout> start = LayoutOf(*window, vertical, state.pos);
     if (!start || !Scrollable(state) || state.disabledArrows == ESB_DISABLE_BOTH) {
         return;

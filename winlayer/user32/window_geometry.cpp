@@ -128,7 +128,14 @@ PixelRect InsideFrameOnScreen(const Window& window) {
     if (window.placement == ShowState::Minimized) {
         return PixelRect{window.rect.left, window.rect.top, window.rect.left, window.rect.top};
     }
-    return ClientOf(window.rect, FrameOf(window));
+    const PixelRect inside = InsideInParent(window);
+    const Window* parent = ParentOf(window);
+    if (parent == nullptr) {
+        return inside;
+    }
+    const POINT base = ClientOriginOnScreen(*parent);
+    return PixelRect{WrapAdd(inside.left, base.x), WrapAdd(inside.top, base.y), WrapAdd(inside.right, base.x),
+                     WrapAdd(inside.bottom, base.y)};
 }
 
 PixelRect ClientOnScreen(const Window& window) {
@@ -222,6 +229,10 @@ bool Reposition(Window& window, const PixelRect& outer, const Change& change) {
     }
     if (child) {
         UpdateViews(window);
+    }
+    // SWP_NOREDRAW: a child's pixels, frame and what it uncovers are left
+    // as they are.
+    if (child && change.redraw) {
         window.framePending = true;
         if (shownChild) {
             const POINT cornerAfter = CornerInTop(window);
@@ -251,15 +262,19 @@ bool Reposition(Window& window, const PixelRect& outer, const Change& change) {
     const int sizeType = SizeTypeOf(window.placement);
     // What the change uncovered is erased before the procedure hears of it,
     // in a child's parent first.
-    if (Window* parent = ParentOf(window)) {
-        const HWND handle = window.handle;
-        (void)EraseTree(*parent);
-        if (FindWindowRecord(handle) != &window) {
+    if (child && change.paintLater) {
+        Invalidate(window, PixelRect{0, 0, window.client.width, window.client.height}, false);
+    } else {
+        if (Window* parent = ParentOf(window)) {
+            const HWND handle = window.handle;
+            (void)EraseTree(*parent);
+            if (FindWindowRecord(handle) != &window) {
+                return false;
+            }
+        }
+        if (!(child ? EraseTree(window) : EraseNow(window))) {
             return false;
         }
-    }
-    if (!(child ? EraseTree(window) : EraseNow(window))) {
-        return false;
     }
     if (change.positionFlags) {
         const UINT clientFlags = (moved ? 0u : 0x1000u) | (resized ? 0u : 0x0800u);
@@ -344,6 +359,7 @@ bool FrameChanged(Window& window) {
     }
     Change change;
     change.positionFlags = flags;
+    change.paintLater = true;
     return Reposition(window, window.rect, change);
 }
 

@@ -51,6 +51,10 @@ struct Change {
     bool placementChanged = false;  // WM_SIZE even when the size stays
     bool tellHost = true;           // false for changes the host reported
     bool copyPixels = true;         // a moved child keeps what still shows of its pixels (not SWP_NOCOPYBITS)
+    // A child's frame and what the change uncovers in it are painted at its
+    // next WM_PAINT rather than during the call (a scroll bar shown or
+    // hidden, as Wine does it).
+    bool paintLater = false;
     // The SetWindowPos flags of a change the program asked for, which
     // WM_WINDOWPOSCHANGED reports; nothing sends no position messages.
     std::optional<UINT> positionFlags = std::nullopt;

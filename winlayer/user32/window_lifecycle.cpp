@@ -166,9 +166,9 @@ HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindow
     const PixelRect inside = ClientOf(outer, FrameFor(style, dwExStyle));
     window.rect = outer;
     window.normalRect = outer;
-    // A top-level window's native window shows its scroll bars too, which
-    // take their space from its client area.
-    PixelRect client = child ? inside : ClientOnScreen(window);
+    // The scroll bars take their space from the client area; a top-level
+    // window's native window shows them too.
+    PixelRect client = child ? ClientInParent(window) : ClientOnScreen(window);
     int32_t width = WrapSub(client.right, client.left);
     int32_t height = WrapSub(client.bottom, client.top);
     if (!child) {

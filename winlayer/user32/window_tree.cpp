@@ -72,8 +72,18 @@ bool ShownInTree(const Window& window) {
     return true;
 }
 
-PixelRect ClientInParent(const Window& window) {
+PixelRect InsideInParent(const Window& window) {
     return ClientOf(window.rect, FrameOf(window));
+}
+
+PixelRect ClientInParent(const Window& window) {
+    const PixelRect inside = InsideInParent(window);
+    if (window.parent == nullptr) {
+        return inside;
+    }
+    // A child's scroll bars take their space from its client area.
+    return ClientOf(inside, ScrollBarInsets(window.style, WrapSub(inside.right, inside.left),
+                                            WrapSub(inside.bottom, inside.top)));
 }
 
 POINT ClientOriginInTop(const Window& window) {

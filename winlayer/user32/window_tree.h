@@ -18,8 +18,11 @@ bool IsDescendant(const Window& window, HWND ancestor);
 // Shown, with every ancestor shown.
 bool ShownInTree(const Window& window);
 
-// The client area in the parent's client area (a top-level window's on the
-// screen).
+// The area inside the frame (the client area and the scroll bars) in the
+// parent's client area (a top-level window's on the screen).
+PixelRect InsideInParent(const Window& window);
+// The client area in the parent's client area; a top-level window's area
+// inside its frame on the screen, where its back buffer starts.
 PixelRect ClientInParent(const Window& window);
 // The client area's corner in top coordinates and on the screen.
 POINT ClientOriginInTop(const Window& window);

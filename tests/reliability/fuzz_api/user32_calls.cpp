@@ -478,7 +478,16 @@ const Call kCalls[] = {
         const RECT* clipRect = a.Rect(clip);
         const auto region = static_cast<HRGN>(a.Object());
         ScrollWindowEx(window, dx, dy, scrollRect, clipRect, region, a.Rect(update),
-                       a.OneOf({0, SW_INVALIDATE, SW_INVALIDATE | SW_ERASE}));
+                       a.OneOf({0, SW_INVALIDATE, SW_INVALIDATE | SW_ERASE, SW_SCROLLCHILDREN | SW_INVALIDATE}));
+    }),
+    FUZZ_CALL(GetScrollBarInfo, {
+        const HWND window = a.Window();
+        const LONG object = static_cast<LONG>(a.OneOf({static_cast<uint32_t>(OBJID_VSCROLL),
+                                                       static_cast<uint32_t>(OBJID_HSCROLL),
+                                                       static_cast<uint32_t>(OBJID_CLIENT), 0}));
+        SCROLLBARINFO info{};
+        info.cbSize = a.OneOf({sizeof(SCROLLBARINFO), 0});
+        GetScrollBarInfo(window, object, a.Bool() ? &info : nullptr);
     }),
     FUZZ_CALL(ScrollWindow, {
         RECT scroll;
