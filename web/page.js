@@ -95,7 +95,8 @@
     toProgram({ visible: !frozen && !document.hidden });
   }
 
-  // A box's canvas, centred over the page's canvas.
+  // A box's canvas, its frame included, centred over the page's canvas as
+  // a box is centred on the screen (the odd pixel to the left and top).
   function centre(box) {
     var over = canvas.getBoundingClientRect();
     box.canvas.style.width = box.width + "px";
@@ -125,6 +126,11 @@
     box.canvas.style.position = "fixed";
     box.canvas.style.imageRendering = "pixelated";
     centre(box);
+    // The box keeps the pointer while a button is held, as a window does
+    // that captures it: the release reaches it wherever it happens.
+    box.canvas.addEventListener("pointerdown", function (event) {
+      box.canvas.setPointerCapture(event.pointerId);
+    });
     box.canvas.addEventListener("mousedown", boxMouse(box, 3));
     box.canvas.addEventListener("mouseup", boxMouse(box, 4));
     box.canvas.addEventListener("mousemove", boxMouse(box, 5));

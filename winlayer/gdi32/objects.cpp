@@ -127,6 +127,10 @@ std::optional<COLORREF> SystemColourBrush(HBRUSH handle) {
     return kSystemColours[value - 1];
 }
 
+COLORREF SystemColour(int index) {
+    return index >= 0 ? SystemColourBrush(reinterpret_cast<HBRUSH>(static_cast<intptr_t>(index) + 1)).value_or(0) : 0;
+}
+
 GdiObject* Find(HGDIOBJ handle) {
     auto& objects = Table().objects;
     const auto found = objects.find(reinterpret_cast<uintptr_t>(handle));

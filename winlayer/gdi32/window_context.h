@@ -36,6 +36,9 @@ int RegionKind(const Region& region);
 // installed.
 void SetScreenSource(PixelRect (*screen)());
 
+// The system colour COLOR_* `index` has (black for an index that is none).
+COLORREF SystemColour(int index);
+
 // Fills the bounding box of the context's clip with `brush`, as FillRect
 // does; false for a handle that is no device context.
 bool FillClipBox(HDC dc, HBRUSH brush);

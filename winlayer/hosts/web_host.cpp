@@ -12,28 +12,30 @@
 // with the physical key (KeyboardEvent.code as a USB HID usage), NumLock and
 // the typed character; the page losing focus; the left button and mouse
 // motion in canvas pixels; later windows (the layer's message boxes) as
-// canvases of their own that the page centres over its canvas and removes
-// on close, with the page's keys and their own clicks while they are up
-// (transferred to the worker as OffscreenCanvases before OpenWindow
-// returns); Sleep as a yield to the
-// browser; a hidden or frozen page, during which the program waits.
-// Presentation converts only the changed rectangles of the back buffer
-// (0x00RRGGBB words) to RGBA bytes with alpha 255 in one canvas-sized copy
-// in wasm memory, and puts each rectangle of that copy into the canvas with
-// putImageData through one ImageData over it; the canvas's backing store
-// is the back buffer's size, so a size change redraws the whole canvas
-// once. WaitForEvents hands control back to the browser (ASYNCIFY) until
+// canvases of their own at the box's outer size, with the classic dialog
+// frame and a caption with its close button drawn round the client area
+// (WindowFrame), which the page centres over its canvas, as a box is
+// centred on the screen, and removes on close; they get the page's keys
+// and their own clicks while they are up, the close button's click as a
+// close request (transferred to the worker as OffscreenCanvases before
+// OpenWindow returns); Sleep as a yield to the browser; a hidden or frozen
+// page, during which the program waits. Presentation: see web_canvas.cpp.
+// WaitForEvents hands control back to the browser (ASYNCIFY) until
 // input arrives or the deadline, with one setTimeout, never spinning.
 // devicePixelRatio above 1 is handled as a desktop scales a program that is
 // not DPI-aware: the program sees CSS pixels, and the browser shows each of
 // them as a block of device pixels (image-rendering: pixelated).
 // Does not support: a second top-level window of a program's own (it gets a
 // box's canvas), a message box before the program's first window (it
-// takes the page's canvas), moving, hiding, minimising or
-// maximising (the canvas stays as the page lays it out), closing (the page
-// lives until it is left), other mouse buttons, the wheel, touch.
+// takes the page's canvas), moving (a box's caption does not drag it),
+// hiding, minimising or maximising (the canvas stays as the page lays it
+// out), closing (the page lives until it is left), other mouse buttons, the
+// wheel, touch.
+#include "web_canvas.h"
+
 #include <winlayer/surface.h>
 #include <winlayer/web_host.h>
+#include <winlayer/window_frame.h>
 
 #include <windows.h>
 
@@ -84,12 +86,6 @@ EM_JS(int, winlayer_web_height, (), { return WinlayerWeb.size()[1]; });
 EM_JS(int, winlayer_web_screen_width, (), { return WinlayerWeb.screen[0]; });
 EM_JS(int, winlayer_web_screen_height, (), { return WinlayerWeb.screen[1]; });
 EM_JS(void, winlayer_web_placed, (int width, int height), { WinlayerWeb.placed(width, height); });
-EM_JS(void, winlayer_web_set_backing_size, (int window, int width, int height),
-      { WinlayerWeb.setBackingSize(window, width, height); });
-EM_JS(void, winlayer_web_put,
-      (int window, const uint32_t* pixels, int canvasWidth, int canvasHeight, int left, int top, int width,
-       int height),
-      { WinlayerWeb.put(window, pixels, canvasWidth, canvasHeight, left, top, width, height); });
 EM_JS(int, winlayer_web_next_event, (PageEvent* out), { return WinlayerWeb.next(out); });
 EM_JS(int, winlayer_web_pending, (), { return WinlayerWeb.pending(); });
 EM_ASYNC_JS(void, winlayer_web_wait, (double timeoutMs), { await WinlayerWeb.wait(timeoutMs); });
@@ -107,19 +103,14 @@ constexpr HostWindow kCanvasWindow = 1;
 // More than any frame and caption the layer puts around a client area.
 constexpr int32_t kFrameRoom = 100;
 
-// 0x00RRGGBB words, as they lie in memory (B, G, R, 0), to the canvas's
-// R, G, B, A bytes with A = 255.
-uint32_t CanvasPixel(uint32_t pixel) {
-    return 0xFF000000u | ((pixel & 0xFFu) << 16) | (pixel & 0xFF00u) | ((pixel >> 16) & 0xFFu);
-}
-
-// What the page has presented of one window's back buffer.
-struct Presented {
-    int32_t backingWidth = -1;
-    int32_t backingHeight = -1;
-    // The back buffer in the canvas's byte order (R, G, B, A), as far as it
-    // has been presented.
-    std::vector<uint32_t> canvasPixels;
+// A message box's window, besides its canvas.
+struct Box {
+    ClientSize client;
+    // The frame's button the left button went down on, else Client.
+    FramePart held = FramePart::Client;
+    // The left button went down in the client area: its moves and its
+    // release go there, wherever the pointer is.
+    bool clientHeld = false;
 };
 
 class WebHost final : public Host {
@@ -133,16 +124,19 @@ public:
         if (!open_) {
             open_ = true;
             winlayer_web_set_title(title);
-            presented_[kCanvasWindow] = {};
+            canvases_.insert_or_assign(kCanvasWindow, web::WebCanvas(kCanvasWindow, nullptr, ""));
             return kCanvasWindow;
         }
         const HostWindow box = nextBox_++;
         const ClientSize size{std::max(width, 1), std::max(height, 1)};
-        if (winlayer_web_open_box(static_cast<int>(box), size.width, size.height) == 0) {
+        web::WebCanvas canvas(box, std::make_unique<WindowFrame>(false, CaptionButtons::Close),
+                              title != nullptr ? title : "");
+        const ClientSize outer = canvas.Outer(size);
+        if (winlayer_web_open_box(static_cast<int>(box), outer.width, outer.height) == 0) {
             return 0;
         }
-        boxes_[box] = size;
-        presented_[box] = {};
+        boxes_[box] = Box{size};
+        canvases_.insert_or_assign(box, std::move(canvas));
         return box;
     }
 
@@ -151,7 +145,7 @@ public:
             return ClientSize{winlayer_web_width(), winlayer_web_height()};
         }
         const auto box = boxes_.find(window);
-        return box == boxes_.end() ? ClientSize{} : box->second;
+        return box == boxes_.end() ? ClientSize{} : box->second.client;
     }
 
     // The device's screen in CSS pixels, but never too small for the
@@ -165,15 +159,17 @@ public:
 
     // The canvas stays as the page lays it out; when that is another size
     // than the layer placed, a Resized event says so. A box's canvas takes
-    // the size placed and stays centred over the page's canvas.
+    // the size placed, with its frame, and stays centred over the page's
+    // canvas.
     void PlaceWindow(HostWindow window, const PixelRect& client) override {
         const int32_t width = client.right - client.left;
         const int32_t height = client.bottom - client.top;
         if (window == kCanvasWindow) {
             winlayer_web_placed(width, height);
         } else if (const auto box = boxes_.find(window); box != boxes_.end() && width > 0 && height > 0) {
-            box->second = ClientSize{width, height};
-            winlayer_web_place_box(static_cast<int>(window), width, height);
+            box->second.client = ClientSize{width, height};
+            const ClientSize outer = canvases_.at(window).Outer(box->second.client);
+            winlayer_web_place_box(static_cast<int>(window), outer.width, outer.height);
         }
     }
 
@@ -186,26 +182,12 @@ public:
         } else if (boxes_.erase(window) != 0) {
             winlayer_web_close_box(static_cast<int>(window));
         }
-        presented_.erase(window);
+        canvases_.erase(window);
     }
 
     void Present(HostWindow window, const Surface& backBuffer, std::span<const PixelRect> changed) override {
-        const auto found = presented_.find(window);
-        if (found == presented_.end() || !backBuffer.HasPixels()) {
-            return;
-        }
-        Presented& presented = found->second;
-        if (backBuffer.Width() != presented.backingWidth || backBuffer.Height() != presented.backingHeight) {
-            // A new backing store starts blank: all of it is drawn once.
-            presented.backingWidth = backBuffer.Width();
-            presented.backingHeight = backBuffer.Height();
-            winlayer_web_set_backing_size(static_cast<int>(window), presented.backingWidth, presented.backingHeight);
-            presented.canvasPixels.assign(static_cast<size_t>(backBuffer.Bounds().Area()), 0);
-            Put(window, presented, backBuffer, backBuffer.Bounds());
-            return;
-        }
-        for (const PixelRect& rect : changed) {
-            Put(window, presented, backBuffer, Intersect(rect, backBuffer.Bounds()));
+        if (const auto found = canvases_.find(window); found != canvases_.end()) {
+            found->second.Present(backBuffer, changed);
         }
     }
 
@@ -231,23 +213,49 @@ public:
     }
 
 private:
-    // Converts `rect` into the canvas-ordered copy and puts it.
-    static void Put(HostWindow window, Presented& presented, const Surface& backBuffer, const PixelRect& rect) {
-        if (rect.Empty()) {
-            return;
+    // A box's canvas holds its frame round the client area. The frame takes
+    // the left button on the close button (pushed in while the pointer is
+    // on it; a release there asks to close the box) and ignores the rest of
+    // it; the client area gets the rest, in its own coordinates. False when
+    // the frame took the event.
+    bool ToClient(HostEvent& event, std::vector<HostEvent>& events) {
+        const auto found = boxes_.find(event.window);
+        const auto canvas = canvases_.find(event.window);
+        if (found == boxes_.end() || canvas == canvases_.end()) {
+            return true;
         }
-        const int32_t width = rect.right - rect.left;
-        for (int32_t y = rect.top; y < rect.bottom; ++y) {
-            const uint32_t* row = backBuffer.Row(y) + rect.left;
-            std::transform(row, row + width,
-                           presented.canvasPixels.data() + static_cast<size_t>(y) * presented.backingWidth + rect.left,
-                           CanvasPixel);
+        Box& box = found->second;
+        const FramePart part = canvas->second.PartAt(event.x, event.y);
+        const bool left = event.button == MouseButton::Left;
+        if (box.held == FramePart::Client && (box.clientHeld || part == FramePart::Client)) {
+            if (left && event.kind == HostEvent::Kind::ButtonDown) {
+                box.clientHeld = true;
+            } else if (left && event.kind == HostEvent::Kind::ButtonUp) {
+                box.clientHeld = false;
+            }
+            const FrameEdges edges = canvas->second.Edges();
+            event.x -= edges.left;
+            event.y -= edges.top;
+            return true;
         }
-        winlayer_web_put(static_cast<int>(window), presented.canvasPixels.data(), presented.backingWidth,
-                         presented.backingHeight, rect.left, rect.top, width, rect.bottom - rect.top);
+        if (event.kind == HostEvent::Kind::ButtonDown && left && part == FramePart::CloseButton &&
+            box.held == FramePart::Client) {
+            box.held = part;
+            canvas->second.PressFrame(part);
+        } else if (event.kind == HostEvent::Kind::MouseMove && box.held != FramePart::Client) {
+            canvas->second.PressFrame(part == box.held ? part : FramePart::Client);
+        } else if (event.kind == HostEvent::Kind::ButtonUp && left && box.held != FramePart::Client) {
+            const bool chosen = part == box.held;
+            box.held = FramePart::Client;
+            canvas->second.PressFrame(FramePart::Client);
+            if (chosen) {
+                events.push_back(HostEvent{HostEvent::Kind::CloseRequested, event.window});
+            }
+        }
+        return false;
     }
 
-    static void Translate(const PageEvent& page, std::vector<HostEvent>& events) {
+    void Translate(const PageEvent& page, std::vector<HostEvent>& events) {
         // Window 0 from the page is its own canvas.
         const HostWindow window = page.window == 0 ? kCanvasWindow : static_cast<HostWindow>(page.window);
         HostEvent event{HostEvent::Kind::Exposed, window};
@@ -288,14 +296,18 @@ private:
         }
         event.x = page.x;
         event.y = page.y;
-        events.push_back(event);
+        const bool pointer = event.kind == HostEvent::Kind::ButtonDown || event.kind == HostEvent::Kind::ButtonUp ||
+                             event.kind == HostEvent::Kind::MouseMove || event.kind == HostEvent::Kind::Wheel;
+        if (window == kCanvasWindow || !pointer || ToClient(event, events)) {
+            events.push_back(event);
+        }
     }
 
     bool open_ = false;
     // The next message box's window; the page's canvas is 1.
     HostWindow nextBox_ = kCanvasWindow + 1;
-    std::map<HostWindow, ClientSize> boxes_;
-    std::map<HostWindow, Presented> presented_;
+    std::map<HostWindow, Box> boxes_;
+    std::map<HostWindow, web::WebCanvas> canvases_;
 };
 
 }  // namespace
