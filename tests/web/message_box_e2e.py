@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Web test of MessageBoxA, with the program in the worker and on the page's
 thread: the layer draws each box into a canvas of its own, centred over the
-page's canvas, at the box's client size under Wine (92x60 for a short
-MB_OK, 214x60 for MB_OKCANCEL), and the page's keys go to it: Enter closes the MB_OK box with IDOK,
+page's canvas, at the box's outer size under Wine, its dialog frame and
+caption included (98x85 for a short MB_OK, 220x85 for MB_OKCANCEL), and
+the page's keys go to it: Enter closes the MB_OK box with IDOK,
 then Escape the MB_OKCANCEL box with IDCANCEL; the program shows what they
 returned as its window's colour (red IDOK, green IDCANCEL) once the last box
 and its canvas are gone.
@@ -49,9 +50,9 @@ def main():
         for thread, before_load in (("worker", None), ("page", NO_OFFSCREEN_CANVAS)):
             page = Page(server.url, before_load=before_load)
             try:
-                # Each box's client size under Wine, for its text and type.
-                for text, size, key, virtual in (("first", [92, 60], "Enter", 13),
-                                                 ("second", [214, 60], "Escape", 27)):
+                # Each box's outer size under Wine, for its text and type.
+                for text, size, key, virtual in (("first", [98, 85], "Enter", 13),
+                                                 ("second", [220, 85], "Escape", 27)):
                     shown = page.wait_for(f"return {BOX} !== null && {BOX}.width > 1")
                     check(shown, f"in the {thread}: the {text} box gets a canvas")
                     if not shown:

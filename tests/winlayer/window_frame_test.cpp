@@ -93,7 +93,8 @@ TEST_F(WindowFrameTest, PictureShowsTheCaptionTitleAndButtons) {
 
     ASSERT_TRUE(frame.Update(kClientWidth, "Frame title", false, false, FramePart::CloseButton));
     EXPECT_EQ(PixelAt(frame, 4, 20), 0x808080u) << "the inactive caption starts grey";
-    EXPECT_EQ(PixelAt(frame, 288, 6), 0x6A6A6Au) << "the pressed close button is sunken";
+    EXPECT_EQ(PixelAt(frame, 288, 6), 0xA6A6A6u) << "the pressed close button is sunken: shadow top-left";
+    EXPECT_EQ(PixelAt(frame, 289, 7), 0x6A6A6Au) << "and its dark shadow inside";
 
     ASSERT_TRUE(frame.Update(kClientWidth, "Frame title", true, true, FramePart::Client));
     EXPECT_EQ(frame.Picture().Width(), kClientWidth) << "a maximised window has no side edges";

@@ -115,7 +115,7 @@ enum class Glyph { Minimize, Maximize, Restore, Close };
 void Button(HDC dc, const RECT& r, Glyph glyph, bool pressed) {
     Fill(dc, r.left, r.top, r.right, r.bottom, COLOR_BTNFACE);
     if (pressed) {
-        Edge(dc, r, COLOR_3DDKSHADOW, COLOR_BTNHIGHLIGHT, COLOR_BTNSHADOW, COLOR_3DLIGHT);
+        Edge(dc, r, COLOR_BTNSHADOW, COLOR_BTNHIGHLIGHT, COLOR_3DDKSHADOW, COLOR_3DLIGHT);
     } else {
         Edge(dc, r, COLOR_3DLIGHT, COLOR_3DDKSHADOW, COLOR_BTNHIGHLIGHT, COLOR_BTNSHADOW);
     }
