@@ -56,16 +56,20 @@ def painted(shot, frame):
         has_text(bottom - BUTTON_ROW, bottom, a, b) for a, b in spans)
 
 
+def outer_size(size, frame):
+    """The screenshot's size for a client area of `size` inside `frame`."""
+    return size[0] + frame[0] + frame[2], size[1] + frame[1] + frame[3]
+
+
 def painted_shot(session, window, size, frame):
     """A screenshot once two in a row, a little apart, are the same
     (settled_shot), that shows the box painted whole at its expected client
     size: a window may be painted before its last resize has reached the
     display server. The last one after EVENT_TIMEOUT otherwise."""
-    width, height = size[0] + frame[0] + frame[2], size[1] + frame[1] + frame[3]
     deadline = time.monotonic() + EVENT_TIMEOUT
     while True:
         shot = settled_shot(session, window)
-        if (shot[:2] == (width, height) and painted(shot, frame)) or time.monotonic() >= deadline:
+        if (shot[:2] == outer_size(size, frame) and painted(shot, frame)) or time.monotonic() >= deadline:
             return shot
         time.sleep(0.1)
 

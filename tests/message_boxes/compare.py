@@ -29,7 +29,8 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "e2e"))
-from box_pictures import BUTTON_ROW, CLIENT_ONLY, DIALOG_FRAME, button_centre, compare, painted_shot  # noqa: E402
+from box_pictures import (BUTTON_ROW, CLIENT_ONLY, DIALOG_FRAME, button_centre, compare, outer_size,  # noqa: E402
+                          painted_shot)
 from program_pair import SKIPPED  # noqa: E402
 from wayland_session import WaylandSession  # noqa: E402
 from wayland_shots import area_by_row  # noqa: E402
@@ -241,6 +242,12 @@ def run(host, command):
                 break
             box_shots = [host.shot(window, size)]
             places.append(host.place(window))
+            if box_shots[0][:2] != outer_size(size, host.frame):
+                # Not at its size however long it was waited for: each
+                # box after it would wait as long.
+                print(f"box {index}: {box_shots[0][0]} x {box_shots[0][1]}, not its size under Wine")
+                shots.append(box_shots)
+                break
             host.answer(window, box_shots[0], steps, box_shots, size)
             shots.append(box_shots)
     finally:
