@@ -67,8 +67,11 @@ BOXES = [
     (False, (304, 96), key("n"), 7),                           # a long text that wraps
 ]
 # Where the whole box is compared (the web page), the MB_RETRYCANCEL box is
-# closed with its caption's close button instead, shown pushed in while held.
-WHOLE_BOX_STEPS = {5: [("press", "close"), "shot", ("release",)]}
+# closed with its caption's close button instead: pushed in while held,
+# raised again once the pointer leaves the box, and not closing it when let
+# go there; then clicked.
+WHOLE_BOX_STEPS = {5: [("press", "close"), "shot", ("move", 300, 100), "shot", ("release",), "shot",
+                       ("click", "close")]}
 
 class Process:
     """The program as a process whose output is read once it has ended."""
@@ -319,7 +322,8 @@ def judge(our_shots, our_places, our_output, theirs, frame):
             problems.append(f"box {index}: not shown by both builds")
             continue
         for turn, (mine, wine_shot) in enumerate(zip(our_shots[index], their_shots[index])):
-            problems += compare(f"box {index}" + (" after its input" if turn else ""), mine, wine_shot, icon, frame)
+            problems += compare(f"box {index}" + (f" after its input ({turn})" if turn else ""), mine, wine_shot,
+                                icon, frame)
         if our_places[index] is not None and our_places[index] != their_places[index]:
             problems.append(f"box {index}: placed at {our_places[index]}, under Wine at {their_places[index]}")
     return problems
