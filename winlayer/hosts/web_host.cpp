@@ -233,9 +233,10 @@ private:
             } else if (left && event.kind == HostEvent::Kind::ButtonUp) {
                 box.clientHeld = false;
             }
+            // The page's numbers wrap rather than overflow.
             const FrameEdges edges = canvas->second.Edges();
-            event.x -= edges.left;
-            event.y -= edges.top;
+            event.x = static_cast<int32_t>(static_cast<uint32_t>(event.x) - static_cast<uint32_t>(edges.left));
+            event.y = static_cast<int32_t>(static_cast<uint32_t>(event.y) - static_cast<uint32_t>(edges.top));
             return true;
         }
         if (event.kind == HostEvent::Kind::ButtonDown && left && part == FramePart::CloseButton &&
