@@ -22,6 +22,7 @@ large as Wine's screen, with Wine's place on the screen; one box is closed
 with its caption's close button there. Exit 77 (skipped) when the Linux
 program has not been built."""
 
+import concurrent.futures
 import os
 import subprocess
 import sys
@@ -229,8 +230,9 @@ class OnWayland:
         self.session.close()
 
 
-def run(host, command):
-    """Shows every box of the program on `host`, answering each; returns
+def run(host, command, label):
+    """Shows every box of the program on `host` (named `label` in what it
+    prints), answering each; returns
     the screenshots of each box, where each was placed (None where the host
     cannot tell) and what the program printed."""
     shots, places = [], []
@@ -241,14 +243,14 @@ def run(host, command):
                 steps = WHOLE_BOX_STEPS.get(index, steps)
             window = host.find(index)
             if window is None:
-                print(f"box {index} did not appear")
+                print(f"{label}: box {index} did not appear")
                 break
             box_shots = [host.shot(window, size)]
             places.append(host.place(window))
             if box_shots[0][:2] != outer_size(size, host.frame):
                 # Not at its size however long it was waited for: each
                 # box after it would wait as long.
-                print(f"box {index}: {box_shots[0][0]} x {box_shots[0][1]}, not its size under Wine")
+                print(f"{label}: box {index}: {box_shots[0][0]} x {box_shots[0][1]}, not its size under Wine")
                 shots.append(box_shots)
                 break
             host.answer(window, box_shots[0], steps, box_shots, size)
@@ -258,11 +260,22 @@ def run(host, command):
     return shots, places, output
 
 
-def web_host(name, pages):
-    # Selenium, in Debian's python3 alone.
-    sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "web"))
-    from on_web import OnWeb
-    return OnWeb(pages, "worker" if name == "web" else "page")
+LABELS = {"x11": "X11", "wayland": "Wayland", "web": "the web page", "web-page-thread": "the web page, on its own thread"}
+
+
+def on_host(name, linux, theirs):
+    """The Linux build's run on a host with a display of its own: weston,
+    finding each box by Wine's screenshot of it in `theirs`, or the web page
+    in the worker ("web") or on the page's thread ("web-page-thread")."""
+    if name == "wayland":
+        host = OnWayland(theirs[0])
+    else:
+        from on_web import OnWeb
+        host = OnWeb(linux, "worker" if name == "web" else "page")
+    try:
+        return run(host, [linux], LABELS[name])
+    finally:
+        host.close()
 
 
 def main(argv):
@@ -279,27 +292,26 @@ def main(argv):
     if not os.path.exists(linux):
         print(f"skipped: {linux} is not built")
         return SKIPPED
+    if whole_box:
+        # Selenium, in Debian's python3 alone.
+        sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "web"))
     ours = {}
-    x11 = OnX11()
-    try:
-        if "x11" in hosts:
-            ours["X11"] = run(x11, [linux])
-            x11.session.fresh_wine_server()
-        if whole_box:
-            x11.draw_frames(wine)
-        theirs = run(x11, [wine, windows])
-    finally:
-        x11.close()
-    for name in hosts:
-        if name == "x11":
-            continue
-        label = {"wayland": "Wayland", "web": "the web page",
-                 "web-page-thread": "the web page, on its own thread"}[name]
-        host = OnWayland(theirs[0]) if name == "wayland" else web_host(name, linux)
+    with concurrent.futures.ThreadPoolExecutor() as pool:
+        # The web page's runs need nothing of Wine's, so they go on beside it.
+        pages = {LABELS[name]: pool.submit(on_host, name, linux, None) for name in hosts if name.startswith("web")}
+        x11 = OnX11()
         try:
-            ours[label] = run(host, [linux])
+            if "x11" in hosts:
+                ours["X11"] = run(x11, [linux], "X11")
+                x11.session.fresh_wine_server()
+            if whole_box:
+                x11.draw_frames(wine)
+            theirs = run(x11, [wine, windows], "Wine")
         finally:
-            host.close()
+            x11.close()
+        if "wayland" in hosts:
+            ours["Wayland"] = on_host("wayland", linux, theirs)
+        ours.update({label: page.result() for label, page in pages.items()})
     problems = []
     for label, (our_shots, our_places, our_output) in ours.items():
         problems += [f"{label}: {problem}" for problem in judge(our_shots, our_places, our_output, theirs, x11.frame)]
