@@ -25,19 +25,25 @@ from xsession import EVENT_TIMEOUT
 from checks import check, check_scene, failures, near
 
 TITLE = "Pelloma Showcase"
+# The output's top rows that weston's pointer image can cover with the
+# pointer at (2, 2): its own image reaches 25 rows below that point.
+POINTER_ROWS = 40
 
 
 class Client:
     """The program's window inside weston's output."""
 
-    def __init__(self, session, program):
+    def __init__(self, session, process):
         self.session = session
-        self.program = program
+        self.process = process
+        self.program = StoppedProgram(process.pid)
         self.area = None
 
     def find(self, timeout, want=lambda area: True):
+        """Waits for the window to show an area that satisfies `want`; gives
+        up at once when the program has ended."""
         deadline = time.monotonic() + timeout
-        while time.monotonic() < deadline:
+        while time.monotonic() < deadline and self.process.poll() is None:
             area = client_area(self.session.screenshot())
             if area and area[2] >= 400 and area[3] >= 300 and want(area):
                 self.area = area
@@ -50,11 +56,15 @@ class Client:
         (close, maximise, minimise): the classic 16 x 14 buttons, the
         rightmost 2 pixels inside the frame's edge (4 pixels, none when
         maximised), so that these points are on the same button either way.
-        The pointer then goes to the output's top-left corner, which is on
-        the desktop or, once the window is maximised, on its caption: never
-        over the client area that the next look reads."""
-        left, top, width, _ = self.area
-        self.session.click(left + width - (9, 26, 42)[number], top - 10)
+        The pointer then goes to the output's top-left corner, on the
+        desktop or, once the window is maximised, on its caption.
+
+        A maximised window's caption is the output's top 19 rows, whatever
+        top the area has: weston's pointer image at that corner covers the
+        client area's first rows then."""
+        left, top, width, height = self.area
+        maximised = width == self.session.width and top + height == self.session.height
+        self.session.click(left + width - (9, 26, 42)[number], 9 if maximised else top - 10)
         self.session.move_pointer(2, 2)
 
     def shot(self):
@@ -125,7 +135,7 @@ def test_window(program):
         # app id it asks for, and how it attaches buffers.
         env = dict(session.env, WAYLAND_DEBUG="client")
         process = subprocess.Popen(program, env=env, stdout=subprocess.DEVNULL, stderr=log)
-        client = Client(session, StoppedProgram(process.pid))
+        client = Client(session, process)
         found = client.find(EVENT_TIMEOUT)
         check(found, "a window appears on weston with DISPLAY unset")
         if not found:
@@ -215,6 +225,11 @@ def test_window(program):
         left, top, width, height = client.area
         check(full and top + height == session.height,
               f"the maximise button fills the output below the title bar ({width}x{height} at {left},{top})")
+        # Weston's pointer image, parked on the caption at the output's
+        # top-left corner, covers the client area's first rows: the looks at
+        # the maximised window start below the rows it can cover.
+        client.area = left, POINTER_ROWS, width, session.height - POINTER_ROWS
+        left, top, width, height = client.area
         _, ball, paddle, _ = client.settled_view()
         check(near(paddle.centre[0], width // 2, 2) and near(paddle.centre[1], height - 20, 2),
               f"and the paddle is in the middle of the new size ({paddle.centre})")
@@ -256,6 +271,9 @@ def test_window(program):
             process.kill()
             process.wait()
         if failures:
+            with open(log.name, errors="replace") as f:
+                tail = f.readlines()[-12:]
+            print("the end of the client's protocol log:\n" + "".join(tail))
             print("weston's log:\n" + session.weston_log())
         session.close()
         os.unlink(log.name)

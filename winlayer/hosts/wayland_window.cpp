@@ -342,6 +342,12 @@ void WaylandWindow::CommitPending() {
         pending_.Clear();
         return;
     }
+    // A maximised window's commits must have the size the compositor gave
+    // it, or the compositor ends the connection: a picture the layer made
+    // before it took that size waits for the next one.
+    if (maximized_ && (source_->Width() != current_.width || source_->Height() != current_.height)) {
+        return;
+    }
     const FrameEdges edges = Edges();
     if (frame_ != nullptr) {
         const FramePart pressed = held_ != FramePart::Client && pointerOn_ == held_ ? held_ : FramePart::Client;
