@@ -17,7 +17,7 @@
 // (WindowFrame), which the page centres over its canvas, as a box is
 // centred on the screen, and removes on close; they get the page's keys
 // and their own clicks while they are up, the close button's click as a
-// close request (transferred to the worker as OffscreenCanvases before
+// close request, and move with the pointer held on the caption (transferred to the worker as OffscreenCanvases before
 // OpenWindow returns); Sleep as a yield to the browser; a hidden or frozen
 // page, during which the program waits. Presentation: see web_canvas.cpp.
 // WaitForEvents hands control back to the browser (ASYNCIFY) until
@@ -27,10 +27,9 @@
 // them as a block of device pixels (image-rendering: pixelated).
 // Does not support: a second top-level window of a program's own (it gets a
 // box's canvas), a message box before the program's first window (it
-// takes the page's canvas), moving (a box's caption does not drag it),
-// hiding, minimising or maximising (the canvas stays as the page lays it
-// out), closing (the page lives until it is left), other mouse buttons, the
-// wheel, touch.
+// takes the page's canvas), moving the page's canvas, hiding, minimising
+// or maximising (the canvas stays as the page lays it out), closing (the
+// page lives until it is left), other mouse buttons, the wheel, touch.
 #include "web_canvas.h"
 
 #include <winlayer/surface.h>
@@ -91,8 +90,8 @@ EM_JS(int, winlayer_web_pending, (), { return WinlayerWeb.pending(); });
 EM_ASYNC_JS(void, winlayer_web_wait, (double timeoutMs), { await WinlayerWeb.wait(timeoutMs); });
 EM_ASYNC_JS(int, winlayer_web_open_box, (int window, int width, int height),
             { return await WinlayerWeb.openBox(window, width, height); });
-EM_JS(void, winlayer_web_place_box, (int window, int width, int height),
-      { WinlayerWeb.post({placeBox : [ window, width, height ]}); });
+EM_JS(void, winlayer_web_place_box, (int window, int width, int height, int dx, int dy),
+      { WinlayerWeb.post({placeBox : [ window, width, height, dx, dy ]}); });
 EM_JS(void, winlayer_web_close_box, (int window), { WinlayerWeb.closeBox(window); });
 
 namespace winlayer {
@@ -103,14 +102,36 @@ constexpr HostWindow kCanvasWindow = 1;
 // More than any frame and caption the layer puts around a client area.
 constexpr int32_t kFrameRoom = 100;
 
-// A message box's window, besides its canvas.
+// A message box's window, besides its canvas. The page centres the canvas
+// where the layer first placed it and moves it from there as far as the
+// layer's window has moved; pointer positions come from where it lies
+// centred.
 struct Box {
     ClientSize client;
-    // The frame's button the left button went down on, else Client.
+    // The client area on the layer's screen, first and now.
+    int32_t firstLeft = 0;
+    int32_t firstTop = 0;
+    int32_t left = 0;
+    int32_t top = 0;
+    bool placed = false;
+    // The frame's part the left button went down on, else Client: a
+    // button, or the caption while it drags the box.
     FramePart held = FramePart::Client;
+    // Where the caption was grabbed (from centred) and the client area then.
+    int32_t grabX = 0;
+    int32_t grabY = 0;
+    int32_t grabLeft = 0;
+    int32_t grabTop = 0;
     // The left button went down in the client area: its moves and its
     // release go there, wherever the pointer is.
     bool clientHeld = false;
+
+    // How far the page moves the canvas from centred.
+    int32_t OffsetX() const { return Wrap(left, firstLeft); }
+    int32_t OffsetY() const { return Wrap(top, firstTop); }
+    static int32_t Wrap(int32_t a, int32_t b) {
+        return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b));
+    }
 };
 
 class WebHost final : public Host {
@@ -159,17 +180,25 @@ public:
 
     // The canvas stays as the page lays it out; when that is another size
     // than the layer placed, a Resized event says so. A box's canvas takes
-    // the size placed, with its frame, and stays centred over the page's
-    // canvas.
+    // the size placed, with its frame, centred over the page's canvas where
+    // the layer first placed it, and moved from there as the layer moves
+    // it.
     void PlaceWindow(HostWindow window, const PixelRect& client) override {
-        const int32_t width = client.right - client.left;
-        const int32_t height = client.bottom - client.top;
+        const int32_t width = Box::Wrap(client.right, client.left);
+        const int32_t height = Box::Wrap(client.bottom, client.top);
         if (window == kCanvasWindow) {
             winlayer_web_placed(width, height);
-        } else if (const auto box = boxes_.find(window); box != boxes_.end() && width > 0 && height > 0) {
-            box->second.client = ClientSize{width, height};
-            const ClientSize outer = canvases_.at(window).Outer(box->second.client);
-            winlayer_web_place_box(static_cast<int>(window), outer.width, outer.height);
+        } else if (const auto found = boxes_.find(window); found != boxes_.end() && width > 0 && height > 0) {
+            Box& box = found->second;
+            if (!box.placed) {
+                box.placed = true;
+                box.firstLeft = client.left;
+                box.firstTop = client.top;
+            }
+            box.left = client.left;
+            box.top = client.top;
+            box.client = ClientSize{width, height};
+            ShowBox(window, box);
         }
     }
 
@@ -213,11 +242,17 @@ public:
     }
 
 private:
+    void ShowBox(HostWindow window, const Box& box) {
+        const ClientSize outer = canvases_.at(window).Outer(box.client);
+        winlayer_web_place_box(static_cast<int>(window), outer.width, outer.height, box.OffsetX(), box.OffsetY());
+    }
+
     // A box's canvas holds its frame round the client area. The frame takes
     // the left button on the close button (pushed in while the pointer is
-    // on it; a release there asks to close the box) and ignores the rest of
-    // it; the client area gets the rest, in its own coordinates. False when
-    // the frame took the event.
+    // on it; a release there asks to close the box) and on the caption
+    // (which drags the box: the layer hears it moved) and ignores the rest
+    // of it; the client area gets the rest, in its own coordinates. False
+    // when the frame took the event.
     bool ToClient(HostEvent& event, std::vector<HostEvent>& events) {
         const auto found = boxes_.find(event.window);
         const auto canvas = canvases_.find(event.window);
@@ -225,6 +260,11 @@ private:
             return true;
         }
         Box& box = found->second;
+        // From where the canvas lies centred to where it is now.
+        const int32_t fromCentredX = event.x;
+        const int32_t fromCentredY = event.y;
+        event.x = Box::Wrap(event.x, box.OffsetX());
+        event.y = Box::Wrap(event.y, box.OffsetY());
         const FramePart part = canvas->second.PartAt(event.x, event.y);
         const bool left = event.button == MouseButton::Left;
         if (box.held == FramePart::Client && (box.clientHeld || part == FramePart::Client)) {
@@ -239,8 +279,22 @@ private:
             event.y = static_cast<int32_t>(static_cast<uint32_t>(event.y) - static_cast<uint32_t>(edges.top));
             return true;
         }
-        if (event.kind == HostEvent::Kind::ButtonDown && left && part == FramePart::CloseButton &&
+        if (event.kind == HostEvent::Kind::ButtonDown && left && part == FramePart::Caption &&
             box.held == FramePart::Client) {
+            box.held = part;
+            box.grabX = fromCentredX;
+            box.grabY = fromCentredY;
+            box.grabLeft = box.left;
+            box.grabTop = box.top;
+        } else if (box.held == FramePart::Caption) {
+            if (event.kind == HostEvent::Kind::MouseMove || (event.kind == HostEvent::Kind::ButtonUp && left)) {
+                Drag(event.window, box, fromCentredX, fromCentredY, events);
+            }
+            if (event.kind == HostEvent::Kind::ButtonUp && left) {
+                box.held = FramePart::Client;
+            }
+        } else if (event.kind == HostEvent::Kind::ButtonDown && left && part == FramePart::CloseButton &&
+                   box.held == FramePart::Client) {
             box.held = part;
             canvas->second.PressFrame(part);
         } else if (event.kind == HostEvent::Kind::MouseMove && box.held != FramePart::Client) {
@@ -254,6 +308,25 @@ private:
             }
         }
         return false;
+    }
+
+    // Moves the box with the pointer held on its caption, now at (x, y)
+    // from where the canvas lies centred.
+    void Drag(HostWindow window, Box& box, int32_t x, int32_t y, std::vector<HostEvent>& events) {
+        const int32_t left = static_cast<int32_t>(static_cast<uint32_t>(box.grabLeft) +
+                                                  static_cast<uint32_t>(Box::Wrap(x, box.grabX)));
+        const int32_t top = static_cast<int32_t>(static_cast<uint32_t>(box.grabTop) +
+                                                 static_cast<uint32_t>(Box::Wrap(y, box.grabY)));
+        if (left == box.left && top == box.top) {
+            return;
+        }
+        box.left = left;
+        box.top = top;
+        ShowBox(window, box);
+        HostEvent moved{HostEvent::Kind::Moved, window};
+        moved.x = left;
+        moved.y = top;
+        events.push_back(moved);
     }
 
     void Translate(const PageEvent& page, std::vector<HostEvent>& events) {

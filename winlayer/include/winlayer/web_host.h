@@ -24,14 +24,15 @@
 //                       than the canvas with a frame around it
 //   PlaceWindow         the size only; the page's layout decides, and a
 //                       size other than the one placed comes as Resized
-//                       (a box is centred over the page's canvas)
+//                       (a box is centred over the page's canvas where it
+//                       is first placed, and moved from there as placed)
 //   Sleep               yields to the browser
 //   KeyDown, KeyUp      KeyboardEvent.code: physical key, repeat, NumLock,
 //                       character
 //   ButtonDown, ButtonUp  the left, middle and right buttons (the page's
 //                       context menu is turned off over the canvas); on a
-//                       box's frame only the close button's left clicks,
-//                       which the frame takes
+//                       box's frame only the left button on the close
+//                       button and the caption, which the frame takes
 //   MouseMove           yes
 //   Wheel               one notch per wheel event
 //   Resized             the canvas's CSS size changes
@@ -39,11 +40,11 @@
 //   Exposed             no
 //   CloseRequested      a click on a box's close button; the page's canvas
 //                       never: the page lives until it is left
-//   Moved               no
+//   Moved               a box dragged by its caption
 //   FocusLost           the page loses focus
-// Not supported: a second window, moving (a box's caption does not drag
-// it), hiding, minimising, maximising, further mouse buttons, the
-// horizontal wheel, touch.
+// Not supported: a second window, moving the page's canvas, hiding,
+// minimising, maximising, further mouse buttons, the horizontal wheel,
+// touch.
 #pragma once
 
 #include <winlayer/host.h>
