@@ -2,9 +2,12 @@
 // of the layer's own on a canvas of the frame's picture, with the classic
 // metrics (4-pixel sizing frame or 3-pixel dialog frame, 19-pixel caption,
 // 16 x 14 buttons) and the system colours, as Wine paints it: raised 3-D
-// edges, the caption's gradient, its text in the bold caption font.
-// Does not: draw the system menu's icon, the disabled look of a button, or
-// a caption too narrow for its buttons (they overlap the text's left end).
+// edges, the caption in the active or inactive caption's colour, its text in
+// the bold caption font.
+// Does not: draw the caption's gradient (the system colours give both its
+// ends the same colour), the system menu's icon, the disabled look of a
+// button, or a caption too narrow for its buttons (they overlap the text's
+// left end).
 #include <winlayer/window_frame.h>
 
 #include "../gdi32/raster/canvas.h"
@@ -19,12 +22,11 @@ namespace winlayer {
 namespace {
 
 struct CaptionColours {
-    int from;
-    int to;
+    int caption;
     int text;
 };
-constexpr CaptionColours kActive{COLOR_ACTIVECAPTION, COLOR_GRADIENTACTIVECAPTION, COLOR_CAPTIONTEXT};
-constexpr CaptionColours kInactive{COLOR_INACTIVECAPTION, COLOR_GRADIENTINACTIVECAPTION, COLOR_INACTIVECAPTIONTEXT};
+constexpr CaptionColours kActive{COLOR_ACTIVECAPTION, COLOR_CAPTIONTEXT};
+constexpr CaptionColours kInactive{COLOR_INACTIVECAPTION, COLOR_INACTIVECAPTIONTEXT};
 
 constexpr int32_t kCaptionBar = 18;  // the caption's height less its bottom line
 constexpr int32_t kButtonWidth = 16;
@@ -69,13 +71,6 @@ void Fill(HDC dc, int32_t left, int32_t top, int32_t right, int32_t bottom, int 
     FillRect(dc, &rect, reinterpret_cast<HBRUSH>(static_cast<intptr_t>(colour) + 1));
 }
 
-void FillColour(HDC dc, int32_t left, int32_t top, int32_t right, int32_t bottom, COLORREF colour) {
-    const RECT rect{left, top, right, bottom};
-    const HBRUSH brush = CreateSolidBrush(colour);
-    FillRect(dc, &rect, brush);
-    DeleteObject(brush);
-}
-
 // A 3-D edge two pixels wide: the outer and inner rings, each lit on the top
 // and left and shaded on the bottom and right (which own the corners they
 // share).
@@ -88,24 +83,6 @@ void Edge(HDC dc, const RECT& r, int outerLit, int outerShade, int innerLit, int
     };
     ring(r, outerLit, outerShade);
     ring(RECT{r.left + 1, r.top + 1, r.right - 1, r.bottom - 1}, innerLit, innerShade);
-}
-
-// The caption's gradient from left to right, in steps of at most 4 pixels;
-// one colour where both ends have it.
-void Gradient(HDC dc, const RECT& r, int fromColour, int toColour) {
-    const COLORREF from = gdi::SystemColour(fromColour);
-    const COLORREF to = gdi::SystemColour(toColour);
-    if (from == to) {
-        Fill(dc, r.left, r.top, r.right, r.bottom, fromColour);
-        return;
-    }
-    const int32_t width = std::max<int32_t>(r.right - r.left, 1);
-    const auto mix = [width](int a, int b, int32_t x) { return a + (b - a) * x / width; };
-    for (int32_t x = 0; x < width; x += 4) {
-        const COLORREF colour = RGB(mix(GetRValue(from), GetRValue(to), x), mix(GetGValue(from), GetGValue(to), x),
-                                    mix(GetBValue(from), GetBValue(to), x));
-        FillColour(dc, r.left + x, r.top, std::min<int32_t>(r.left + x + 4, r.right), r.bottom, colour);
-    }
 }
 
 enum class Glyph { Minimize, Maximize, Restore, Close };
@@ -210,7 +187,7 @@ bool WindowFrame::Update(int32_t clientWidth, const std::string& title, bool act
         Edge(dc, RECT{0, 0, width, height}, COLOR_3DLIGHT, COLOR_3DDKSHADOW, COLOR_BTNHIGHLIGHT, COLOR_BTNSHADOW);
     }
     const CaptionColours& colours = active ? kActive : kInactive;
-    Gradient(dc, layout.caption, colours.from, colours.to);
+    Fill(dc, layout.caption.left, layout.caption.top, layout.caption.right, layout.caption.bottom, colours.caption);
 
     const HFONT font = CreateFontA(-11, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
                                    CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, VARIABLE_PITCH | FF_SWISS, "Tahoma");
