@@ -202,6 +202,9 @@
       send([7, 0, 0, 0, 0, 0, 0]);
     });
     new ResizeObserver(function () {
+      // The boxes stay where they lie from centred, which moves with the
+      // canvas's size.
+      boxes.forEach(place);
       var now = size();
       if (now[0] === sentWidth && now[1] === sentHeight) return;
       sentWidth = now[0];

@@ -5,8 +5,9 @@ page's canvas, at the box's outer size under Wine, its dialog frame and
 caption included (98x85 for a short MB_OK, 220x85 for MB_OKCANCEL), and
 the page's keys go to it: Enter closes the MB_OK box with IDOK,
 then Escape an MB_OKCANCEL box with IDCANCEL; a second MB_OKCANCEL box is
-dragged by its caption, follows the pointer, and a click on its Cancel
-where it is now gives IDCANCEL; the program shows what they returned as
+dragged by its caption, follows the pointer, keeps its place from centred
+when the page's canvas changes size, and a click on its Cancel where it is
+then gives IDCANCEL; the program shows what they returned as
 its window's colour (red IDOK, green and blue IDCANCEL) once the last box
 and its canvas are gone.
 
@@ -66,9 +67,14 @@ def mouse(page, kind, x, y, held):
                                           "buttons": 1 if held else 0, "clickCount": 1})
 
 
+def dragged_by(page, offset):
+    return page.wait_for(f"const g = (() => {{ {GEOMETRY} }})(); return g !== null && g[3] === {offset[0]} && "
+                         f"g[4] === {offset[1]}")
+
+
 def drag_then_cancel(page, thread, window):
-    """Drags the box by its caption by DRAG, in steps, and clicks its Cancel
-    where the box is then."""
+    """Drags the box by its caption by DRAG, in steps, makes the page
+    smaller, and clicks the box's Cancel where the box is then."""
     left, top, _, _ = box_rect(page)
     x, y = left + 40, top + 10
     mouse(page, "mouseMoved", x, y, False)
@@ -76,9 +82,13 @@ def drag_then_cancel(page, thread, window):
     for step in range(1, 5):
         mouse(page, "mouseMoved", x + DRAG[0] * step // 4, y + DRAG[1] * step // 4, True)
     mouse(page, "mouseReleased", x + DRAG[0], y + DRAG[1], False)
-    moved = page.wait_for(f"const g = (() => {{ {GEOMETRY} }})(); return g !== null && g[3] === {DRAG[0]} && "
-                          f"g[4] === {DRAG[1]}")
-    check(moved, f"in the {thread}: the box follows its caption, moved by {DRAG} ({page.script(GEOMETRY)})")
+    check(dragged_by(page, DRAG),
+          f"in the {thread}: the box follows its caption, moved by {DRAG} ({page.script(GEOMETRY)})")
+    page.cdp("Emulation.setDeviceMetricsOverride", {"width": 800, "height": 600, "deviceScaleFactor": 1,
+                                                     "mobile": False})
+    check(page.wait_for("return document.getElementById('window').getBoundingClientRect().width === 800") and
+          dragged_by(page, DRAG),
+          f"in the {thread}: the box keeps its place from centred over a smaller canvas ({page.script(GEOMETRY)})")
     left, top, _, _ = box_rect(page)
     x, y = button_centre(box_shot(page), 1, DIALOG_FRAME)
     mouse(page, "mouseMoved", left + x, top + y, False)
