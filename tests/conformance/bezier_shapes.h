@@ -1,10 +1,16 @@
 // Bézier curves for the shapes probe: single and joined curves, loops,
 // cusps, straight and degenerate ones, curves reaching far outside the
 // client area, under thin, wide and styled pens, by PolyBezier and by
-// PolyBezierTo (which starts at the current position).
+// PolyBezierTo (which starts at the current position); and curves of a
+// fixed pseudo-random sequence at three sizes, each also reversed, which
+// the platform flattens differently.
 #pragma once
 
 #include "shape_table.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
 
 namespace probe {
 
@@ -38,6 +44,31 @@ inline void AddBezierShapes(std::vector<Shape>& table) {
                     pen.name;
                 Shape s = PolygonShape(name, figure, pen, false, ALTERNATE, R2_COPYPEN);
                 s.kind = kind;
+                table.push_back(s);
+            }
+        }
+    }
+    // Random curves in boxes 12, 60 and 300 pixels wide, forwards and
+    // backwards, under a thin pen.
+    uint32_t seed = 20;
+    const auto next = [&seed](int range) {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<int>((seed >> 8) % static_cast<uint32_t>(range));
+    };
+    for (const int size : {12, 60, 300}) {
+        for (int i = 0; i < 20; ++i) {
+            Figure figure{"random" + std::to_string(size) + "_" + std::to_string(i), {}};
+            for (int k = 0; k < 4; ++k) {
+                figure.points.push_back({40 + next(size + 1), 40 + next(size + 1)});
+            }
+            for (const bool reversed : {false, true}) {
+                Figure drawn = figure;
+                if (reversed) {
+                    std::reverse(drawn.points.begin(), drawn.points.end());
+                }
+                Shape s = PolygonShape(std::string("polybezier_") + figure.name + (reversed ? "_back" : ""), drawn,
+                                       {"solid1", PS_SOLID, 1}, false, ALTERNATE, R2_COPYPEN);
+                s.kind = Kind::PolyBezier;
                 table.push_back(s);
             }
         }

@@ -1,9 +1,7 @@
 // A classic Win32 program of Bezier curves: PolyBezier and PolyBezierTo
-// under thin, wide and dashed pens, joined curves, a curve that carries on
-// from the current position and one that is a single point, and a curve
-// whose end a click moves. Its curves are straight or meet at corners: the
-// points at which curved ones are flattened into lines differ from the
-// platform's (see tests/conformance/shapes_known_to_differ.txt).
+// under thin, wide, dashed and dotted pens; an arch, an S, a loop and a
+// cusp, joined curves, a curve that carries on from the current position,
+// one that is a single point, and one whose end a click moves.
 #include <windows.h>
 #include <windowsx.h>
 
@@ -26,17 +24,21 @@ void Curves(HDC dc, int style, int width, COLORREF colour, const POINT* points, 
 }
 
 void Paint(HDC dc) {
-    const POINT across[4] = {{10, 20}, {60, 20}, {100, 20}, {150, 20}};
-    Curves(dc, PS_SOLID, 1, RGB(0, 0, 0), across, 4, false);
-    const POINT joined[7] = {{10, 40}, {40, 40}, {70, 40}, {100, 40}, {100, 60}, {100, 80}, {100, 100}};
-    Curves(dc, PS_SOLID, 5, RGB(255, 0, 0), joined, 7, false);
-    const POINT dashed[7] = {{160, 20}, {200, 20}, {240, 20}, {290, 20}, {290, 50}, {290, 80}, {290, 110}};
-    Curves(dc, PS_DASH, 1, RGB(0, 0, 255), dashed, 7, false);
-    const POINT back[7] = {{20, 120}, {20, 140}, {20, 160}, {20, 190}, {60, 190}, {90, 190}, {130, 190}};
-    Curves(dc, PS_SOLID, 3, RGB(0, 160, 0), back, 7, true);
-    const POINT point[4] = {{200, 80}, {200, 80}, {200, 80}, {200, 80}};
+    const POINT arch[4] = {{10, 20}, {10, 80}, {70, 80}, {70, 20}};
+    Curves(dc, PS_SOLID, 1, RGB(0, 0, 0), arch, 4, false);
+    const POINT s[4] = {{90, 20}, {130, 100}, {150, -20}, {190, 70}};
+    Curves(dc, PS_SOLID, 5, RGB(255, 0, 0), s, 4, false);
+    const POINT loop[4] = {{200, 80}, {300, 10}, {180, 10}, {285, 80}};
+    Curves(dc, PS_DASH, 1, RGB(0, 0, 255), loop, 4, false);
+    const POINT joined[7] = {{10, 110}, {30, 85}, {60, 85}, {80, 110}, {100, 135}, {130, 135}, {150, 110}};
+    Curves(dc, PS_DOT, 1, RGB(0, 0, 255), joined, 7, false);
+    const POINT back[4] = {{20, 130}, {20, 195}, {90, 120}, {130, 190}};
+    Curves(dc, PS_SOLID, 3, RGB(0, 160, 0), back, 4, true);
+    const POINT cusp[4] = {{160, 130}, {235, 190}, {160, 190}, {235, 130}};
+    Curves(dc, PS_SOLID, 1, RGB(0, 0, 0), cusp, 4, false);
+    const POINT point[4] = {{250, 100}, {250, 100}, {250, 100}, {250, 100}};
     Curves(dc, PS_SOLID, 9, RGB(128, 0, 128), point, 4, false);
-    const POINT toTip[4] = {{150, 180}, {150, 180}, {tip.x, tip.y}, {tip.x, tip.y}};
+    const POINT toTip[4] = {{150, 180}, {200, 100}, {tip.x - 30, tip.y + 20}, {tip.x, tip.y}};
     Curves(dc, PS_SOLID, 2, RGB(255, 128, 0), toTip, 4, false);
 }
 

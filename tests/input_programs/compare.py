@@ -138,6 +138,12 @@ PROGRAMS = {
         [C, "mousemove", "--window", "WINDOW", "260", "160"],
         ["mouseup", "1"],
     ], [(0, 0, 128)]),
+    # Curves clipped to a keyhole region (the program of tests/classic); a
+    # click moves the keyhole. Its title names the screen's size.
+    "curves": ("Curves on .*", [
+        ["mousemove", "--window", "WINDOW", "250", "150"],
+        [C, "click", "1"],
+    ], [(0, 0, 255), (200, 0, 0)]),
     # Typing at a caret that moves with keys and clicks; the right button
     # clears, the middle one frames the cells, the wheel sizes them; Escape
     # hides the caret and marks the corner, and the screenshots are taken

@@ -2,14 +2,12 @@
 // position and the lines drawn from it or through a list of points.
 #include "dc_field.h"
 #include "figure.h"
-#include "objects.h"
 #include "raster/bezier.h"
 #include "raster/raster.h"
 #include "raster/polygon_raster.h"
 #include "raster/styled_pen.h"
 #include "target.h"
 
-#include <algorithm>
 #include <span>
 #include <vector>
 
@@ -72,21 +70,16 @@ void StrokePath(const Target& target, const DeviceContext& dc, std::span<const w
 }
 
 // The curves from `start` through each three points of `points` (logical
-// units), flattened in pixels where the drawing can reach: the clip, grown
-// by the pen's width.
-std::vector<winlayer::Vertex> BezierPath(const Target& target, const DeviceContext& dc, winlayer::Vertex start,
-                                         const POINT* points, DWORD count) {
-    winlayer::PixelRect reach = target.clip.Bounds();
-    const winlayer::gdi::Pen* pen = winlayer::gdi::FindPen(dc.pen);
-    const int32_t margin = pen == nullptr ? 1 : std::clamp(winlayer::gdi::DevicePenWidth(dc, *pen), 1, 1 << 20);
-    reach = {reach.left - margin, reach.top - margin, reach.right + margin, reach.bottom + margin};
+// units), flattened in pixels.
+std::vector<winlayer::Vertex> BezierPath(const Target& target, winlayer::Vertex start, const POINT* points,
+                                         DWORD count) {
     const auto device = [&](const POINT& p) {
         const POINT mapped = target.Device(p.x, p.y);
         return winlayer::Vertex{mapped.x, mapped.y};
     };
     std::vector<winlayer::Vertex> path{device({static_cast<LONG>(start.x), static_cast<LONG>(start.y)})};
     for (DWORD i = 0; i + 2 < count; i += 3) {
-        winlayer::AppendBezier(path, device(points[i]), device(points[i + 1]), device(points[i + 2]), reach);
+        winlayer::AppendBezier(path, device(points[i]), device(points[i + 1]), device(points[i + 2]));
     }
     return path;
 }
@@ -95,7 +88,7 @@ std::vector<winlayer::Vertex> BezierPath(const Target& target, const DeviceConte
 // position at the last point.
 void StrokeCurves(const Target& target, DeviceContext& dc, winlayer::Vertex start, const POINT* points,
                   DWORD count) {
-    StrokePath(target, dc, BezierPath(target, dc, start, points, count));
+    StrokePath(target, dc, BezierPath(target, start, points, count));
     dc.penX = points[count - 1].x;
     dc.penY = points[count - 1].y;
 }

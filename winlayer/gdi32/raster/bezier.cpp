@@ -1,92 +1,114 @@
 #include "bezier.h"
 
-#include <algorithm>
+#include "../../geometry/int32_arithmetic.h"
+
+#include <cstdint>
 
 namespace winlayer {
 
 namespace {
 
-constexpr int kFractionBits = 4;
-constexpr int64_t kOne = int64_t{1} << kFractionBits;
-// Halving a 2^33-pixel curve 24 times leaves pieces well under a pixel.
-constexpr int kDeepest = 24;
+constexpr int32_t kOne = 16;  // a pixel, in sixteenths
+constexpr int kDeepest = 8;   // halvings; a piece this deep is drawn as it is
 
-struct Piece {
-    Vertex p[4];  // in sixteenths of a pixel
+struct Point32 {
+    int32_t x, y;
 };
 
-Vertex Mid(Vertex a, Vertex b) {
-    return {(a.x + b.x) >> 1, (a.y + b.y) >> 1};
+struct Piece {
+    Point32 p[4];  // start, two control points, end; in sixteenths of a pixel
+};
+
+// (a + b + 1) / 2, rounded toward zero: half up for positive sums.
+int32_t Half(int32_t a, int32_t b) {
+    return WrapAdd(WrapAdd(a, b), 1) / 2;
 }
 
-// Both control points within a pixel of the line between the ends (of the
-// first end when they coincide).
+Point32 Mid(Point32 a, Point32 b) {
+    return {Half(a.x, b.x), Half(a.y, b.y)};
+}
+
+// Sixteenths to pixels, rounding half up.
+int32_t ToPixels(int32_t v) {
+    return WrapAdd(v, kOne / 2) >> 4;
+}
+
+// Whether `c` lies within the ends `a` and `b`, tested as if the piece ran
+// from low to high: one above or level with `a` must not pass `b`, one below
+// `a` must not lie below `b`. So on a piece that runs backwards a control
+// point level with its start is outside.
+bool Within(int32_t c, int32_t a, int32_t b) {
+    return c < a ? c >= b : c <= b;
+}
+
+// A piece's coordinates along the axis the test follows (major) and across
+// it (minor).
+struct Axes {
+    int32_t major[4], minor[4];
+};
+
+// The piece seen along x, unless its ends are further apart in y than in x.
+Axes Oriented(const Piece& piece) {
+    const int32_t dx = WrapAbs(WrapSub(piece.p[3].x, piece.p[0].x));
+    const int32_t dy = WrapAbs(WrapSub(piece.p[3].y, piece.p[0].y));
+    const bool alongY = dx < dy;
+    Axes axes{};
+    for (int i = 0; i < 4; ++i) {
+        axes.major[i] = alongY ? piece.p[i].y : piece.p[i].x;
+        axes.minor[i] = alongY ? piece.p[i].x : piece.p[i].y;
+    }
+    return axes;
+}
+
+// Flat: both control points within the ends along the major axis, and each
+// within a pixel across it of the line from the start. That line rises by a
+// slope in sixteenths per whole pixel along the major axis, rounded toward
+// zero, times the control point's distance along the axis in whole pixels.
+// Ends within half a pixel of each other along the axis make any piece flat.
 bool Flat(const Piece& piece) {
-    const Vertex& a = piece.p[0];
-    const double dx = static_cast<double>(piece.p[3].x - a.x);
-    const double dy = static_cast<double>(piece.p[3].y - a.y);
-    const double length2 = dx * dx + dy * dy;
-    const double tolerance = static_cast<double>(kOne);
+    const Axes a = Oriented(piece);
+    if (!Within(a.major[1], a.major[0], a.major[3]) || !Within(a.major[2], a.major[0], a.major[3])) {
+        return false;
+    }
+    const int32_t span = ToPixels(WrapSub(a.major[3], a.major[0]));
+    if (span == 0) {
+        return true;
+    }
+    const int32_t slope = WrapDiv(WrapSub(a.minor[3], a.minor[0]), span);
     for (int i = 1; i <= 2; ++i) {
-        const double cx = static_cast<double>(piece.p[i].x - a.x);
-        const double cy = static_cast<double>(piece.p[i].y - a.y);
-        if (length2 == 0) {
-            if (cx * cx + cy * cy > tolerance * tolerance) {
-                return false;
-            }
-            continue;
-        }
-        const double cross = cx * dy - cy * dx;
-        if (cross * cross > tolerance * tolerance * length2) {
+        const int32_t along = ToPixels(WrapSub(a.major[i], a.major[0]));
+        const int32_t off = WrapSub(WrapSub(a.minor[i], a.minor[0]), WrapMul(slope, along));
+        if (WrapAbs(off) > kOne) {
             return false;
         }
     }
     return true;
 }
 
-bool Misses(const Piece& piece, const PixelRect& reach) {
-    if (reach.Empty()) {
-        return true;
-    }
-    int64_t left = piece.p[0].x, right = left, top = piece.p[0].y, bottom = top;
-    for (const Vertex& v : piece.p) {
-        left = std::min(left, v.x);
-        right = std::max(right, v.x);
-        top = std::min(top, v.y);
-        bottom = std::max(bottom, v.y);
-    }
-    return right < int64_t{reach.left} * kOne || left >= int64_t{reach.right} * kOne ||
-           bottom < int64_t{reach.top} * kOne || top >= int64_t{reach.bottom} * kOne;
-}
-
-int64_t ToPixel(int64_t v) {
-    return (v + kOne / 2) >> kFractionBits;
-}
-
-void Flatten(const Piece& piece, int depth, std::vector<Vertex>& path, const PixelRect& reach) {
-    if (depth == kDeepest || Flat(piece) || Misses(piece, reach)) {
-        path.push_back({ToPixel(piece.p[3].x), ToPixel(piece.p[3].y)});
+void Flatten(const Piece& piece, int depth, std::vector<Vertex>& path) {
+    if (depth == kDeepest || Flat(piece)) {
+        path.push_back({ToPixels(piece.p[3].x), ToPixels(piece.p[3].y)});
         return;
     }
-    const Vertex ab = Mid(piece.p[0], piece.p[1]);
-    const Vertex bc = Mid(piece.p[1], piece.p[2]);
-    const Vertex cd = Mid(piece.p[2], piece.p[3]);
-    const Vertex abc = Mid(ab, bc);
-    const Vertex bcd = Mid(bc, cd);
-    const Vertex middle = Mid(abc, bcd);
-    Flatten({{piece.p[0], ab, abc, middle}}, depth + 1, path, reach);
-    Flatten({{middle, bcd, cd, piece.p[3]}}, depth + 1, path, reach);
+    const Point32 ab = Mid(piece.p[0], piece.p[1]);
+    const Point32 bc = Mid(piece.p[1], piece.p[2]);
+    const Point32 cd = Mid(piece.p[2], piece.p[3]);
+    const Point32 abc = Mid(ab, bc);
+    const Point32 bcd = Mid(bc, cd);
+    const Point32 middle = Mid(abc, bcd);
+    Flatten({{piece.p[0], ab, abc, middle}}, depth + 1, path);
+    Flatten({{middle, bcd, cd, piece.p[3]}}, depth + 1, path);
 }
 
-Vertex Scaled(Vertex v) {
-    return {v.x * kOne, v.y * kOne};
+Point32 Scaled(Vertex v) {
+    return {WrapMul(static_cast<int32_t>(v.x), kOne), WrapMul(static_cast<int32_t>(v.y), kOne)};
 }
 
 }  // namespace
 
-void AppendBezier(std::vector<Vertex>& path, Vertex first, Vertex second, Vertex end, const PixelRect& reach) {
+void AppendBezier(std::vector<Vertex>& path, Vertex first, Vertex second, Vertex end) {
     const Piece piece{{Scaled(path.back()), Scaled(first), Scaled(second), Scaled(end)}};
-    Flatten(piece, 0, path, reach);
+    Flatten(piece, 0, path);
 }
 
 }  // namespace winlayer
