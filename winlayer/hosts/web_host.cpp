@@ -19,7 +19,8 @@
 // and their own clicks while they are up, the close button's click as a
 // close request, and move with the pointer held on the caption (transferred to the worker as OffscreenCanvases before
 // OpenWindow returns); Sleep as a yield to the browser; a hidden or frozen
-// page, during which the program waits. Presentation: see web_canvas.cpp.
+// page, during which the program waits. Presentation: see web_canvas.cpp;
+// a box's place and the pointer on its frame: web_box.cpp.
 // WaitForEvents hands control back to the browser (ASYNCIFY) until
 // input arrives or the deadline, with one setTimeout, never spinning.
 // devicePixelRatio above 1 is handled as a desktop scales a program that is
@@ -30,11 +31,11 @@
 // takes the page's canvas), moving the page's canvas, hiding, minimising
 // or maximising (the canvas stays as the page lays it out), closing (the
 // page lives until it is left), other mouse buttons, the wheel, touch.
+#include "web_box.h"
 #include "web_canvas.h"
 
 #include <winlayer/surface.h>
 #include <winlayer/web_host.h>
-#include <winlayer/window_frame.h>
 
 #include <windows.h>
 
@@ -42,6 +43,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -90,8 +92,6 @@ EM_JS(int, winlayer_web_pending, (), { return WinlayerWeb.pending(); });
 EM_ASYNC_JS(void, winlayer_web_wait, (double timeoutMs), { await WinlayerWeb.wait(timeoutMs); });
 EM_ASYNC_JS(int, winlayer_web_open_box, (int window, int width, int height),
             { return await WinlayerWeb.openBox(window, width, height); });
-EM_JS(void, winlayer_web_place_box, (int window, int width, int height, int dx, int dy),
-      { WinlayerWeb.post({placeBox : [ window, width, height, dx, dy ]}); });
 EM_JS(void, winlayer_web_close_box, (int window), { WinlayerWeb.closeBox(window); });
 
 namespace winlayer {
@@ -101,38 +101,6 @@ namespace {
 constexpr HostWindow kCanvasWindow = 1;
 // More than any frame and caption the layer puts around a client area.
 constexpr int32_t kFrameRoom = 100;
-
-// A message box's window, besides its canvas. The page centres the canvas
-// where the layer first placed it and moves it from there as far as the
-// layer's window has moved; pointer positions come from where it lies
-// centred.
-struct Box {
-    ClientSize client;
-    // The client area on the layer's screen, first and now.
-    int32_t firstLeft = 0;
-    int32_t firstTop = 0;
-    int32_t left = 0;
-    int32_t top = 0;
-    bool placed = false;
-    // The frame's part the left button went down on, else Client: a
-    // button, or the caption while it drags the box.
-    FramePart held = FramePart::Client;
-    // Where the caption was grabbed (from centred) and the client area then.
-    int32_t grabX = 0;
-    int32_t grabY = 0;
-    int32_t grabLeft = 0;
-    int32_t grabTop = 0;
-    // The left button went down in the client area: its moves and its
-    // release go there, wherever the pointer is.
-    bool clientHeld = false;
-
-    // How far the page moves the canvas from centred.
-    int32_t OffsetX() const { return Wrap(left, firstLeft); }
-    int32_t OffsetY() const { return Wrap(top, firstTop); }
-    static int32_t Wrap(int32_t a, int32_t b) {
-        return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b));
-    }
-};
 
 class WebHost final : public Host {
 public:
@@ -145,20 +113,17 @@ public:
         if (!open_) {
             open_ = true;
             winlayer_web_set_title(title);
-            canvases_.insert_or_assign(kCanvasWindow, web::WebCanvas(kCanvasWindow, nullptr, ""));
+            page_.emplace(kCanvasWindow, nullptr, "");
             return kCanvasWindow;
         }
-        const HostWindow box = nextBox_++;
-        const ClientSize size{std::max(width, 1), std::max(height, 1)};
-        web::WebCanvas canvas(box, std::make_unique<WindowFrame>(false, CaptionButtons::Close),
-                              title != nullptr ? title : "");
-        const ClientSize outer = canvas.Outer(size);
-        if (winlayer_web_open_box(static_cast<int>(box), outer.width, outer.height) == 0) {
+        const HostWindow window = nextBox_++;
+        web::WebBox box(window, ClientSize{std::max(width, 1), std::max(height, 1)}, title != nullptr ? title : "");
+        const ClientSize outer = box.Outer();
+        if (winlayer_web_open_box(static_cast<int>(window), outer.width, outer.height) == 0) {
             return 0;
         }
-        boxes_[box] = Box{size};
-        canvases_.insert_or_assign(box, std::move(canvas));
-        return box;
+        boxes_.emplace(window, std::move(box));
+        return window;
     }
 
     ClientSize Show(HostWindow window, ShowState) override {
@@ -166,7 +131,7 @@ public:
             return ClientSize{winlayer_web_width(), winlayer_web_height()};
         }
         const auto box = boxes_.find(window);
-        return box == boxes_.end() ? ClientSize{} : box->second.client;
+        return box == boxes_.end() ? ClientSize{} : box->second.Client();
     }
 
     // The device's screen in CSS pixels, but never too small for the
@@ -184,21 +149,10 @@ public:
     // the layer first placed it, and moved from there as the layer moves
     // it.
     void PlaceWindow(HostWindow window, const PixelRect& client) override {
-        const int32_t width = Box::Wrap(client.right, client.left);
-        const int32_t height = Box::Wrap(client.bottom, client.top);
         if (window == kCanvasWindow) {
-            winlayer_web_placed(width, height);
-        } else if (const auto found = boxes_.find(window); found != boxes_.end() && width > 0 && height > 0) {
-            Box& box = found->second;
-            if (!box.placed) {
-                box.placed = true;
-                box.firstLeft = client.left;
-                box.firstTop = client.top;
-            }
-            box.left = client.left;
-            box.top = client.top;
-            box.client = ClientSize{width, height};
-            ShowBox(window, box);
+            winlayer_web_placed(client.right - client.left, client.bottom - client.top);
+        } else if (const auto box = boxes_.find(window); box != boxes_.end() && !client.Empty()) {
+            box->second.Place(client);
         }
     }
 
@@ -208,15 +162,17 @@ public:
     void CloseWindow(HostWindow window) override {
         if (window == kCanvasWindow) {
             open_ = false;
+            page_.reset();
         } else if (boxes_.erase(window) != 0) {
             winlayer_web_close_box(static_cast<int>(window));
         }
-        canvases_.erase(window);
     }
 
     void Present(HostWindow window, const Surface& backBuffer, std::span<const PixelRect> changed) override {
-        if (const auto found = canvases_.find(window); found != canvases_.end()) {
-            found->second.Present(backBuffer, changed);
+        if (window == kCanvasWindow && page_) {
+            page_->Present(backBuffer, changed);
+        } else if (const auto box = boxes_.find(window); box != boxes_.end()) {
+            box->second.Canvas().Present(backBuffer, changed);
         }
     }
 
@@ -242,93 +198,6 @@ public:
     }
 
 private:
-    void ShowBox(HostWindow window, const Box& box) {
-        const ClientSize outer = canvases_.at(window).Outer(box.client);
-        winlayer_web_place_box(static_cast<int>(window), outer.width, outer.height, box.OffsetX(), box.OffsetY());
-    }
-
-    // A box's canvas holds its frame round the client area. The frame takes
-    // the left button on the close button (pushed in while the pointer is
-    // on it; a release there asks to close the box) and on the caption
-    // (which drags the box: the layer hears it moved) and ignores the rest
-    // of it; the client area gets the rest, in its own coordinates. False
-    // when the frame took the event.
-    bool ToClient(HostEvent& event, std::vector<HostEvent>& events) {
-        const auto found = boxes_.find(event.window);
-        const auto canvas = canvases_.find(event.window);
-        if (found == boxes_.end() || canvas == canvases_.end()) {
-            return true;
-        }
-        Box& box = found->second;
-        // From where the canvas lies centred to where it is now.
-        const int32_t fromCentredX = event.x;
-        const int32_t fromCentredY = event.y;
-        event.x = Box::Wrap(event.x, box.OffsetX());
-        event.y = Box::Wrap(event.y, box.OffsetY());
-        const FramePart part = canvas->second.PartAt(event.x, event.y);
-        const bool left = event.button == MouseButton::Left;
-        if (box.held == FramePart::Client && (box.clientHeld || part == FramePart::Client)) {
-            if (left && event.kind == HostEvent::Kind::ButtonDown) {
-                box.clientHeld = true;
-            } else if (left && event.kind == HostEvent::Kind::ButtonUp) {
-                box.clientHeld = false;
-            }
-            // The page's numbers wrap rather than overflow.
-            const FrameEdges edges = canvas->second.Edges();
-            event.x = static_cast<int32_t>(static_cast<uint32_t>(event.x) - static_cast<uint32_t>(edges.left));
-            event.y = static_cast<int32_t>(static_cast<uint32_t>(event.y) - static_cast<uint32_t>(edges.top));
-            return true;
-        }
-        if (event.kind == HostEvent::Kind::ButtonDown && left && part == FramePart::Caption &&
-            box.held == FramePart::Client) {
-            box.held = part;
-            box.grabX = fromCentredX;
-            box.grabY = fromCentredY;
-            box.grabLeft = box.left;
-            box.grabTop = box.top;
-        } else if (box.held == FramePart::Caption) {
-            if (event.kind == HostEvent::Kind::MouseMove || (event.kind == HostEvent::Kind::ButtonUp && left)) {
-                Drag(event.window, box, fromCentredX, fromCentredY, events);
-            }
-            if (event.kind == HostEvent::Kind::ButtonUp && left) {
-                box.held = FramePart::Client;
-            }
-        } else if (event.kind == HostEvent::Kind::ButtonDown && left && part == FramePart::CloseButton &&
-                   box.held == FramePart::Client) {
-            box.held = part;
-            canvas->second.PressFrame(part);
-        } else if (event.kind == HostEvent::Kind::MouseMove && box.held != FramePart::Client) {
-            canvas->second.PressFrame(part == box.held ? part : FramePart::Client);
-        } else if (event.kind == HostEvent::Kind::ButtonUp && left && box.held != FramePart::Client) {
-            const bool chosen = part == box.held;
-            box.held = FramePart::Client;
-            canvas->second.PressFrame(FramePart::Client);
-            if (chosen) {
-                events.push_back(HostEvent{HostEvent::Kind::CloseRequested, event.window});
-            }
-        }
-        return false;
-    }
-
-    // Moves the box with the pointer held on its caption, now at (x, y)
-    // from where the canvas lies centred.
-    void Drag(HostWindow window, Box& box, int32_t x, int32_t y, std::vector<HostEvent>& events) {
-        const int32_t left = static_cast<int32_t>(static_cast<uint32_t>(box.grabLeft) +
-                                                  static_cast<uint32_t>(Box::Wrap(x, box.grabX)));
-        const int32_t top = static_cast<int32_t>(static_cast<uint32_t>(box.grabTop) +
-                                                 static_cast<uint32_t>(Box::Wrap(y, box.grabY)));
-        if (left == box.left && top == box.top) {
-            return;
-        }
-        box.left = left;
-        box.top = top;
-        ShowBox(window, box);
-        HostEvent moved{HostEvent::Kind::Moved, window};
-        moved.x = left;
-        moved.y = top;
-        events.push_back(moved);
-    }
-
     void Translate(const PageEvent& page, std::vector<HostEvent>& events) {
         // Window 0 from the page is its own canvas.
         const HostWindow window = page.window == 0 ? kCanvasWindow : static_cast<HostWindow>(page.window);
@@ -372,7 +241,8 @@ private:
         event.y = page.y;
         const bool pointer = event.kind == HostEvent::Kind::ButtonDown || event.kind == HostEvent::Kind::ButtonUp ||
                              event.kind == HostEvent::Kind::MouseMove || event.kind == HostEvent::Kind::Wheel;
-        if (window == kCanvasWindow || !pointer || ToClient(event, events)) {
+        const auto box = boxes_.find(window);
+        if (!pointer || box == boxes_.end() || box->second.Pointer(event, events)) {
             events.push_back(event);
         }
     }
@@ -380,8 +250,8 @@ private:
     bool open_ = false;
     // The next message box's window; the page's canvas is 1.
     HostWindow nextBox_ = kCanvasWindow + 1;
-    std::map<HostWindow, Box> boxes_;
-    std::map<HostWindow, web::WebCanvas> canvases_;
+    std::optional<web::WebCanvas> page_;
+    std::map<HostWindow, web::WebBox> boxes_;
 };
 
 }  // namespace
