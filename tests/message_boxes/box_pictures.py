@@ -61,16 +61,25 @@ def outer_size(size, frame):
     return size[0] + frame[0] + frame[2], size[1] + frame[1] + frame[3]
 
 
-def painted_shot(session, window, size, frame):
+def painted_shot(session, window, size, frame, resize=None):
     """A screenshot once two in a row, a little apart, are the same
     (settled_shot), that shows the box painted whole at its expected client
     size: a window may be painted before its last resize has reached the
-    display server. The last one after EVENT_TIMEOUT otherwise."""
+    display server. With `resize`, a window that shows itself painted at
+    another size is given the expected size once by resize(window, width,
+    height) (under Wine the resize sometimes never reaches the server, and
+    the window keeps the size it was created with). The last one after
+    EVENT_TIMEOUT otherwise."""
+    expected = outer_size(size, frame)
     deadline = time.monotonic() + EVENT_TIMEOUT
     while True:
         shot = settled_shot(session, window)
-        if (shot[:2] == outer_size(size, frame) and painted(shot, frame)) or time.monotonic() >= deadline:
+        whole = painted(shot, frame)
+        if (shot[:2] == expected and whole) or time.monotonic() >= deadline:
             return shot
+        if resize is not None and whole:
+            resize(window, *expected)
+            resize = None
         time.sleep(0.1)
 
 

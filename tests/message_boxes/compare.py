@@ -81,12 +81,14 @@ class Process:
         self.output = tempfile.TemporaryFile("w+")
         self.process = subprocess.Popen(command, env=env, stdout=self.output, stderr=subprocess.DEVNULL, text=True)
 
-    def finish(self):
-        """What it printed, once it has ended after its last box."""
+    def finish(self, wait):
+        """What it printed, once it has ended after its last box (`wait`),
+        or at once."""
         try:
-            self.process.wait(timeout=60)
+            self.process.wait(timeout=60 if wait else 0)
         except subprocess.TimeoutExpired:
-            print("the program did not end after its last box")
+            if wait:
+                print("the program did not end after its last box")
         finally:
             if self.process.poll() is None:
                 self.process.kill()
@@ -106,6 +108,9 @@ class OnX11:
         self.session = XSession(window_manager_keys=False)
         self.env = self.session.env
         self.frame = CLIENT_ONLY
+        # Whether a box left at the size it was created with is given its
+        # size (Wine's boxes, see painted_shot).
+        self.resize_stuck = False
 
     def draw_frames(self, wine):
         """Has Wine draw its windows' frames and captions itself, the
@@ -122,7 +127,8 @@ class OnX11:
         return self.session.find_window(f"Box {index}", WINE_START_TIMEOUT)
 
     def shot(self, window, size):
-        return painted_shot(self.session, window, size, self.frame)
+        resize = self.session.resize_unsynced if self.resize_stuck else None
+        return painted_shot(self.session, window, size, self.frame, resize)
 
     def place(self, window):
         """The whole box's top-left corner on the screen; None for a client
@@ -154,8 +160,9 @@ class OnX11:
             else:
                 session.run("xdotool", "mouseup", "1")
             # Each step reaches the server before the next (a reply on the same
-            # connection; the box may be gone, so not a screenshot of it).
-            session.run("xdotool", "getmouselocation")
+            # connection; the box may be gone, so not a screenshot of it, and
+            # an error about a window gone under the pointer is a reply too).
+            session.run("xdotool", "getmouselocation", check=False)
 
     def close(self):
         self.session.close()
@@ -237,6 +244,7 @@ def run(host, command, label):
     cannot tell) and what the program printed."""
     shots, places = [], []
     program = host.launch(command)
+    shown = False
     try:
         for index, (_, size, steps, _) in enumerate(BOXES):
             if host.frame != CLIENT_ONLY:
@@ -255,8 +263,10 @@ def run(host, command, label):
                 break
             host.answer(window, box_shots[0], steps, box_shots, size)
             shots.append(box_shots)
+        shown = True
     finally:
-        output = program.finish()
+        # After a failure, the program is not waited for.
+        output = program.finish(shown)
     return shots, places, output
 
 
@@ -279,6 +289,8 @@ def on_host(name, linux, theirs):
 
 
 def main(argv):
+    # Each line as it comes: a run that ends in a timeout still says how far it got.
+    sys.stdout.reconfigure(line_buffering=True)
     hosts = []
     while argv[1] == "--host":
         hosts.append(argv[2])
@@ -306,6 +318,7 @@ def main(argv):
                 x11.session.fresh_wine_server()
             if whole_box:
                 x11.draw_frames(wine)
+            x11.resize_stuck = True
             theirs = run(x11, [wine, windows], "Wine")
         finally:
             x11.close()

@@ -51,10 +51,11 @@ class OnWeb:
         self.page.driver.get(self.server.url)
         return self
 
-    def finish(self):
-        """The console's lines once the program has printed its last, with
-        any error and a program on the wrong thread as lines of their own."""
-        deadline = time.monotonic() + EVENT_TIMEOUT
+    def finish(self, wait):
+        """The console's lines once the program has printed its last (or at
+        once, without `wait`); none when it ran on the wrong thread or an
+        error reached the console."""
+        deadline = time.monotonic() + (EVENT_TIMEOUT if wait else 0)
         lines = []
         while time.monotonic() < deadline:
             self.page.console += self.page.driver.get_log("browser")
