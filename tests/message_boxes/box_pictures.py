@@ -41,10 +41,10 @@ def buttons(shot, frame):
     return spans
 
 
-def painted(shot, frame):
-    """Whether the box is painted whole: its text above the buttons and a
-    label on each of them (a program may show a box before it has painted
-    all of it, and a loaded machine may hold that a while)."""
+def painted(shot, frame, count):
+    """Whether the box is painted whole: its text above its `count` buttons
+    and a label on each of them (a program may show a box before it has
+    painted all of it, and a loaded machine may hold that a while)."""
     _, _, rows = shot
     top, bottom, left, right = client_area(shot, frame)
     spans = buttons(shot, frame)
@@ -52,12 +52,18 @@ def painted(shot, frame):
     def has_text(top, bottom, left, right):
         return any(tuple(rows[y][3 * x:3 * x + 3]) == TEXT for y in range(top, bottom) for x in range(left, right))
 
-    return bool(spans) and has_text(top, bottom - BUTTON_ROW, left, right) and all(
+    # An unpainted window shows black, the text's colour: the client area's
+    # corners, which no text or icon reaches, must show the face.
+    corners = {tuple(rows[y][3 * x:3 * x + 3]) for y in (top, bottom - 1) for x in (left, right - 1)}
+    face = tuple(rows[bottom - BUTTON_ROW][3 * left:3 * left + 3])
+    return corners == {face} and face != TEXT and len(spans) == count and has_text(
+        top, bottom - BUTTON_ROW, left, right) and all(
         has_text(bottom - BUTTON_ROW, bottom, a, b) for a, b in spans)
 
 
 def outer_size(size, frame):
-    """The screenshot's size for a client area of `size` inside `frame`."""
+    """The screenshot's size for a client area of `size` (width, height and
+    the number of buttons) inside `frame`."""
     return size[0] + frame[0] + frame[2], size[1] + frame[1] + frame[3]
 
 
@@ -74,7 +80,7 @@ def painted_shot(session, window, size, frame, resize=None):
     deadline = time.monotonic() + EVENT_TIMEOUT
     while True:
         shot = settled_shot(session, window)
-        whole = painted(shot, frame)
+        whole = painted(shot, frame, size[2])
         if (shot[:2] == expected and whole) or time.monotonic() >= deadline:
             return shot
         if resize is not None and whole:

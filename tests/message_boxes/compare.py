@@ -46,26 +46,28 @@ def click(button):
     return [("click", button)]
 
 
-# Each box: whether it has an icon, its client size under Wine, the input
+# Each box: whether it has an icon, its client size under Wine and its
+# number of buttons, the input
 # that answers it (("key", names...); ("click", n) for its n-th button, or
 # its caption's close button for "close"; ("press", n), ("move", x, y) to
 # a point of the client area and ("release",) for the left button; or
 # "shot" for a second screenshot to compare) and what MessageBoxA must
 # return.
 BOXES = [
-    (False, (92, 60), key("Return"), 1),                      # MB_OK: Enter
-    (False, (214, 60), key("Tab") + ["shot"] + key("Return"), 2),  # MB_OKCANCEL: Tab moves the default to Cancel
-    (False, (278, 60), key("r"), 4),                           # MB_ABORTRETRYIGNORE: the mnemonic of &Retry
-    (False, (304, 60), key("Return"), 7),                      # MB_YESNOCANCEL | MB_DEFBUTTON2: Enter
-    (False, (156, 60), key("alt+y"), 6),                       # MB_YESNO: Alt and the mnemonic
-    (False, (214, 60), key("Escape"), 2),                      # MB_RETRYCANCEL: Escape
-    (False, (418, 60), key("Right") + key("space"), 10),       # MB_CANCELTRYCONTINUE: Right, then Space
-    (True, (215, 80), click(0), 1),                            # MB_ICONHAND: a click on OK
-    (True, (188, 80), click(1), 7),                            # MB_ICONQUESTION: a click on No
+    (False, (92, 60, 1), key("Return"), 1),                      # MB_OK: Enter
+    # MB_OKCANCEL: Tab moves the default to Cancel.
+    (False, (214, 60, 2), key("Tab") + ["shot"] + key("Return"), 2),
+    (False, (278, 60, 3), key("r"), 4),                           # MB_ABORTRETRYIGNORE: the mnemonic of &Retry
+    (False, (304, 60, 3), key("Return"), 7),                      # MB_YESNOCANCEL | MB_DEFBUTTON2: Enter
+    (False, (156, 60, 2), key("alt+y"), 6),                       # MB_YESNO: Alt and the mnemonic
+    (False, (214, 60, 2), key("Escape"), 2),                      # MB_RETRYCANCEL: Escape
+    (False, (418, 60, 3), key("Right") + key("space"), 10),       # MB_CANCELTRYCONTINUE: Right, then Space
+    (True, (215, 80, 1), click(0), 1),                            # MB_ICONHAND: a click on OK
+    (True, (188, 80, 2), click(1), 7),                            # MB_ICONQUESTION: a click on No
     # MB_ICONEXCLAMATION: pressed on OK and released off it, then a click on Cancel.
-    (True, (214, 80), [("press", 0), ("move", 4, 4), ("release",)] + click(1), 2),
-    (True, (253, 80), key("Return"), 1),                       # MB_ICONASTERISK, two lines
-    (False, (304, 96), key("n"), 7),                           # a long text that wraps
+    (True, (214, 80, 2), [("press", 0), ("move", 4, 4), ("release",)] + click(1), 2),
+    (True, (253, 80, 1), key("Return"), 1),                       # MB_ICONASTERISK, two lines
+    (False, (304, 96, 3), key("n"), 7),                           # a long text that wraps
 ]
 # Where the whole box is compared (the web page), the MB_RETRYCANCEL box is
 # closed with its caption's close button instead: pushed in while held,
