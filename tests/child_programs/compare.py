@@ -27,6 +27,14 @@ PROGRAMS = {
     "child_panes": ("Child panes", [
         *click(110, 90), *click(200, 140), *click(290, 100), *click(30, 200), *click(300, 190),
     ], [(128, 0, 0), (0, 80, 0), (0, 0, 255), (255, 255, 0), (0, 0, 0), (158, 158, 158)]),
+    # The red tile alone and under the glass, the glass alone (the parent
+    # takes it), the green tile's left (non-client) and right halves, the
+    # grey tile twice (the first press eaten) and the parent.
+    "hit_tiles": ("Hit tiles", [
+        *click(40, 40), *click(110, 100), *click(180, 140), *click(250, 50), *click(320, 50), *click(260, 150),
+        *click(300, 170), *click(60, 180),
+    ], [(255, 0, 0), (200, 220, 255), (0, 160, 0), (160, 160, 160), (0, 0, 0), (0, 0, 255), (255, 255, 0),
+        (0, 0, 128)]),
 }
 
 

@@ -462,6 +462,99 @@ void Text(HWND hwnd, HDC dc, const Grid& g, const char* name) {
     }
 }
 
+// Where runs of ink start across the client area (columns with any dark
+// pixel: the smoothed edges of glyphs are not the same under Wine), and the
+// rows the ink covers.
+void ReportInk(HWND hwnd, const char* name) {
+    const HDC reader = GetDC(hwnd);
+    std::printf("%s ink starts:", name);
+    int top = kClientHeight, bottom = -1;
+    bool before = false;
+    for (int x = 0; x < kClientWidth; ++x) {
+        bool ink = false;
+        for (int y = 0; y < kClientHeight; ++y) {
+            if (GetRValue(GetPixel(reader, x, y)) < 128) {
+                ink = true;
+                top = y < top ? y : top;
+                bottom = y > bottom ? y : bottom;
+            }
+        }
+        if (ink && !before) {
+            std::printf(" %d", x);
+        }
+        before = ink;
+    }
+    std::printf(" rows %d-%d\n", top, bottom);
+    ReleaseDC(hwnd, reader);
+}
+
+// Text whose spacing is given in logical units: ExtTextOutA's spacing
+// array, TabbedTextOutA's stops (given, and the default ones), a font of a
+// set width, and DrawTextA's DT_BOTTOM; what each returns and where its ink
+// lands.
+void TextSpacing(HWND hwnd, HDC dc, const Grid& g, const char* name) {
+    const auto withFont = [&](int widthInGrid, const auto& draw) {
+        Clear(hwnd);
+        Apply(dc, g.m);
+        LOGFONTA font{};
+        font.lfHeight = -12 * g.m.scaleY;
+        font.lfWidth = widthInGrid * g.m.scaleX;
+        lstrcpyA(font.lfFaceName, "Liberation Sans");
+        const HFONT created = CreateFontIndirectA(&font);
+        const HGDIOBJ oldFont = SelectObject(dc, created);
+        SetBkMode(dc, TRANSPARENT);
+        draw();
+        SelectObject(dc, oldFont);
+        DeleteObject(created);
+        ResetMapping(dc);
+    };
+    char label[96];
+    withFont(0, [&] {
+        const INT spacing[] = {7 * g.m.scaleX, 13 * g.m.scaleX, 20 * g.m.scaleX, 3 * g.m.scaleX};
+        std::printf("%s exttextout dx: %d\n", name,
+                    ExtTextOutA(dc, g.X(5), g.Y(50), 0, nullptr, "llll", 4, spacing));
+    });
+    std::snprintf(label, sizeof label, "%s exttextout dx", name);
+    ReportInk(hwnd, label);
+    withFont(0, [&] {
+        const INT stops[] = {20 * g.m.scaleX, 45 * g.m.scaleX};
+        const LONG given = TabbedTextOutA(dc, g.X(5), g.Y(50), "l\tl\tl", 5, 2, stops, g.X(2));
+        std::printf("%s tabbed given: %ld %ld\n", name, static_cast<long>(LOWORD(given)),
+                    static_cast<long>(HIWORD(given)));
+    });
+    std::snprintf(label, sizeof label, "%s tabbed given", name);
+    ReportInk(hwnd, label);
+    withFont(0, [&] {
+        const LONG standard = TabbedTextOutA(dc, g.X(5), g.Y(50), "l\tl\tl", 5, 0, nullptr, 0);
+        std::printf("%s tabbed default: %ld %ld\n", name, static_cast<long>(LOWORD(standard)),
+                    static_cast<long>(HIWORD(standard)));
+    });
+    std::snprintf(label, sizeof label, "%s tabbed default", name);
+    ReportInk(hwnd, label);
+    // A set width: the metrics say how wide the font is made. Not its widest
+    // glyph nor its ink: on some scales, those of a font stretched to a set
+    // width are a pixel off Wine's.
+    withFont(4, [&] {
+        TEXTMETRICA tm{};
+        SIZE extent{};
+        GetTextMetricsA(dc, &tm);
+        GetTextExtentPoint32A(dc, "Map 42", 6, &extent);
+        std::printf("%s set width metrics: height %ld average %ld extent %ld %ld\n", name,
+                    static_cast<long>(tm.tmHeight), static_cast<long>(tm.tmAveCharWidth),
+                    static_cast<long>(extent.cx), static_cast<long>(extent.cy));
+    });
+    withFont(0, [&] {
+        RECT box{g.X(5), g.Y(10), g.X(95), g.Y(90)};
+        std::printf("%s drawtext bottom: %d", name, DrawTextA(dc, "Low", -1, &box, DT_BOTTOM | DT_SINGLELINE));
+        RECT measured = box;
+        std::printf(" calcrect %d", DrawTextA(dc, "Low", -1, &measured, DT_BOTTOM | DT_SINGLELINE | DT_CALCRECT));
+        std::printf(" %ld %ld %ld %ld\n", static_cast<long>(measured.left), static_cast<long>(measured.top),
+                    static_cast<long>(measured.right), static_cast<long>(measured.bottom));
+    });
+    std::snprintf(label, sizeof label, "%s drawtext bottom", name);
+    ReportInk(hwnd, label);
+}
+
 // Regions painted through the mapping, and a clip region, which stays in
 // device units.
 void Extras(HDC dc, const Grid& g) {
@@ -498,7 +591,11 @@ void Figures(HWND hwnd, HDC dc) {
         std::snprintf(name, sizeof name, "%s extras", m.name);
         ReportPixels(hwnd, name);
         Text(hwnd, dc, grid, m.name);
+        TextSpacing(hwnd, dc, grid, m.name);
     }
+    // x stretched three times as far as y.
+    const Mapping stretched{"stretched_x", MM_ANISOTROPIC, 10, 10, 30, 10, 0, 0, 0, 0, 1, 2, 0, 0, 1};
+    TextSpacing(hwnd, dc, Grid{stretched}, stretched.name);
 }
 
 // Rectangles, ellipses and fills with an axis turned over, and pens whose

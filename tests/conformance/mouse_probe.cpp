@@ -3,7 +3,8 @@
 // wParam and where the pointer was in the client area, the WM_SETCURSOR
 // each button and wheel message brings with what DefWindowProcA answers and
 // the cursor it leaves, and the WM_CONTEXTMENU that a right release brings
-// through DefWindowProcA. The input comes from outside (compare.py gives
+// through DefWindowProcA, and what GetKeyState says of the three buttons
+// while each is handled. The input comes from outside (compare.py gives
 // it, mouse_probe.keys); the key Q prints the cursor calls' results and
 // ends the program. Printing starts at the first press, so that where the
 // pointer was when the window appeared does not count.
@@ -52,6 +53,14 @@ void PrintScreenPoint(LPARAM lParam) {
           static_cast<short>(HIWORD(lParam)) - static_cast<int>(clientOrigin.y));
 }
 
+// GetKeyState of the left, right and middle buttons: the state as of the
+// messages read so far, toggle bit included.
+void PrintButtonStates() {
+    Print(" state L%04x R%04x M%04x", static_cast<unsigned>(static_cast<USHORT>(GetKeyState(VK_LBUTTON))),
+          static_cast<unsigned>(static_cast<USHORT>(GetKeyState(VK_RBUTTON))),
+          static_cast<unsigned>(static_cast<USHORT>(GetKeyState(VK_MBUTTON))));
+}
+
 void PrintCursorCalls() {
     Print("GetCursor is the class cursor %d\n", GetCursor() == classCursor);
     const HCURSOR arrow = LoadCursorA(nullptr, IDC_ARROW);
@@ -75,10 +84,13 @@ LRESULT CALLBACK ProbeProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
             Print("%s keys %04x delta %d", name, static_cast<unsigned>(GET_KEYSTATE_WPARAM(wParam)),
                   static_cast<int>(GET_WHEEL_DELTA_WPARAM(wParam)));
             PrintScreenPoint(lParam);
+            PrintButtonStates();
             Print("\n");
         } else if (message != WM_MOUSEMOVE || wParam != lastMoveKeys || lParam != lastMovePlace) {
-            Print("%s %04lx at %d,%d\n", name, static_cast<unsigned long>(wParam), static_cast<short>(LOWORD(lParam)),
+            Print("%s %04lx at %d,%d", name, static_cast<unsigned long>(wParam), static_cast<short>(LOWORD(lParam)),
                   static_cast<short>(HIWORD(lParam)));
+            PrintButtonStates();
+            Print("\n");
         }
     }
     if (message == WM_MOUSEMOVE) {
@@ -110,6 +122,10 @@ LRESULT CALLBACK ProbeProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
         return 0;
     case WM_CHAR:
         if (wParam == 'q') {
+            Print("at the end:");
+            PrintButtonStates();
+            Print(", GetAsyncKeyState L%d R%d M%d\n", (GetAsyncKeyState(VK_LBUTTON) & 0x8000) != 0,
+                  (GetAsyncKeyState(VK_RBUTTON) & 0x8000) != 0, (GetAsyncKeyState(VK_MBUTTON) & 0x8000) != 0);
             PrintCursorCalls();
             DestroyWindow(hwnd);
         }

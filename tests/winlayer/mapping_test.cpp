@@ -248,4 +248,112 @@ TEST_F(MappingApiTest, TextInLogicalUnits) {
     });
 }
 
+// The columns where runs of dark pixels start in a 320 x 240 client area,
+// and the first row with one (-1: none).
+std::vector<int> DarkStarts(HWND window, int* firstRow = nullptr) {
+    const HDC dc = GetDC(window);
+    std::vector<int> starts;
+    bool before = false;
+    for (int y = 0; firstRow != nullptr && y < 240; ++y) {
+        *firstRow = -1;
+        for (int x = 0; x < 320 && *firstRow < 0; ++x) {
+            *firstRow = GetRValue(GetPixel(dc, x, y)) < 128 ? y : -1;
+        }
+        if (*firstRow >= 0) {
+            break;
+        }
+    }
+    for (int x = 0; x < 320; ++x) {
+        bool dark = false;
+        for (int y = 0; y < 240 && !dark; ++y) {
+            dark = GetRValue(GetPixel(dc, x, y)) < 128;
+        }
+        if (dark && !before) {
+            starts.push_back(x);
+        }
+        before = dark;
+    }
+    ReleaseDC(window, dc);
+    return starts;
+}
+
+// Spacing given in logical units, under mappings that stretch, shrink, flip
+// y or mirror x, as the probe measured under Wine: ExtTextOutA places each
+// character at the mapped sum of the spacings before it; TabbedTextOutA's
+// runs and stops are logical, and it answers in logical units; a set width
+// is sized along y; DT_BOTTOM puts the line at the box's bottom in pixels.
+TEST_F(MappingApiTest, TextSpacingInLogicalUnits) {
+    const struct Case {
+        const char* what;
+        int windowX, windowY, viewportX, viewportY, originX, originY;
+        int scaleX, scaleY, offsetX, offsetY;  // logical = probe grid * scale + offset
+        std::vector<int> spacedInk;
+        LONG tabbedWidth, tabbedHeight;
+        std::vector<int> tabbedInk;
+        LONG setWidthAverage, setWidthExtent;
+        int bottomHeight, bottomRow;
+    } cases[] = {
+        {"x 2.9, y -2.1", 100, 100, 290, -210, 10, 225, 1, 1, 0, 0, {27, 47, 85, 143}, 44, 13, {27, 76, 148}, 3, 17,
+         54, 69},
+        {"halves, y flipped", 2, -2, 1, 1, 160, 120, 5, 4, -250, -200, {50, 68, 100, 150}, 220, 54, {50, 92, 155},
+         20, 120, 212, 72},
+        {"x mirrored", -1, 1, 1, 1, 310, 0, 3, 2, 0, 10, {297, 318}, 131, 27, {171, 246, 297}, 12, 72, 160, -1},
+        {"x stretched 3", 10, 10, 30, 10, 0, 0, 1, 2, 0, 0, {17, 38, 77, 137}, 44, 27, {17, 68, 143}, 1, 8, 160,
+         158},
+    };
+    window = CreateTestWindow(CS_HREDRAW | CS_VREDRAW, 320, 240);
+    ShowWindow(window, SW_SHOW);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto X = [&](int x) { return x * c.scaleX + c.offsetX; };
+        const auto withFont = [&](int width, const std::function<void(HDC)>& draw) {
+            Paint([&](HDC dc) {
+                SetMapMode(dc, MM_ANISOTROPIC);
+                SetWindowExtEx(dc, c.windowX, c.windowY, nullptr);
+                SetViewportExtEx(dc, c.viewportX, c.viewportY, nullptr);
+                SetViewportOrgEx(dc, c.originX, c.originY, nullptr);
+                LOGFONTA font{};
+                font.lfHeight = -12 * c.scaleY;
+                font.lfWidth = width * c.scaleX;
+                lstrcpyA(font.lfFaceName, "Liberation Sans");
+                const HFONT created = CreateFontIndirectA(&font);
+                const HGDIOBJ old = SelectObject(dc, created);
+                SetBkMode(dc, TRANSPARENT);
+                draw(dc);
+                SelectObject(dc, old);
+                DeleteObject(created);
+            });
+        };
+        const int y = 50 * c.scaleY + c.offsetY;
+        withFont(0, [&](HDC dc) {
+            const INT spacing[] = {7 * c.scaleX, 13 * c.scaleX, 20 * c.scaleX, 3 * c.scaleX};
+            EXPECT_TRUE(ExtTextOutA(dc, X(5), y, 0, nullptr, "llll", 4, spacing));
+        });
+        EXPECT_EQ(DarkStarts(window), c.spacedInk);
+        LONG tabbed = 0;
+        withFont(0, [&](HDC dc) {
+            const INT stops[] = {20 * c.scaleX, 45 * c.scaleX};
+            tabbed = TabbedTextOutA(dc, X(5), y, "l\tl\tl", 5, 2, stops, X(2));
+        });
+        EXPECT_EQ(LOWORD(tabbed), c.tabbedWidth);
+        EXPECT_EQ(HIWORD(tabbed), c.tabbedHeight);
+        EXPECT_EQ(DarkStarts(window), c.tabbedInk);
+        withFont(4, [&](HDC dc) {
+            TEXTMETRICA tm{};
+            SIZE extent{};
+            GetTextMetricsA(dc, &tm);
+            GetTextExtentPoint32A(dc, "Map 42", 6, &extent);
+            EXPECT_EQ(tm.tmAveCharWidth, c.setWidthAverage);
+            EXPECT_EQ(extent.cx, c.setWidthExtent);
+        });
+        withFont(0, [&](HDC dc) {
+            RECT box{X(5), 10 * c.scaleY + c.offsetY, X(95), 90 * c.scaleY + c.offsetY};
+            EXPECT_EQ(DrawTextA(dc, "Low", -1, &box, DT_BOTTOM | DT_SINGLELINE), c.bottomHeight);
+        });
+        int firstRow = 0;
+        DarkStarts(window, &firstRow);
+        EXPECT_EQ(firstRow, c.bottomRow);
+    }
+}
+
 }  // namespace

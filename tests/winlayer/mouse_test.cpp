@@ -229,3 +229,78 @@ TEST_F(MouseTest, AChildsButtonsContextMenuWheelAndCursorReachItsParent) {
     };
     EXPECT_EQ(seen, expected);
 }
+
+// GetKeyState reports the buttons as of the button messages read, a double
+// click as a press, and flips each button's toggle on every press; a button
+// message someone posts moves nothing. GetAsyncKeyState follows the host's
+// events as they arrive.
+TEST_F(MouseTest, ButtonStateFollowsTheMessagesRead) {
+    const HWND hwnd = CreateTestWindow(CS_DBLCLKS);
+    ShowWindow(hwnd, SW_SHOW);
+    std::vector<std::pair<UINT, std::vector<SHORT>>> states;
+    bool posted = false;
+    handler = [&](HWND, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+        if (IsMouse(message) && message != WM_MOUSEMOVE) {
+            states.push_back({message,
+                              {GetKeyState(VK_LBUTTON), GetKeyState(VK_RBUTTON), GetKeyState(VK_MBUTTON),
+                               GetAsyncKeyState(VK_LBUTTON)}});
+        }
+        if (message == WM_MBUTTONUP && !posted) {
+            posted = true;
+            PostMessageA(hwnd, WM_RBUTTONDOWN, MK_RBUTTON, 0);
+        }
+        return std::nullopt;
+    };
+    // All of them arrive at once, before the first message is read.
+    const std::pair<bool, MouseButton> events[] = {
+        {true, MouseButton::Left},  {true, MouseButton::Right},  {false, MouseButton::Left},
+        {false, MouseButton::Right}, {true, MouseButton::Middle}, {false, MouseButton::Middle},
+        {true, MouseButton::Left},  {false, MouseButton::Left},  {true, MouseButton::Left},
+        {false, MouseButton::Left},
+    };
+    for (const auto& [press, button] : events) {
+        if (press) {
+            host->ButtonDown(10, 5, 5, button);
+        } else {
+            host->ButtonUp(10, 5, 5, button);
+        }
+    }
+    host->Close(100);
+    RunLoop();
+    const SHORT down = static_cast<SHORT>(0xFF81), downAgain = static_cast<SHORT>(0xFF80), toggled = 1;
+    const std::vector<std::pair<UINT, std::vector<SHORT>>> expected = {
+        {WM_LBUTTONDOWN, {down, 0, 0, 0}},
+        {WM_RBUTTONDOWN, {down, down, 0, 0}},
+        {WM_LBUTTONUP, {toggled, down, 0, 0}},
+        {WM_RBUTTONUP, {toggled, toggled, 0, 0}},
+        {WM_MBUTTONDOWN, {toggled, toggled, down, 0}},
+        {WM_MBUTTONUP, {toggled, toggled, toggled, 0}},
+        {WM_RBUTTONDOWN, {toggled, toggled, toggled, 0}},  // the posted one
+        {WM_LBUTTONDOWN, {downAgain, toggled, toggled, 0}},
+        {WM_LBUTTONUP, {0, toggled, toggled, 0}},
+        {WM_LBUTTONDBLCLK, {down, toggled, toggled, 0}},
+        {WM_LBUTTONUP, {toggled, toggled, toggled, 0}},
+    };
+    EXPECT_EQ(states, expected);
+}
+
+// A release the thread never reads (its window went with the press) still
+// reaches GetKeyState once no input waits, as the platform brings the
+// thread's state up to the buttons' own.
+TEST_F(MouseTest, ButtonStateCatchesUpWhenNoInputWaits) {
+    const HWND hwnd = CreateTestWindow();
+    ShowWindow(hwnd, SW_SHOW);
+    SHORT whilePressed = 0;
+    handler = [&](HWND window, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+        if (message == WM_LBUTTONDOWN) {
+            whilePressed = GetKeyState(VK_LBUTTON);  // the release waits in the queue
+            DestroyWindow(window);
+        }
+        return std::nullopt;
+    };
+    host->ButtonDown(10, 5, 5, MouseButton::Left);
+    host->ButtonUp(10, 5, 5, MouseButton::Left);
+    RunLoop();
+    EXPECT_EQ(whilePressed, static_cast<SHORT>(0xFF81));
+    EXPECT_EQ(GetKeyState(VK_LBUTTON), 1);
+}

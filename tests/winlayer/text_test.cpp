@@ -214,6 +214,11 @@ TEST_F(TextTest, DrawTextLaysOutAsThePlatform) {
             {"Hello, World", DT_SINGLELINE | DT_RIGHT | DT_BOTTOM, 100, {0, 0, 200, 100}},
             {"Hello, World", DT_VCENTER, 16, {0, 0, 200, 100}},
             {"one\ntwo\r\nthree", DT_CALCRECT, 48, {0, 0, 29, 48}},
+            // A break at the end adds no line; a second one does.
+            {"three\n", DT_CALCRECT, 16, {0, 0, 29, 16}},
+            {"three\r\n", DT_CALCRECT | DT_WORDBREAK, 16, {0, 0, 29, 16}},
+            {"three\n\n", DT_CALCRECT, 32, {0, 0, 29, 32}},
+            {"\n", DT_CALCRECT, 16, {0, 0, 0, 16}},
             {wrapped, DT_CALCRECT | DT_WORDBREAK, 32, {0, 0, 189, 32}},
             {"Hello, World", DT_CALCRECT | DT_SINGLELINE, 16, {0, 0, 71, 16}},
             {"&File and &&more", DT_CALCRECT | DT_SINGLELINE, 16, {0, 0, 87, 16}},

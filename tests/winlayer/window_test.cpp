@@ -24,6 +24,32 @@ TEST_F(WindowTest, RegisterClassRefusesDuplicatesAndIncompleteClasses) {
     EXPECT_EQ(CreateWindowExA(0, "Unknown", "", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr), nullptr);
 }
 
+TEST_F(WindowTest, GetClassNameGivesTheRegisteredNameCutToTheBuffer) {
+    WNDCLASSA wc{};
+    wc.lpfnWndProc = DefWindowProcA;
+    wc.lpszClassName = "MyClassName";
+    ASSERT_NE(RegisterClassA(&wc), 0);
+    // Created by another case of the name: the name as registered.
+    const HWND window = CreateWindowExA(0, "myclassname", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr,
+                                        nullptr);
+    // Wine's answers for each buffer size.
+    const struct {
+        int size;
+        int length;
+        const char* text;
+    } cases[] = {{0, 0, "ZZ"}, {1, 0, ""}, {3, 2, "My"}, {11, 10, "MyClassNam"}, {12, 11, "MyClassName"},
+                 {32, 11, "MyClassName"}};
+    for (const auto& c : cases) {
+        char name[32] = "ZZ";
+        EXPECT_EQ(GetClassNameA(window, name, c.size), c.length) << c.size;
+        EXPECT_STREQ(name, c.text) << c.size;
+    }
+    char name[8];
+    EXPECT_EQ(GetClassNameA(reinterpret_cast<HWND>(0x1234), name, 8), 0);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_WINDOW_HANDLE));
+    EXPECT_EQ(GetClassNameA(window, nullptr, 8), 0);
+}
+
 TEST_F(WindowTest, CreationSendsCreateAndMinusOneDestroysTheWindow) {
     handler = [](HWND, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
         if (message == WM_CREATE) {

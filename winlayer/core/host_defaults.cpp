@@ -11,6 +11,8 @@ ScreenGeometry Host::Screen() {
     return ScreenGeometry{screen, screen, screen};
 }
 
+void Host::BeginMove(HostWindow) {}
+
 void Host::PlaceWindow(HostWindow, const PixelRect&) {}
 
 void Host::Sleep(uint32_t ms) {

@@ -121,6 +121,18 @@ LogicalLengths LengthsOf(const Mapping& mapping) {
     return inverse ? LogicalLengths{inverse->x.scale, inverse->y.scale} : LogicalLengths{};
 }
 
+int32_t FontWidthSize(const Axis& yAxis, int32_t width) {
+    const double size = std::trunc(std::fabs(double(width)) * std::fabs(double(yAxis.scale)));
+    return size <= 2147483647.0 ? static_cast<int32_t>(size) : INT32_MAX;
+}
+
+int64_t DeviceLength(const Axis& axis, int64_t length) {
+    // Held to 2^62, so that sums of such lengths stay in 64 bits.
+    const double magnitude =
+        std::min(std::floor(std::fabs(double(length)) * std::fabs(double(axis.scale)) + 0.5), 0x1p62);
+    return static_cast<int64_t>(length < 0 ? -magnitude : magnitude);
+}
+
 int32_t DeviceSize(const Axis& axis, int32_t length) {
     const int32_t magnitude = Magnitude(std::fabs(double(length)) * std::fabs(double(axis.scale)));
     return length < 0 ? -magnitude : magnitude;

@@ -73,5 +73,10 @@ LogicalLengths LengthsOf(const Mapping& mapping);
 // A logical length in pixels, as the platform sizes a font: times the
 // scale, rounded, with the length's sign.
 int32_t DeviceSize(const Axis& axis, int32_t length);
+// A font's set width in pixels, as the platform sizes it: by the scale of
+// the y axis, as the height is, truncated.
+int32_t FontWidthSize(const Axis& yAxis, int32_t width);
+// DeviceSize for a length of any size, kept in 64 bits.
+int64_t DeviceLength(const Axis& axis, int64_t length);
 
 }  // namespace winlayer::gdi

@@ -24,10 +24,11 @@ std::shared_ptr<const fonts::Font> SelectedFont(const DeviceContext& dc) {
         font = FindFont(GetStockObject(SYSTEM_FONT));
     }
     fonts::FontRequest request = RequestOf(font->logFont);
-    // Sizes are logical units: the font is made at their size in pixels.
+    // Sizes are logical units: the font is made at their size in pixels,
+    // its width too measured along y, so a stretched x does not widen it.
     if (const Transform toDevice = LogicalToDevice(dc.mapping); !toDevice.Identity()) {
         request.height = DeviceSize(toDevice.y, request.height);
-        request.width = DeviceSize(toDevice.x, request.width);
+        request.width = FontWidthSize(toDevice.y, request.width);
     }
     return fonts::OpenFont(request);
 }

@@ -95,10 +95,20 @@ BOOL WINAPI ExtTextOutA(HDC hdc, int x, int y, UINT options, const RECT* lprect,
     const int64_t referenceX = reference.x;
     const int64_t referenceY = reference.y;
 
+    // The spacing array is in logical units: each character's offset from
+    // the first is the mapped sum of the spacings before it, rounded, so the
+    // rounding does not add up along the line; it runs rightwards whichever
+    // way x runs.
     std::vector<int64_t> advances(c);
     int64_t width = 0;
+    int64_t logicalSum = 0;
     for (UINT i = 0; i < c; ++i) {
-        advances[i] = lpDx != nullptr ? lpDx[i] : font->Advance(static_cast<uint8_t>(lpString[i]));
+        if (lpDx != nullptr) {
+            logicalSum += lpDx[i];
+            advances[i] = winlayer::gdi::DeviceLength(target.toDevice.x, logicalSum) - width;
+        } else {
+            advances[i] = font->Advance(static_cast<uint8_t>(lpString[i]));
+        }
         width += advances[i];
     }
     int64_t left = referenceX;

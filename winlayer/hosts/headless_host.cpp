@@ -220,6 +220,18 @@ void HeadlessHost::PlaceWindow(HostWindow window, const PixelRect& client) {
     }
 }
 
+int HeadlessHost::MovesBegun(HostWindow window) const {
+    const auto found = windows_.find(window);
+    return found == windows_.end() ? 0 : found->second.movesBegun;
+}
+
+void HeadlessHost::BeginMove(HostWindow window) {
+    const auto found = windows_.find(window);
+    if (found != windows_.end()) {
+        ++found->second.movesBegun;
+    }
+}
+
 CursorShape HeadlessHost::Cursor(HostWindow window) const {
     const auto found = windows_.find(window);
     return found == windows_.end() ? CursorShape::Arrow : found->second.cursor;

@@ -22,6 +22,7 @@
 //   SetCursor           no: there is no pointer
 //   Screen              the default: 1920 x 1080, all work area
 //   PlaceWindow         takes the size; no position
+//   BeginMove           the default: nothing
 //   Sleep               the default: real time
 //   KeyDown, KeyUp      no
 //   ButtonDown, ButtonUp  no

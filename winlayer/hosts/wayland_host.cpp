@@ -225,6 +225,12 @@ public:
         queued_.clear();
     }
 
+    void BeginMove(HostWindow id) override {
+        if (WaylandWindow* window = Find(id); window != nullptr && seat_ != nullptr) {
+            window->BeginMove(seat_->PressSerial());
+        }
+    }
+
     void PlaceWindow(HostWindow id, const PixelRect& client) override {
         // Wayland clients cannot place their windows, only size them.
         if (WaylandWindow* window = Find(id)) {

@@ -258,6 +258,9 @@ void Seat::OnPointerButton(void* data, wl_pointer*, uint32_t serial, uint32_t ti
         return;
     }
     const bool pressed = state == WL_POINTER_BUTTON_STATE_PRESSED;
+    if (pressed) {
+        self->pressSerial_ = serial;
+    }
     self->PointerEvent(pressed ? HostEvent::Kind::ButtonDown : HostEvent::Kind::ButtonUp, serial, which, 0,
                        self->eventClock_.ToHost(time, self->now_()));
 }

@@ -53,6 +53,9 @@ public:
     void Forget(wl_surface* surface);
     // The pointer's shape over the window, shown now if the pointer is there.
     void ShowCursor(HostWindow window, CursorShape shape);
+    // The serial of the last button press, which a move started from it
+    // names.
+    uint32_t PressSerial() const { return pressSerial_; }
 
 private:
     static void OnCapabilities(void* data, wl_seat* seat, uint32_t capabilities);
@@ -94,6 +97,7 @@ private:
     int32_t pointerX_ = 0;
     int32_t pointerY_ = 0;
     uint32_t enterSerial_ = 0;
+    uint32_t pressSerial_ = 0;
     bool pointerInClient_ = false;  // over the client area, not the frame
     EventClock eventClock_;  // the compositor's timestamps on the layer's clock
     int64_t wheelRest_ = 0;  // wl_fixed_t scroll distance short of a notch

@@ -269,6 +269,12 @@ void WaylandWindow::Present(const Surface& backBuffer, std::span<const PixelRect
     CommitPending();
 }
 
+void WaylandWindow::BeginMove(uint32_t serial) {
+    if (connection_.seat != nullptr) {
+        xdg_toplevel_move(toplevel_, connection_.seat, serial);
+    }
+}
+
 bool WaylandWindow::FramePointer(PointerAction action, int32_t& x, int32_t& y, uint32_t serial) {
     if (frame_ == nullptr || source_ == nullptr) {
         return false;

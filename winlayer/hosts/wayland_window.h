@@ -68,6 +68,8 @@ public:
     // window draws itself took it; otherwise (x, y) becomes client-area
     // coordinates. `serial` is the press's, for moving and resizing.
     bool FramePointer(PointerAction action, int32_t& x, int32_t& y, uint32_t serial);
+    // The compositor's move, from the press with `serial`.
+    void BeginMove(uint32_t serial);
 
 private:
     static void OnXdgSurfaceConfigure(void* data, xdg_surface* surface, uint32_t serial);

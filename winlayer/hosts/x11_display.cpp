@@ -163,6 +163,7 @@ Atoms InternAtoms(xcb_connection_t* connection) {
     atoms.netWmStateMaximizedHorz = Intern(connection, "_NET_WM_STATE_MAXIMIZED_HORZ");
     atoms.utf8String = Intern(connection, "UTF8_STRING");
     atoms.netWorkArea = Intern(connection, "_NET_WORKAREA");
+    atoms.netWmMoveResize = Intern(connection, "_NET_WM_MOVERESIZE");
     return atoms;
 }
 

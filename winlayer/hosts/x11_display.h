@@ -31,6 +31,7 @@ struct Atoms {
     xcb_atom_t netWmStateMaximizedHorz;
     xcb_atom_t utf8String;
     xcb_atom_t netWorkArea;
+    xcb_atom_t netWmMoveResize;
 };
 
 struct Display {

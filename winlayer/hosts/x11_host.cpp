@@ -115,6 +115,12 @@ public:
         return ScreenGeometry{screen, work.Empty() ? screen : work, screen};
     }
 
+    void BeginMove(HostWindow id) override {
+        if (NativeWindow* window = windows_.Find(id)) {
+            windows_.BeginMove(*window);
+        }
+    }
+
     void PlaceWindow(HostWindow id, const PixelRect& client) override {
         if (NativeWindow* window = windows_.Find(id)) {
             windows_.Place(*window, client);

@@ -88,6 +88,22 @@ void Windows::Show(NativeWindow& window, ShowState state, uint64_t nowMs) {
     xcb_flush(display_->connection);
 }
 
+void Windows::BeginMove(NativeWindow& window) {
+    xcb_connection_t* c = display_->connection;
+    xcb_query_pointer_reply_t* pointer = xcb_query_pointer_reply(c, xcb_query_pointer(c, window.id), nullptr);
+    if (pointer == nullptr) {
+        return;
+    }
+    constexpr uint32_t kMove = 8;
+    constexpr uint32_t kLeftButton = 1;
+    xcb_ungrab_pointer(c, XCB_CURRENT_TIME);
+    SendToRoot(window.id, display_->atoms.netWmMoveResize,
+               {static_cast<uint32_t>(pointer->root_x), static_cast<uint32_t>(pointer->root_y), kMove, kLeftButton,
+                1});
+    free(pointer);
+    xcb_flush(c);
+}
+
 void Windows::Place(NativeWindow& window, const PixelRect& client) {
     const int32_t s = display_->scale;
     window.size = {std::max(client.right - client.left, 1), std::max(client.bottom - client.top, 1)};

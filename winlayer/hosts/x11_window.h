@@ -48,6 +48,9 @@ public:
     void Show(NativeWindow& window, ShowState state, uint64_t nowMs);
     // Moves and resizes the client area to `client`, in program pixels.
     void Place(NativeWindow& window, const PixelRect& client);
+    // Hands the window to the window manager's move while the left button
+    // stays held (_NET_WM_MOVERESIZE), letting go of the press's grab.
+    void BeginMove(NativeWindow& window);
     void Close(HostWindow id);
     // Destroys every native window.
     void DestroyAll();

@@ -160,9 +160,6 @@ typedef struct tagMSG {
 #define WM_NCDESTROY 0x0082
 #define WM_CAPTURECHANGED 0x0215
 #define WM_PARENTNOTIFY 0x0210
-#define WM_NCLBUTTONDOWN 0x00A1
-#define WM_NCLBUTTONUP 0x00A2
-#define HTBORDER 18
 #define WM_CONTEXTMENU 0x007B
 #define WM_KEYFIRST 0x0100
 #define WM_KEYDOWN 0x0100
@@ -181,9 +178,22 @@ typedef struct tagMSG {
 #define WM_VSCROLL 0x0115
 #define WM_NCCALCSIZE 0x0083
 #define WM_NCHITTEST 0x0084
+#define WM_NCPAINT 0x0085
+#define WM_NCACTIVATE 0x0086
+#define WM_MOUSEACTIVATE 0x0021
+#define WM_CHILDACTIVATE 0x0022
+#define WM_ENTERSIZEMOVE 0x0231
+#define WM_EXITSIZEMOVE 0x0232
 #define WM_NCMOUSEMOVE 0x00A0
 #define WM_NCLBUTTONDOWN 0x00A1
 #define WM_NCLBUTTONUP 0x00A2
+#define WM_NCLBUTTONDBLCLK 0x00A3
+#define WM_NCRBUTTONDOWN 0x00A4
+#define WM_NCRBUTTONUP 0x00A5
+#define WM_NCRBUTTONDBLCLK 0x00A6
+#define WM_NCMBUTTONDOWN 0x00A7
+#define WM_NCMBUTTONUP 0x00A8
+#define WM_NCMBUTTONDBLCLK 0x00A9
 #define WM_MOUSEMOVE 0x0200
 #define WM_LBUTTONDOWN 0x0201
 #define WM_LBUTTONUP 0x0202
@@ -198,6 +208,7 @@ typedef struct tagMSG {
 #define WM_MOUSEFIRST 0x0200
 #define WM_MOUSELAST 0x020A
 #define WM_SETCURSOR 0x0020
+#define WM_HELP 0x0053
 #define WM_USER 0x0400
 
 /* WM_SIZE types */
@@ -219,10 +230,47 @@ typedef struct tagMSG {
 #define GET_WHEEL_DELTA_WPARAM(wParam) ((short)HIWORD(wParam))
 #define GET_KEYSTATE_WPARAM(wParam) (LOWORD(wParam))
 
-/* Hit-test codes: WM_SETCURSOR's lParam */
+/* Hit-test codes: WM_NCHITTEST's answer, WM_SETCURSOR's lParam */
 #define HTERROR (-2)
+#define HTTRANSPARENT (-1)
 #define HTNOWHERE 0
 #define HTCLIENT 1
+#define HTCAPTION 2
+#define HTSYSMENU 3
+#define HTGROWBOX 4
+#define HTSIZE HTGROWBOX
+#define HTMENU 5
+#define HTMINBUTTON 8
+#define HTMAXBUTTON 9
+#define HTREDUCE HTMINBUTTON
+#define HTZOOM HTMAXBUTTON
+#define HTLEFT 10
+#define HTRIGHT 11
+#define HTTOP 12
+#define HTTOPLEFT 13
+#define HTTOPRIGHT 14
+#define HTBOTTOM 15
+#define HTBOTTOMLEFT 16
+#define HTBOTTOMRIGHT 17
+#define HTBORDER 18
+#define HTCLOSE 20
+#define HTHELP 21
+
+/* WM_MOUSEACTIVATE's answers */
+#define MA_ACTIVATE 1
+#define MA_ACTIVATEANDEAT 2
+#define MA_NOACTIVATE 3
+#define MA_NOACTIVATEANDEAT 4
+
+/* WM_NCCALCSIZE's answers when wParam is TRUE */
+#define WVR_ALIGNTOP 0x0010
+#define WVR_ALIGNLEFT 0x0020
+#define WVR_ALIGNBOTTOM 0x0040
+#define WVR_ALIGNRIGHT 0x0080
+#define WVR_HREDRAW 0x0100
+#define WVR_VREDRAW 0x0200
+#define WVR_REDRAW (WVR_HREDRAW | WVR_VREDRAW)
+#define WVR_VALIDRECTS 0x0400
 
 /* Keystroke message flags: the high word of a key message's lParam. */
 #define KF_EXTENDED 0x0100
@@ -266,6 +314,8 @@ typedef struct tagMSG {
 #define WS_MINIMIZEBOX 0x00020000L
 #define WS_MAXIMIZEBOX 0x00010000L
 #define WS_DISABLED 0x08000000L
+#define WS_GROUP 0x00020000L
+#define WS_TABSTOP 0x00010000L
 #define WS_OVERLAPPEDWINDOW \
     (WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX)
 #define WS_POPUPWINDOW (WS_POPUP | WS_BORDER | WS_SYSMENU)
@@ -365,6 +415,14 @@ typedef struct tagWINDOWPOS {
     UINT flags;
 } WINDOWPOS, *PWINDOWPOS, *LPWINDOWPOS;
 
+/* WM_NCCALCSIZE with wParam TRUE: the new window rectangle (which the
+   answer replaces with the new client area), the old window rectangle and
+   the old client area, in the parent's client coordinates. */
+typedef struct tagNCCALCSIZE_PARAMS {
+    RECT rgrc[3];
+    PWINDOWPOS lppos;
+} NCCALCSIZE_PARAMS, *LPNCCALCSIZE_PARAMS;
+
 typedef struct tagWNDCLASSA {
     UINT style;
     WNDPROC lpfnWndProc;
@@ -409,9 +467,20 @@ typedef struct tagMINMAXINFO {
 #define MB_DEFBUTTON3 0x00000200L
 #define MB_DEFBUTTON4 0x00000300L
 #define MB_APPLMODAL 0x00000000L
+#define MB_SYSTEMMODAL 0x00001000L
+#define MB_TASKMODAL 0x00002000L
+#define MB_HELP 0x00004000L
+#define MB_NOFOCUS 0x00008000L
+#define MB_SETFOREGROUND 0x00010000L
+#define MB_DEFAULT_DESKTOP_ONLY 0x00020000L
+#define MB_TOPMOST 0x00040000L
+#define MB_RIGHT 0x00080000L
+#define MB_RTLREADING 0x00100000L
 #define MB_TYPEMASK 0x0000000FL
 #define MB_ICONMASK 0x000000F0L
 #define MB_DEFMASK 0x00000F00L
+#define MB_MODEMASK 0x00003000L
+#define MB_MISCMASK 0x0000C000L
 #define IDOK 1
 #define IDCANCEL 2
 #define IDABORT 3
@@ -419,8 +488,31 @@ typedef struct tagMINMAXINFO {
 #define IDIGNORE 5
 #define IDYES 6
 #define IDNO 7
+#define IDCLOSE 8
+#define IDHELP 9
 #define IDTRYAGAIN 10
 #define IDCONTINUE 11
+
+/* Push buttons and static controls (a message box's controls) */
+#define BS_PUSHBUTTON 0x00000000L
+#define BS_DEFPUSHBUTTON 0x00000001L
+#define SS_LEFT 0x00000000L
+#define SS_CENTER 0x00000001L
+#define SS_RIGHT 0x00000002L
+#define SS_ICON 0x00000003L
+#define SS_NOPREFIX 0x00000080L
+
+/* WM_HELP */
+#define HELPINFO_WINDOW 0x0001
+#define HELPINFO_MENUITEM 0x0002
+typedef struct tagHELPINFO {
+    UINT cbSize;
+    int iContextType;
+    int iCtrlId;
+    HANDLE hItemHandle;
+    DWORD_PTR dwContextId;
+    POINT MousePos;
+} HELPINFO, *LPHELPINFO;
 
 /* Dialog styles */
 #define DS_3DLOOK 0x0004L
@@ -555,6 +647,7 @@ LONG WINAPI SetWindowLongA(HWND hWnd, int nIndex, LONG dwNewLong);
 HWND WINAPI FindWindowA(LPCSTR lpClassName, LPCSTR lpWindowName);
 int WINAPI GetWindowTextA(HWND hWnd, LPSTR lpString, int nMaxCount);
 int WINAPI GetWindowTextLengthA(HWND hWnd);
+int WINAPI GetClassNameA(HWND hWnd, LPSTR lpClassName, int nMaxCount);
 BOOL WINAPI EnableWindow(HWND hWnd, BOOL bEnable);
 BOOL WINAPI IsWindowEnabled(HWND hWnd);
 
@@ -588,6 +681,7 @@ LRESULT WINAPI DispatchMessageA(const MSG* lpMsg);
 LRESULT WINAPI DefWindowProcA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam);
 BOOL WINAPI PostMessageA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam);
 LRESULT WINAPI SendMessageA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam);
+LRESULT WINAPI CallWindowProcA(WNDPROC lpPrevWndFunc, HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam);
 void WINAPI PostQuitMessage(int nExitCode);
 
 /* Timers */
@@ -700,8 +794,6 @@ BOOL WINAPI MessageBeep(UINT uType);
 #define SW_INVALIDATE 0x0002
 #define SW_ERASE 0x0004
 #define SW_SMOOTHSCROLL 0x0010
-#define HTNOWHERE 0
-#define HTCLIENT 1
 #define HTHSCROLL 6
 #define HTVSCROLL 7
 
@@ -749,9 +841,11 @@ int WINAPI ScrollWindowEx(HWND hWnd, int dx, int dy, const RECT* prcScroll, cons
 #define DefWindowProc DefWindowProcA
 #define PostMessage PostMessageA
 #define SendMessage SendMessageA
+#define CallWindowProc CallWindowProcA
 #define MessageBox MessageBoxA
 #define FindWindow FindWindowA
 #define GetWindowText GetWindowTextA
+#define GetClassName GetClassNameA
 #define GetWindowTextLength GetWindowTextLengthA
 #define wsprintf wsprintfA
 #define wvsprintf wvsprintfA

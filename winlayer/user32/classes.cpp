@@ -1,4 +1,5 @@
-// RegisterClassA, UnregisterClassA and the stock icon that classes name.
+// RegisterClassA, UnregisterClassA, GetClassNameA and the stock icon that
+// classes name.
 #include "classes.h"
 
 #include "window_table.h"
@@ -6,6 +7,8 @@
 #include <strings.h>
 
 #include <algorithm>
+#include <cstring>
+#include <string>
 #include <vector>
 
 namespace winlayer {
@@ -35,10 +38,19 @@ std::vector<WindowClass>::iterator Lookup(LPCSTR name) {
     if (name == nullptr) {
         return classes.end();
     }
-    return std::find_if(classes.begin(), classes.end(), [&](const WindowClass& windowClass) {
-        return IsIntegerName(name) ? windowClass.atom == static_cast<ATOM>(reinterpret_cast<uintptr_t>(name))
-                                   : strcasecmp(windowClass.name.c_str(), name) == 0;
-    });
+    if (IsIntegerName(name)) {
+        return std::find_if(classes.begin(), classes.end(), [&](const WindowClass& windowClass) {
+            return windowClass.atom == static_cast<ATOM>(reinterpret_cast<uintptr_t>(name));
+        });
+    }
+    // The program's class of the name first, then the layer's.
+    auto named = [&](bool layerOwned) {
+        return std::find_if(classes.begin(), classes.end(), [&](const WindowClass& windowClass) {
+            return windowClass.layerOwned == layerOwned && strcasecmp(windowClass.name.c_str(), name) == 0;
+        });
+    };
+    const auto program = named(false);
+    return program != classes.end() ? program : named(true);
 }
 
 bool ValidExtra(int bytes) {
@@ -50,6 +62,22 @@ bool ValidExtra(int bytes) {
 const WindowClass* FindClass(LPCSTR name) {
     const auto found = Lookup(name);
     return found == Table().classes.end() ? nullptr : &*found;
+}
+
+ATOM RegisterLayerClass(const WNDCLASSA& windowClass) {
+    ClassTable& table = Table();
+    for (const WindowClass& registered : table.classes) {
+        if (registered.layerOwned && strcasecmp(registered.name.c_str(), windowClass.lpszClassName) == 0) {
+            return registered.atom;
+        }
+    }
+    if (table.nextAtom == 0) {
+        return 0;
+    }
+    const ATOM atom = table.nextAtom++;
+    table.classes.push_back(WindowClass{windowClass.lpszClassName, atom, windowClass.style, windowClass.lpfnWndProc,
+                                        windowClass.hbrBackground, windowClass.cbWndExtra, windowClass.hCursor, true});
+    return atom;
 }
 
 void ResetClasses() {
@@ -68,7 +96,8 @@ ATOM WINAPI RegisterClassA(const WNDCLASSA* lpWndClass) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return 0;
     }
-    if (FindClass(lpWndClass->lpszClassName) != nullptr) {
+    if (const WindowClass* existing = FindClass(lpWndClass->lpszClassName);
+        existing != nullptr && !existing->layerOwned) {
         SetLastError(ERROR_CLASS_ALREADY_EXISTS);
         return 0;
     }
@@ -88,7 +117,8 @@ BOOL WINAPI UnregisterClassA(LPCSTR lpClassName, HINSTANCE hInstance) {
     (void)hInstance;  // one module: every class belongs to it
     using namespace winlayer;
     const auto found = Lookup(lpClassName);
-    if (found == Table().classes.end()) {
+    // The layer's own classes stay.
+    if (found == Table().classes.end() || found->layerOwned) {
         SetLastError(ERROR_CLASS_DOES_NOT_EXIST);
         return FALSE;
     }
@@ -100,6 +130,25 @@ BOOL WINAPI UnregisterClassA(LPCSTR lpClassName, HINSTANCE hInstance) {
     }
     Table().classes.erase(found);
     return TRUE;
+}
+
+// The class's name as registered, cut to the buffer and ended.
+int WINAPI GetClassNameA(HWND hWnd, LPSTR lpClassName, int nMaxCount) {
+    using namespace winlayer;
+    const Window* window = FindWindowRecord(hWnd);
+    if (window == nullptr) {
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+        return 0;
+    }
+    if (lpClassName == nullptr || nMaxCount <= 0) {
+        return 0;
+    }
+    const WindowClass* windowClass = FindClass(MAKEINTATOM(window->classAtom));
+    const std::string name = windowClass != nullptr ? windowClass->name : std::string();
+    const size_t copied = std::min(name.size(), static_cast<size_t>(nMaxCount) - 1);
+    std::memcpy(lpClassName, name.data(), copied);
+    lpClassName[copied] = '\0';
+    return static_cast<int>(copied);
 }
 
 namespace {

@@ -76,17 +76,6 @@ void ShowCursorIn(Window& window) {
     }
 }
 
-// The message it names is the press for a double click, as the platform's.
-void SetCursorFor(const MSG& mouseMessage) {
-    UINT message = mouseMessage.message;
-    if (message == WM_LBUTTONDBLCLK || message == WM_RBUTTONDBLCLK || message == WM_MBUTTONDBLCLK) {
-        message -= WM_LBUTTONDBLCLK - WM_LBUTTONDOWN;
-    }
-    if (Window* window = FindWindowRecord(mouseMessage.hwnd)) {
-        (void)Send(*window, WM_SETCURSOR, reinterpret_cast<WPARAM>(mouseMessage.hwnd), MAKELPARAM(HTCLIENT, message));
-    }
-}
-
 }  // namespace winlayer
 
 HCURSOR WINAPI LoadCursorA(HINSTANCE hInstance, LPCSTR lpCursorName) {

@@ -2,13 +2,18 @@
 // closing that destroys the window, and the keyboard's system keys
 // (system_keys.cpp), the class cursor, the context menu asked for on
 // releasing the right button, a child's context menu, wheel and cursor
-// passed to its parent, and a click on a scroll bar, which WM_NCLBUTTONDOWN
+// passed to its parent, a click on a scroll bar, which WM_NCLBUTTONDOWN
 // turns into WM_SYSCOMMAND's SC_VSCROLL / SC_HSCROLL as on the platform, to
-// be followed there (scroll_tracking.cpp); every other message gives 0.
+// be followed there (scroll_tracking.cpp), and one on a caption, which
+// becomes SC_MOVE, the host's move of the window; the non-client area's
+// size (WM_NCCALCSIZE), parts (WM_NCHITTEST) and painting (WM_NCPAINT),
+// and a click's activation (WM_MOUSEACTIVATE); every other message gives 0.
 #include <windows.h>
 #include <windowsx.h>
 
 #include "../gdi32/window_context.h"
+#include "hit_test.h"
+#include "non_client.h"
 #include "scroll_bars.h"
 #include "system_keys.h"
 #include "window_geometry.h"
@@ -30,17 +35,71 @@ HWND ParentOf(HWND hWnd) {
 }
 
 // A child's parent chooses first, and its TRUE ends the matter; else the
-// class cursor over the client area. The answer is FALSE then, as Wine
+// class cursor over the client area, a sizing frame's arrows over its sides
+// and corners, and the arrow elsewhere. The answer is FALSE then, as Wine
 // gives it.
 LRESULT ChooseCursor(HWND hWnd, WPARAM wParam, LPARAM lParam) {
     if (const HWND parent = ParentOf(hWnd); parent != nullptr && SendMessageA(parent, WM_SETCURSOR, wParam, lParam)) {
         return TRUE;
     }
     const winlayer::Window* window = winlayer::FindWindowRecord(hWnd);
-    if (window != nullptr && LOWORD(lParam) == HTCLIENT && window->classCursor != nullptr) {
-        SetCursor(window->classCursor);
+    if (window == nullptr) {
+        return FALSE;
+    }
+    switch (static_cast<short>(LOWORD(lParam))) {
+    case HTCLIENT:
+        if (window->classCursor != nullptr) {
+            SetCursor(window->classCursor);
+        }
+        break;
+    case HTLEFT:
+    case HTRIGHT:
+        SetCursor(LoadCursorA(nullptr, IDC_SIZEWE));
+        break;
+    case HTTOP:
+    case HTBOTTOM:
+        SetCursor(LoadCursorA(nullptr, IDC_SIZENS));
+        break;
+    case HTTOPLEFT:
+    case HTBOTTOMRIGHT:
+        SetCursor(LoadCursorA(nullptr, IDC_SIZENWSE));
+        break;
+    case HTTOPRIGHT:
+    case HTBOTTOMLEFT:
+        SetCursor(LoadCursorA(nullptr, IDC_SIZENESW));
+        break;
+    default:
+        SetCursor(LoadCursorA(nullptr, IDC_ARROW));
+        break;
     }
     return FALSE;
+}
+
+// A child's parent chooses first; else a click on a caption does not
+// activate, and any other does.
+LRESULT ChooseActivation(HWND hWnd, WPARAM wParam, LPARAM lParam) {
+    if (const HWND parent = ParentOf(hWnd)) {
+        if (const LRESULT answer = SendMessageA(parent, WM_MOUSEACTIVATE, wParam, lParam)) {
+            return answer;
+        }
+    }
+    return static_cast<short>(LOWORD(lParam)) == HTCAPTION ? MA_NOACTIVATE : MA_ACTIVATE;
+}
+
+// WM_NCCALCSIZE: the client area inside the style's frame and the scroll
+// bars, in place of the window's rectangle (the new one, when wParam is
+// TRUE).
+LRESULT CalcSize(HWND hWnd, WPARAM wParam, LPARAM lParam) {
+    const winlayer::Window* window = winlayer::FindWindowRecord(hWnd);
+    if (window == nullptr || lParam == 0) {
+        return 0;
+    }
+    RECT& rect = wParam != FALSE ? reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam)->rgrc[0]
+                                 : *reinterpret_cast<RECT*>(lParam);
+    const winlayer::PixelRect client =
+        winlayer::DefaultClientRect(*window, winlayer::PixelRect{rect.left, rect.top, rect.right, rect.bottom});
+    rect = RECT{client.left, client.top, client.right, client.bottom};
+    return 0;
 }
 
 // What a child leaves undone goes to its parent (the context menu, the
@@ -67,7 +126,16 @@ void AskForContextMenu(HWND hWnd, LPARAM lParam) {
 }  // namespace
 
 LRESULT WINAPI DefWindowProcA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
-    if (Msg == WM_NCLBUTTONDOWN && (wParam == HTVSCROLL || wParam == HTHSCROLL)) {
+    if (Msg == WM_NCLBUTTONDOWN && wParam == HTCAPTION) {
+        SendMessageA(hWnd, WM_SYSCOMMAND, SC_MOVE + HTCAPTION, lParam);
+        return 0;
+    }
+    if (Msg == WM_SYSCOMMAND && (wParam & 0xFFF0) == SC_MOVE) {
+        winlayer::MoveByPointer(hWnd);
+        return 0;
+    }
+    // A double click on a bar scrolls again, as a press does.
+    if ((Msg == WM_NCLBUTTONDOWN || Msg == WM_NCLBUTTONDBLCLK) && (wParam == HTVSCROLL || wParam == HTHSCROLL)) {
         SendMessageA(hWnd, WM_SYSCOMMAND, (wParam == HTVSCROLL ? SC_VSCROLL : SC_HSCROLL) + wParam, lParam);
         return 0;
     }
@@ -91,6 +159,20 @@ LRESULT WINAPI DefWindowProcA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
     }
     case WM_NCCREATE:
         return TRUE;
+    case WM_NCCALCSIZE:
+        return CalcSize(hWnd, wParam, lParam);
+    case WM_NCHITTEST: {
+        const winlayer::Window* window = winlayer::FindWindowRecord(hWnd);
+        return window != nullptr ? winlayer::DefaultHitTest(*window, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)})
+                                 : HTNOWHERE;
+    }
+    case WM_NCPAINT:
+        if (winlayer::Window* window = winlayer::FindWindowRecord(hWnd)) {
+            winlayer::DrawNonClient(*window);
+        }
+        return 0;
+    case WM_MOUSEACTIVATE:
+        return ChooseActivation(hWnd, wParam, lParam);
     case WM_SETCURSOR:
         return ChooseCursor(hWnd, wParam, lParam);
     case WM_CONTEXTMENU:

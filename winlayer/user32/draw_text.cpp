@@ -55,7 +55,10 @@ std::vector<std::string_view> SplitLines(std::string_view text, bool single) {
             start = i + 1;
         }
     }
-    lines.push_back(text.substr(start));
+    // A break that ends the text starts no line of its own.
+    if (start < text.size() || lines.empty()) {
+        lines.push_back(text.substr(start));
+    }
     return lines;
 }
 

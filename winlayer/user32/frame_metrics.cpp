@@ -4,6 +4,7 @@
 #include "frame_metrics.h"
 
 #include "host_access.h"
+#include "window_table.h"
 
 #include "../geometry/int32_arithmetic.h"
 
@@ -46,6 +47,10 @@ ScreenGeometry CurrentScreen() {
     }
     const PixelRect screen{0, 0, 1920, 1080};
     return ScreenGeometry{screen, screen, screen};
+}
+
+FrameInsets FrameOf(const Window& window) {
+    return window.programFrame.value_or(FrameFor(window.style, window.exStyle));
 }
 
 FrameInsets FrameFor(DWORD style, DWORD exStyle, bool menu) {

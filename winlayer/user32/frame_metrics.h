@@ -17,6 +17,10 @@ struct FrameInsets {
 };
 
 FrameInsets FrameFor(DWORD style, DWORD exStyle, bool menu = false);
+struct Window;
+// The window's frame: what its procedure's WM_NCCALCSIZE answered, else its
+// style's.
+FrameInsets FrameOf(const Window& window);
 PixelRect ClientOf(const PixelRect& outer, const FrameInsets& frame);
 PixelRect OuterOf(const PixelRect& client, const FrameInsets& frame);
 

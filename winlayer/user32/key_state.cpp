@@ -1,9 +1,11 @@
 #include "key_state.h"
 
 #include "key_table.h"
+#include "message_queue.h"
 #include "window_table.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 namespace winlayer {
 
@@ -91,12 +93,53 @@ void NoteMessageRead(const MSG& msg) {
     }
 }
 
+void NoteMouseInputRead(const MSG& msg) {
+    KeyStates& thread = TheKeyboard().thread;
+    switch (msg.message) {
+    case WM_LBUTTONDOWN: case WM_LBUTTONDBLCLK: case WM_NCLBUTTONDOWN:
+        thread.Press(VK_LBUTTON);
+        break;
+    case WM_LBUTTONUP: case WM_NCLBUTTONUP:
+        thread.Release(VK_LBUTTON);
+        break;
+    case WM_RBUTTONDOWN: case WM_RBUTTONDBLCLK:
+        thread.Press(VK_RBUTTON);
+        break;
+    case WM_RBUTTONUP:
+        thread.Release(VK_RBUTTON);
+        break;
+    case WM_MBUTTONDOWN: case WM_MBUTTONDBLCLK:
+        thread.Press(VK_MBUTTON);
+        break;
+    case WM_MBUTTONUP:
+        thread.Release(VK_MBUTTON);
+        break;
+    default:
+        break;
+    }
+}
+
+void CatchUpMouseButtons() {
+    if (InputWaiting()) {
+        return;
+    }
+    Keyboard& keyboard = TheKeyboard();
+    for (const uint8_t button : {VK_LBUTTON, VK_RBUTTON, VK_MBUTTON}) {
+        if (keyboard.async.IsDown(button) && !keyboard.thread.IsDown(button)) {
+            keyboard.thread.Press(button);
+        } else if (!keyboard.async.IsDown(button) && keyboard.thread.IsDown(button)) {
+            keyboard.thread.Release(button);
+        }
+    }
+}
+
 }  // namespace winlayer
 
 SHORT WINAPI GetKeyState(int nVirtKey) {
     if (nVirtKey < 0 || nVirtKey > 0xFF) {
         return 0;
     }
+    winlayer::CatchUpMouseButtons();
     return winlayer::TheKeyboard().thread.AsKeyState(static_cast<uint8_t>(nVirtKey));
 }
 

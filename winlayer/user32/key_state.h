@@ -1,8 +1,8 @@
 // The keyboard's state, kept twice as Win32 keeps it: the async state
 // follows the host's key events as they arrive (GetAsyncKeyState, and what
 // decides between key and system-key messages); the thread's state follows
-// the hardware key messages the thread has read (GetKeyState, and what
-// TranslateMessage and DefWindowProcA look at).
+// the hardware key and mouse button messages the thread has read
+// (GetKeyState, and what TranslateMessage and DefWindowProcA look at).
 #pragma once
 
 #include <windows.h>
@@ -64,5 +64,14 @@ void NoteHardwareKeyPosted(const HardwareKey& key);
 // GetMessageA calls this for each message it returns: a hardware key
 // message moves the thread's key state.
 void NoteMessageRead(const MSG& msg);
+// GetMessageA calls this for each input message it returns: a button
+// press (a double click too) or release, in the client area or on the
+// frame, moves
+// the thread's state of that button.
+void NoteMouseInputRead(const MSG& msg);
+// Once no input waits, the thread's state of each mouse button catches up
+// with the async state: a press or release whose message the thread never
+// read (dropped with its window) still counts, as on the platform.
+void CatchUpMouseButtons();
 
 }  // namespace winlayer

@@ -1,8 +1,9 @@
-// MessageBoxA: a dialog window of the classic look that the layer draws
-// itself on every host (each host only opens its window), run in a modal
-// loop that keeps the thread's other messages flowing, with the owner
-// disabled meanwhile; and MessageBeep. The text also goes to stderr as
-// "caption: text", so that it is never lost without a display.
+// MessageBoxA: a dialog window of the classic look with real controls,
+// which the layer draws itself on every host (each host only opens its
+// window), run in a modal loop that keeps the thread's other messages
+// flowing, with the owner (or for MB_TASKMODAL without one, every window of
+// the thread) disabled meanwhile; and MessageBeep. The text also goes to
+// stderr as "caption: text", so that it is never lost without a display.
 #include <windows.h>
 
 #include <cctype>
@@ -10,10 +11,14 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <vector>
 
+#include "classes.h"
 #include "host_access.h"
+#include "message_box_controls.h"
 #include "message_box_layout.h"
 #include "message_box_paint.h"
+#include "window_table.h"
 
 namespace {
 
@@ -27,6 +32,7 @@ struct Box {
     std::string text;
     UINT type = 0;
     MessageBoxLayout layout{};
+    std::vector<HWND> buttons;  // the buttons' controls, as layout.buttons
     winlayer::MessageBoxLook look{0, 0, kNone};
     size_t held = kNone;       // the button the mouse or Space holds down
     bool heldByKey = false;    // Space holds it (else the mouse)
@@ -72,16 +78,37 @@ void Redraw(HWND window) {
     InvalidateRect(window, nullptr, FALSE);
 }
 
-// Keyboard moves carry the default frame with the focus.
+// Keyboard moves carry the default frame, and the default style, with the
+// focus.
 void MoveFocus(HWND window, Box& box, int step) {
     const int count = static_cast<int>(box.layout.buttons.size());
     box.look.focus = static_cast<size_t>((static_cast<int>(box.look.focus) + step + count) % count);
     box.look.defaultButton = box.look.focus;
+    winlayer::MarkDefaultButton(box.buttons, box.look.defaultButton);
+    SetFocus(box.buttons[box.look.focus]);
     Redraw(window);
 }
 
 void Choose(Box& box, int id) {
     box.result = id;
+}
+
+// A button pressed tells the box by WM_COMMAND, as a dialog's controls do.
+void Press(HWND window, const Box& box, size_t button) {
+    SendMessageA(window, WM_COMMAND, MAKEWPARAM(box.layout.buttons[button].id, 0),
+                 reinterpret_cast<LPARAM>(box.buttons[button]));
+}
+
+// A command by id (Enter without a default, Escape, the close), from the
+// box's button of that id if it has one, as a dialog sends it.
+void Command(HWND window, const Box& box, int id) {
+    HWND from = nullptr;
+    for (size_t i = 0; i < box.layout.buttons.size(); ++i) {
+        if (box.layout.buttons[i].id == id) {
+            from = box.buttons[i];
+        }
+    }
+    SendMessageA(window, WM_COMMAND, MAKEWPARAM(id, 0), reinterpret_cast<LPARAM>(from));
 }
 
 // Lets the held button go; it is chosen when `choose` says the key or the
@@ -95,7 +122,7 @@ void Release(HWND window, Box& box, bool choose) {
     }
     Redraw(window);
     if (choose) {
-        Choose(box, box.layout.buttons[held].id);
+        Press(window, box, held);
     }
 }
 
@@ -114,14 +141,16 @@ LRESULT OnKeyDown(HWND window, Box& box, WPARAM key) {
         break;
     case VK_RETURN:
         // With no default button (MB_DEFBUTTON past the last), IDOK.
-        Choose(box, box.look.defaultButton < box.layout.buttons.size()
-                        ? box.layout.buttons[box.look.defaultButton].id
-                        : IDOK);
+        if (box.look.defaultButton < box.layout.buttons.size()) {
+            Press(window, box, box.look.defaultButton);
+        } else {
+            Command(window, box, IDOK);
+        }
         break;
     case VK_ESCAPE:
         // Escape, WM_COMMAND's IDCANCEL and WM_CLOSE end every box with
         // IDCANCEL, whatever its buttons, as Wine does.
-        Choose(box, IDCANCEL);
+        Command(window, box, IDCANCEL);
         break;
     case VK_SPACE:
         if (box.held == kNone) {
@@ -146,6 +175,7 @@ LRESULT OnMouse(HWND window, Box& box, UINT message, LPARAM lParam) {
             box.heldByKey = false;
             box.look.pressed = under;
             box.look.focus = under;
+            SetFocus(box.buttons[under]);
             SetCapture(window);
             Redraw(window);
         }
@@ -188,7 +218,7 @@ LRESULT CALLBACK BoxProcedure(HWND window, UINT message, WPARAM wParam, LPARAM l
     case WM_CHAR:
     case WM_SYSCHAR:
         if (const size_t button = ButtonForMnemonic(*box, wParam); button != kNone) {
-            Choose(*box, box->layout.buttons[button].id);
+            Press(window, *box, button);
         }
         return 0;
     case WM_LBUTTONDOWN:
@@ -204,28 +234,52 @@ LRESULT CALLBACK BoxProcedure(HWND window, UINT message, WPARAM wParam, LPARAM l
         return 0;
     case WM_COMMAND: {
         // The ids of the message-box buttons end it, whether or not it has
-        // that button; others are ignored.
+        // that button; others are ignored. Help leaves it open and, as
+        // under Wine, sends the owner no WM_HELP.
         const int id = LOWORD(wParam);
-        if (id >= IDOK && id <= IDCONTINUE) {
+        if (id >= IDOK && id <= IDCONTINUE && id != IDHELP) {
             Choose(*box, id);
         }
         return 0;
     }
+    case WM_SETFOCUS:
+        // As a dialog does, the box gives the focus on to its button.
+        if (box->look.focus < box->buttons.size()) {
+            SetFocus(box->buttons[box->look.focus]);
+        }
+        return 0;
     case WM_CLOSE:
-        Choose(*box, IDCANCEL);
+        Command(window, *box, IDCANCEL);
         return 0;
     default:
         return DefWindowProcA(window, message, wParam, lParam);
     }
 }
 
-void RegisterBoxClass() {
+ATOM RegisterBoxClass() {
     WNDCLASSA boxClass{};
     boxClass.lpfnWndProc = BoxProcedure;
     boxClass.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<intptr_t>(COLOR_BTNFACE + 1));
     boxClass.lpszClassName = kClassName;
-    // A class left from before answers ERROR_CLASS_ALREADY_EXISTS: it is the same.
-    RegisterClassA(&boxClass);
+    return winlayer::RegisterLayerClass(boxClass);
+}
+
+// The windows the box disables while it runs: its owner; without one under
+// MB_TASKMODAL, every top-level window of the thread. Only enabled ones,
+// which are enabled again afterwards.
+std::vector<HWND> WindowsToDisable(HWND owner, UINT type) {
+    std::vector<HWND> windows;
+    if (owner != nullptr) {
+        windows.push_back(owner);
+    } else if ((type & MB_MODEMASK) == MB_TASKMODAL) {
+        for (HWND handle : winlayer::WindowHandles()) {
+            if (winlayer::FindWindowRecord(handle)->parent == nullptr) {
+                windows.push_back(handle);
+            }
+        }
+    }
+    std::erase_if(windows, [](HWND window) { return IsWindowEnabled(window) == FALSE; });
+    return windows;
 }
 
 // The box's layout from the message-box font, measured on a display context.
@@ -238,6 +292,10 @@ MessageBoxLayout Measure(const char* text, UINT type) {
 }
 
 }  // namespace
+
+bool winlayer::IsMessageBox(HWND window) {
+    return window != nullptr && BoxOf(window) != nullptr;
+}
 
 int WINAPI MessageBoxA(HWND hWnd, LPCSTR lpText, LPCSTR lpCaption, UINT uType) {
     const char* caption = lpCaption != nullptr ? lpCaption : "Error";
@@ -258,7 +316,10 @@ int WINAPI MessageBoxA(HWND hWnd, LPCSTR lpText, LPCSTR lpCaption, UINT uType) {
     // The dialog frame and caption round the client area; the box is
     // centred on the screen.
     const DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_NOIDLEMSG | DS_SETFONT | DS_3DLOOK;
-    const DWORD exStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
+    // MB_SYSTEMMODAL keeps it above other windows; MB_TOPMOST, as under
+    // Wine, does not.
+    const DWORD exStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT |
+                          ((uType & MB_MODEMASK) == MB_SYSTEMMODAL ? WS_EX_TOPMOST : 0);
     RECT outer{0, 0, box.layout.client.cx, box.layout.client.cy};
     AdjustWindowRectEx(&outer, style, FALSE, exStyle);
     const int width = static_cast<int>(outer.right - outer.left);
@@ -266,19 +327,25 @@ int WINAPI MessageBoxA(HWND hWnd, LPCSTR lpText, LPCSTR lpCaption, UINT uType) {
     const int x = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
     const int y = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
 
-    RegisterBoxClass();
-    const HWND window = CreateWindowExA(exStyle, kClassName, caption, style, x, y, width, height, hWnd, nullptr,
-                                        nullptr, &box);
-    if (window == nullptr) {
+    const ATOM boxClass = RegisterBoxClass();
+    const std::vector<HWND> disabled = WindowsToDisable(hWnd, uType);
+    const HWND window = CreateWindowExA(exStyle, MAKEINTATOM(boxClass), caption, style, x, y, width, height, hWnd,
+                                        nullptr, nullptr, &box);
+    if (window != nullptr) {
+        box.buttons = winlayer::CreateMessageBoxControls(window, box.layout, box.text.c_str());
+    }
+    if (window == nullptr || box.buttons.empty()) {
         std::erase_if(OpenBoxes(), [&](const auto& open) { return open.second == &box; });
+        if (window != nullptr) {
+            DestroyWindow(window);
+        }
         return 0;
     }
-    const bool disabledOwner = hWnd != nullptr && IsWindowEnabled(hWnd) != FALSE;
-    if (disabledOwner) {
-        EnableWindow(hWnd, FALSE);
+    for (HWND disabling : disabled) {
+        EnableWindow(disabling, FALSE);
     }
     ShowWindow(window, SW_SHOWNORMAL);
-    SetFocus(window);
+    SetFocus(box.buttons[box.look.focus]);
     UpdateWindow(window);
 
     // The modal loop: every message of the thread is dispatched, the
@@ -301,8 +368,10 @@ int WINAPI MessageBoxA(HWND hWnd, LPCSTR lpText, LPCSTR lpCaption, UINT uType) {
         TranslateMessage(&msg);
         DispatchMessageA(&msg);
     }
-    if (disabledOwner && !quit && IsWindow(hWnd)) {
-        EnableWindow(hWnd, TRUE);
+    for (HWND disabling : disabled) {
+        if (!quit && IsWindow(disabling)) {
+            EnableWindow(disabling, TRUE);
+        }
     }
     OpenBoxes().erase(window);
     if (IsWindow(window)) {

@@ -14,6 +14,7 @@ constexpr int kMargin = 12;    // left and right of the text and icon
 constexpr int kTop = 8;        // above the text, and between it and the buttons
 constexpr int kBottom = 8;     // below the buttons
 constexpr int kIconSize = 32;
+constexpr int kEmptyIconSize = 24;  // the icon's control when there is no icon
 constexpr int kIconGap = 12;   // between the icon and the text
 constexpr int kWrapWidth = 264;
 constexpr int kMinButtonWidth = 48;
@@ -25,9 +26,7 @@ MessageBoxButton Button(int id, const char* label) {
     return MessageBoxButton{id, label, RECT{}};
 }
 
-}  // namespace
-
-std::vector<MessageBoxButton> ButtonsOf(UINT type) {
+std::vector<MessageBoxButton> TypeButtons(UINT type) {
     switch (type & MB_TYPEMASK) {
     case MB_OKCANCEL:
         return {Button(IDOK, "OK"), Button(IDCANCEL, "Cancel")};
@@ -44,6 +43,16 @@ std::vector<MessageBoxButton> ButtonsOf(UINT type) {
     default:
         return {Button(IDOK, "OK")};
     }
+}
+
+}  // namespace
+
+std::vector<MessageBoxButton> ButtonsOf(UINT type) {
+    std::vector<MessageBoxButton> buttons = TypeButtons(type);
+    if ((type & MB_HELP) != 0) {
+        buttons.push_back(Button(IDHELP, "Help"));
+    }
+    return buttons;
 }
 
 MessageBoxLayout LayOutMessageBox(HDC dc, const char* text, UINT type) {
@@ -82,8 +91,13 @@ MessageBoxLayout LayOutMessageBox(HDC dc, const char* text, UINT type) {
     const int content = std::max(textHeight, layout.hasIcon ? kIconSize : 0);
     const int textTop = kTop + (content - textHeight) / 2;
     layout.text = RECT{textLeft, textTop, width - kMargin, textTop + textHeight};
-    const int iconTop = kTop + (content - kIconSize) / 2;
-    layout.icon = RECT{kMargin, iconTop, kMargin + kIconSize, iconTop + kIconSize};
+    if (layout.hasIcon) {
+        const int iconTop = kTop + (content - kIconSize) / 2;
+        layout.icon = RECT{kMargin, iconTop, kMargin + kIconSize, iconTop + kIconSize};
+    } else {
+        const int iconTop = kTop + textHeight / 2;
+        layout.icon = RECT{kMargin, iconTop, kMargin + kEmptyIconSize, iconTop + kEmptyIconSize};
+    }
 
     // The row is centred in the box's outer width.
     const int buttonTop = kTop + content + kTop;

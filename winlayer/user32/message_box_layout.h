@@ -17,14 +17,16 @@ struct MessageBoxButton {
 
 struct MessageBoxLayout {
     SIZE client;  // the client area; the box is its dialog frame and caption around it
-    RECT text;    // the text, as DrawTextA breaks it into lines
+    RECT text;    // the text's control: the lines as DrawTextA breaks them, as wide as the box allows
     bool hasIcon;
-    RECT icon;    // 32 x 32, left of the text
+    RECT icon;    // the icon's control: 32 x 32 left of the text; without an icon 24 x 24 at the
+                  // left margin, its top at the middle of the text
     std::vector<MessageBoxButton> buttons;
     size_t defaultButton;  // MB_DEFBUTTON1..4; SIZE_MAX where there is no such button
 };
 
-// The buttons of the type's MB_TYPEMASK part (MB_OK's for a value that is none).
+// The buttons of the type's MB_TYPEMASK part (MB_OK's for a value that is
+// none), and Help last for MB_HELP.
 std::vector<MessageBoxButton> ButtonsOf(UINT type);
 // `dc` has the message-box font selected; it measures the text and labels.
 MessageBoxLayout LayOutMessageBox(HDC dc, const char* text, UINT type);

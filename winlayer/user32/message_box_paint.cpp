@@ -76,14 +76,15 @@ void PaintButton(HDC dc, const MessageBoxButton& button, bool isDefault, bool fo
     } else {
         Edge(dc, face, pressed);
     }
-    // The label is centred inside the edge, a pixel lower and to the right
-    // while pressed; the default button's sits a pixel higher, as Wine
-    // draws it.
+    // The label is centred inside the edge; the default button's sits a
+    // pixel higher, and a pressed button's a pixel lower and to the right
+    // of where it sits otherwise, as Wine draws them.
     RECT label{r.left + 2, r.top + 2, r.right - 2, r.bottom - 2};
+    if (isDefault) {
+        OffsetRect(&label, 0, -1);
+    }
     if (pressed) {
         OffsetRect(&label, 1, 1);
-    } else if (isDefault) {
-        OffsetRect(&label, 0, -1);
     }
     SetTextColor(dc, 0x000000);
     DrawTextA(dc, button.label, -1, &label, DT_CENTER | DT_VCENTER | DT_SINGLELINE);

@@ -6,19 +6,20 @@
 // whose update region is not empty; WM_TIMER for a due timer. Otherwise
 // GetMessageA waits on the host, without spinning, until input arrives or
 // the next timer or caret blink is due; PeekMessageA never waits. Each look
-// blinks the caret when its time has come, and a mouse message taken from
-// the queue first sends WM_SETCURSOR.
+// blinks the caret when its time has come, and a button or move event
+// taken from the queue finds its window then (mouse_input.h).
 #include "message_queue.h"
 
 #include "caret.h"
 #include "host_access.h"
-#include "child_input.h"
+#include "mouse_input.h"
 #include "host_events.h"
 #include "key_state.h"
 #include "painting.h"
 #include "pointer.h"
 #include "timers.h"
 #include "window_table.h"
+#include "window_tree.h"
 
 #include <algorithm>
 #include <deque>
@@ -28,9 +29,18 @@ namespace winlayer {
 
 namespace {
 
+// Input waiting: a message, or a pointer event that becomes one when read
+// (its MSG then stands for it in the queue's filters: the top-level
+// window, the client-area message, the position in that window).
+struct Input {
+    MSG msg;
+    std::optional<MouseInput> mouse;
+    bool routed = false;  // a pointer event's message, its buttons already counted
+};
+
 struct MessageQueue {
     std::deque<MSG> posted;
-    std::deque<MSG> input;
+    std::deque<Input> input;
     bool quitPending = false;
     int quitCode = 0;
     std::optional<uint64_t> lastCollected;  // host time of the last look at the host's events
@@ -70,27 +80,85 @@ MSG Stamped(MSG msg) {
     return msg;
 }
 
+// Whether a waiting input can pass the filters: a pointer event, once it
+// is routed, may become a message of any window in its top-level window, in
+// the client or the non-client form.
+bool MayMatch(const Input& input, HWND filter, UINT low, UINT high) {
+    if (!input.mouse) {
+        return Matches(input.msg, filter, low, high);
+    }
+    const Window* window = FindWindowRecord(filter);
+    const bool inTop = filter == nullptr || (window != nullptr && IsDescendant(*window, input.mouse->top)) ||
+                       filter == input.mouse->top;
+    if (!inTop) {
+        return false;
+    }
+    // The message, its double click (a press's), and their non-client forms.
+    const UINT message = input.mouse->message;
+    for (const UINT form : {message, message + (WM_LBUTTONDBLCLK - WM_LBUTTONDOWN)}) {
+        if (InRange(form, low, high) || InRange(form + (WM_NCMOUSEMOVE - WM_MOUSEMOVE), low, high)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // The next message in priority order (posted, then quit, then paint, then
 // timer) that passes the filters; with `remove`, it leaves the queue. Quit is
 // never filtered; WM_PAINT stays until the window is validated.
 std::optional<MSG> Take(HWND filter, UINT low, UINT high, bool remove) {
     BlinkCaret(CurrentHost().NowMs());
     MessageQueue& queue = Queue();
-    for (std::deque<MSG>* waiting : {&queue.posted, &queue.input}) {
-        const auto found = std::find_if(waiting->begin(), waiting->end(),
-                                        [&](const MSG& msg) { return Matches(msg, filter, low, high); });
-        if (found == waiting->end()) {
+    const auto posted = std::find_if(queue.posted.begin(), queue.posted.end(),
+                                     [&](const MSG& msg) { return Matches(msg, filter, low, high); });
+    if (posted != queue.posted.end()) {
+        const MSG msg = *posted;
+        if (remove) {
+            queue.posted.erase(posted);
+            NoteMessageRead(msg);
+        }
+        return msg;
+    }
+    for (size_t i = 0; i < queue.input.size();) {
+        if (!MayMatch(queue.input[i], filter, low, high)) {
+            ++i;
             continue;
         }
-        const MSG msg = *found;
-        if (remove) {
-            waiting->erase(found);
-            NoteMessageRead(msg);
-            NoteButtonRead(msg);
-            if (msg.message >= WM_MOUSEFIRST && msg.message <= WM_MOUSELAST) {
-                SetCursorFor(msg);
+        if (!remove || !queue.input[i].mouse) {
+            if (!Matches(queue.input[i].msg, filter, low, high)) {
+                ++i;
+                continue;
             }
+            const MSG msg = queue.input[i].msg;
+            const bool routed = queue.input[i].routed;
+            if (remove) {
+                queue.input.erase(queue.input.begin() + static_cast<ptrdiff_t>(i));
+                NoteMessageRead(msg);
+                if (!routed) {
+                    NoteMouseInputRead(msg);
+                }
+                NoteWheelRead(msg);
+            }
+            return msg;
         }
+        // A pointer event finds its window now; the procedures it calls on
+        // the way may queue more input, so it leaves the queue first.
+        const Input event = queue.input[i];
+        queue.input.erase(queue.input.begin() + static_cast<ptrdiff_t>(i));
+        // The thread's button state follows the event, wherever it goes.
+        NoteMouseInputRead(event.msg);
+        const std::optional<MSG> msg = RouteMouseInput(*event.mouse, event.msg.time);
+        if (!msg) {
+            continue;  // no window took it; the next event is at i now
+        }
+        if (!Matches(*msg, filter, low, high)) {
+            // Routed elsewhere than the filters ask: it waits as its message.
+            i = std::min(i, queue.input.size());
+            queue.input.insert(queue.input.begin() + static_cast<ptrdiff_t>(i), Input{*msg, std::nullopt, true});
+            ++i;
+            continue;
+        }
+        NoteMessageRead(*msg);
         return msg;
     }
     if (queue.quitPending) {
@@ -118,19 +186,29 @@ bool PostInput(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (FindWindowRecord(window) == nullptr) {
         return false;
     }
-    const MSG msg = Stamped(MSG{window, message, wParam, lParam, 0, {}});
-    auto& input = Queue().input;
-    if (message == WM_MOUSEMOVE && !input.empty() && input.back().message == WM_MOUSEMOVE &&
-        input.back().hwnd == window) {
-        input.back() = msg;
-    } else {
-        input.push_back(msg);
-    }
+    Queue().input.push_back(Input{Stamped(MSG{window, message, wParam, lParam, 0, {}}), std::nullopt});
     return true;
+}
+
+void PostMouseInput(const MouseInput& mouse) {
+    const MSG msg = Stamped(MSG{mouse.top, mouse.message, mouse.keys,
+                                MAKELPARAM(static_cast<WORD>(mouse.inTop.x), static_cast<WORD>(mouse.inTop.y)), 0,
+                                mouse.screen});
+    auto& input = Queue().input;
+    if (mouse.message == WM_MOUSEMOVE && !input.empty() && input.back().mouse &&
+        input.back().mouse->message == WM_MOUSEMOVE && input.back().mouse->top == mouse.top) {
+        input.back() = Input{msg, mouse};
+    } else {
+        input.push_back(Input{msg, mouse});
+    }
 }
 
 void PostAhead(const MSG& msg) {
     Queue().posted.push_front(msg);
+}
+
+bool InputWaiting() {
+    return !Queue().input.empty();
 }
 
 void DropWindowMessages(HWND window) {
@@ -144,7 +222,7 @@ void DropWindowMessages(HWND window) {
         quit->lParam = 0;
     }
     std::erase_if(posted, [=](const MSG& msg) { return msg.hwnd == window; });
-    std::erase_if(Queue().input, [=](const MSG& msg) { return msg.hwnd == window; });
+    std::erase_if(Queue().input, [=](const Input& input) { return input.msg.hwnd == window; });
 }
 
 std::optional<MSG> NextMessageUntil(std::optional<uint64_t> deadline) {
@@ -160,14 +238,6 @@ std::optional<MSG> NextMessageUntil(std::optional<uint64_t> deadline) {
         // No deadline waits as GetMessageA does: until input or a timer.
         const std::optional<uint64_t> timer = NextTimerDeadline();
         Collect(timer && deadline ? std::min(*timer, *deadline) : timer ? timer : deadline);
-    }
-}
-
-void ForEachQueued(const std::function<void(MSG&)>& change) {
-    for (std::deque<MSG>* waiting : {&Queue().posted, &Queue().input}) {
-        for (MSG& msg : *waiting) {
-            change(msg);
-        }
     }
 }
 

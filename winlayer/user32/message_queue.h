@@ -5,7 +5,6 @@
 #include <windows.h>
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 
 namespace winlayer {
@@ -16,16 +15,20 @@ void Post(const MSG& msg);
 // stamped with the host's time; false for a dead window. Input is read
 // after every posted message, as the platform reads hardware input last,
 // so that what a message posts while handling input comes before input
-// that was already waiting. Consecutive WM_MOUSEMOVEs for one window merge
-// into the latest, as the platform coalesces them.
+// that was already waiting.
 bool PostInput(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+struct MouseInput;
+// Queues a button or move event of the pointer, which finds its window as it
+// is read (RouteMouseInput); consecutive moves over one top-level window
+// merge into the latest.
+void PostMouseInput(const MouseInput& input);
 // Queues a posted message, as it is (time included), to be read before every
 // other message already waiting: the characters that TranslateMessage makes
 // come before further input and posted messages.
 void PostAhead(const MSG& msg);
+// Whether any input message waits to be read.
+bool InputWaiting();
 void DropWindowMessages(HWND window);
-// Lets `change` alter each message still waiting in the queue.
-void ForEachQueued(const std::function<void(MSG&)>& change);
 // Takes the next message of any window, as GetMessageA does, waiting at most
 // until `deadline` (host time; none: as long as it takes): nothing when it
 // passed first. For the layer's own modal loops (following a scroll bar).

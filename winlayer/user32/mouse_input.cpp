@@ -1,16 +1,17 @@
 // Mouse messages from the host's pointer events.
 //
 // Button and move messages go to the window that has the capture, else to
-// the one under the pointer (on a child's border or a scroll bar, the left
-// button's non-client messages), at the position in that window's client
-// area;
+// the one WM_NCHITTEST finds under the pointer: at the position in that
+// window's client area, or in their non-client form (the hit code in
+// wParam, the screen position in lParam) elsewhere; in the client form
 // wParam holds the MK_* flags of the buttons and modifier keys held once the
 // event is taken into account. A press of the same button in the same
 // window, within the double-click time (by the host's time of the presses,
 // where it has one) and rectangle of the press before, is a double click
-// when the class has CS_DBLCLKS (and the press after it starts afresh). The wheel goes to the focus window, else to the one under
-// the pointer, with the notches in wParam's high word and the pointer's
-// screen position in lParam.
+// when the class has CS_DBLCLKS, or always outside the client area (and
+// the press after it starts afresh). The wheel goes to the focus window,
+// else to the one under the pointer, with the notches in wParam's high word
+// and the pointer's screen position in lParam.
 #include "mouse_input.h"
 
 #include <windows.h>
@@ -18,11 +19,11 @@
 #include "../geometry/int32_arithmetic.h"
 #include "child_input.h"
 #include "frame_metrics.h"
+#include "hit_test.h"
 #include "host_access.h"
 #include "key_state.h"
 #include "message_queue.h"
 #include "pointer.h"
-#include "scroll_bars.h"
 #include "window_geometry.h"
 #include "window_table.h"
 #include "window_tree.h"
@@ -75,23 +76,14 @@ LPARAM PackPoint(int32_t x, int32_t y) {
     return MAKELPARAM(static_cast<WORD>(x), static_cast<WORD>(y));
 }
 
-// Whether the pointer is on a top-level window's scroll bars: inside its
-// native window, outside its client area.
-bool OnScrollBars(const Window& window, const HostEvent& event) {
-    const PixelRect inside = InsideFrameOnScreen(window);
-    const bool inNativeWindow =
-        event.x >= 0 && event.y >= 0 && event.x < inside.right - inside.left && event.y < inside.bottom - inside.top;
-    return inNativeWindow && (event.x >= window.client.width || event.y >= window.client.height);
-}
-
 // The press's message: a double click when it repeats the last press.
-UINT PressMessage(const Window& target, const ButtonMessages& messages, POINT screen, uint64_t now) {
+UINT PressMessage(const Window& target, const ButtonMessages& messages, POINT screen, uint64_t now, bool client) {
     LastPress& last = Last();
     const bool repeats = last.window == target.handle && last.message == messages.down &&
                          now - last.time < GetDoubleClickTime() &&
                          std::abs(int64_t(screen.x) - last.screen.x) <= kDoubleClickSize / 2 &&
                          std::abs(int64_t(screen.y) - last.screen.y) <= kDoubleClickSize / 2;
-    if (repeats && (target.classStyle & CS_DBLCLKS) != 0) {
+    if (repeats && (!client || (target.classStyle & CS_DBLCLKS) != 0)) {
         last = LastPress{};
         return messages.doubleClick;
     }
@@ -99,7 +91,44 @@ UINT PressMessage(const Window& target, const ButtonMessages& messages, POINT sc
     return messages.down;
 }
 
+ButtonMessages MessagesOfPress(UINT press) {
+    return MessagesOf(press == WM_RBUTTONDOWN   ? MouseButton::Right
+                      : press == WM_MBUTTONDOWN ? MouseButton::Middle
+                                                : MouseButton::Left);
+}
+
+bool IsPress(UINT message) {
+    return message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN || message == WM_MBUTTONDOWN;
+}
+
+// A child clicked asks itself (and through DefWindowProcA its parents)
+// whether the click activates; true when the answer eats the press.
+bool PressEaten(Window& target, int hit, UINT press) {
+    if (target.parent == nullptr) {
+        return false;
+    }
+    const HWND top = TopLevelOf(target).handle;
+    LRESULT answer = MA_ACTIVATE;
+    if (!Send(target, WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(top),
+              MAKELPARAM(static_cast<WORD>(hit), static_cast<WORD>(press)), &answer)) {
+        return true;
+    }
+    return answer == MA_ACTIVATEANDEAT || answer == MA_NOACTIVATEANDEAT;
+}
+
+bool InNativeWindow(const Window& top, POINT inTop) {
+    const PixelRect inside = InsideFrameOnScreen(top);
+    return inTop.x >= 0 && inTop.y >= 0 && inTop.x < WrapSub(inside.right, inside.left) &&
+           inTop.y < WrapSub(inside.bottom, inside.top);
+}
+
 }  // namespace
+
+void NoteWheelRead(const MSG& msg) {
+    if (Window* window = FindWindowRecord(msg.hwnd); window != nullptr && msg.message == WM_MOUSEWHEEL) {
+        (void)Send(*window, WM_SETCURSOR, reinterpret_cast<WPARAM>(msg.hwnd), MAKELPARAM(HTCLIENT, WM_MOUSEWHEEL));
+    }
+}
 
 void ApplyMouseEvent(Window& window, const HostEvent& event) {
     const PixelRect client = ClientOnScreen(window);
@@ -114,47 +143,71 @@ void ApplyMouseEvent(Window& window, const HostEvent& event) {
         return;
     }
     const ButtonMessages messages = MessagesOf(event.button);
+    UINT message = WM_MOUSEMOVE;
     if (event.kind == HostEvent::Kind::ButtonDown) {
         TheKeyboard().async.Press(messages.virtualKey);
+        message = messages.down;
     } else if (event.kind == HostEvent::Kind::ButtonUp) {
         TheKeyboard().async.Release(messages.virtualKey);
-    }
-    UINT message = WM_MOUSEMOVE;
-    if (event.kind == HostEvent::Kind::ButtonUp) {
         message = messages.up;
     }
-    const Window* target = FindWindowRecord(CaptureWindow());
+    PostMouseInput(MouseInput{window.handle, message, MouseKeys(), POINT{event.x, event.y}, screen,
+                              event.timeMs.value_or(CurrentHost().NowMs())});
+}
+
+std::optional<MSG> RouteMouseInput(const MouseInput& input, DWORD time) {
+    Window* top = FindWindowRecord(input.top);
+    Window* target = FindWindowRecord(CaptureWindow());
+    int hit = HTCLIENT;
+    if (target == nullptr && top != nullptr && !InNativeWindow(*top, input.inTop)) {
+        // Where the host followed the pointer past the window (a button
+        // held), the window still takes it, without a hit test.
+        target = top;
+    }
     if (target == nullptr) {
-        const POINT inTop{event.x, event.y};
-        target = &WindowAt(window, inTop);
-        if (target == &window && OnScrollBars(window, event)) {
-            // The left button's and the moves' non-client messages there.
-            const int hit = HitScrollBars(window, inTop);
-            const UINT nonClient = event.kind == HostEvent::Kind::MouseMove ? WM_NCMOUSEMOVE
-                                   : event.button != MouseButton::Left     ? 0
-                                   : event.kind == HostEvent::Kind::ButtonDown ? WM_NCLBUTTONDOWN
-                                                                               : WM_NCLBUTTONUP;
-            if (hit != HTNOWHERE && nonClient != 0) {
-                PostInput(window.handle, nonClient, static_cast<WPARAM>(hit), PackPoint(screen.x, screen.y));
-            }
-            return;
+        if (top == nullptr) {
+            return std::nullopt;
         }
-        // The child under the pointer; on its border, the non-client form
-        // of the message, at the screen position, says it is there.
-        if (!InClientArea(*target, inTop)) {
-            if (const UINT nonClient = NonClientMessage(event.kind == HostEvent::Kind::ButtonDown ? messages.down
-                                                                                                  : message)) {
-                PostInput(target->handle, nonClient, HTBORDER, PackPoint(screen.x, screen.y));
-            }
-            return;
+        const std::optional<Hit> found = HitTestAt(*top, input.inTop, input.screen);
+        target = found ? FindWindowRecord(found->window) : nullptr;
+        if (target == nullptr) {
+            return std::nullopt;
         }
+        hit = found->code;
     }
-    if (event.kind == HostEvent::Kind::ButtonDown) {
-        message = PressMessage(*target, messages, screen, event.timeMs.value_or(CurrentHost().NowMs()));
+    const HWND handle = target->handle;
+    if (hit == HTNOWHERE) {
+        // No part of the window: only the cursor is chosen.
+        (void)Send(*target, WM_SETCURSOR, reinterpret_cast<WPARAM>(handle), MAKELPARAM(HTNOWHERE, input.message));
+        return std::nullopt;
     }
-    const PixelRect targetClient = ClientOnScreen(*target);
-    PostInput(target->handle, message, MouseKeys(),
-                 PackPoint(WrapSub(screen.x, targetClient.left), WrapSub(screen.y, targetClient.top)));
+    const bool client = hit == HTCLIENT;
+    MSG msg{handle, input.message, input.keys, 0, time, input.screen};
+    if (client) {
+        const PixelRect area = ClientOnScreen(*target);
+        msg.lParam = PackPoint(WrapSub(input.screen.x, area.left), WrapSub(input.screen.y, area.top));
+    } else {
+        msg.message = input.message + (WM_NCMOUSEMOVE - WM_MOUSEMOVE);
+        msg.wParam = static_cast<WPARAM>(static_cast<INT_PTR>(hit));
+        msg.lParam = PackPoint(input.screen.x, input.screen.y);
+    }
+    bool eaten = false;
+    if (IsPress(input.message)) {
+        const UINT press = PressMessage(*target, MessagesOfPress(input.message), input.screen, input.timeMs, client);
+        msg.message = client ? press : press + (WM_NCMOUSEMOVE - WM_MOUSEMOVE);
+        NotifyParentsOfPress(handle, input.message, input.screen);
+        target = FindWindowRecord(handle);
+        eaten = target == nullptr || PressEaten(*target, hit, input.message);
+    }
+    if ((target = FindWindowRecord(handle)) == nullptr) {
+        return std::nullopt;
+    }
+    (void)Send(*target, WM_SETCURSOR, reinterpret_cast<WPARAM>(handle),
+               MAKELPARAM(static_cast<WORD>(hit), static_cast<WORD>(input.message)));
+    if (eaten || FindWindowRecord(handle) == nullptr) {
+        return std::nullopt;
+    }
+    return msg;
 }
 
 void ResetMouseInput() {

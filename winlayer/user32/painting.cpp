@@ -3,6 +3,7 @@
 #include "painting.h"
 
 #include "host_access.h"
+#include "non_client.h"
 #include "../gdi32/window_context.h"
 #include "window_table.h"
 #include "window_tree.h"
@@ -21,30 +22,6 @@ PixelRect ClientArea(const Window& window) {
 
 RECT AsRect(const PixelRect& rect) {
     return RECT{rect.left, rect.top, rect.right, rect.bottom};
-}
-
-// The colour the platform frames a WS_BORDER window with (its window frame
-// colour, as Wine has it).
-constexpr uint32_t kBorderColour = 0x009E9E9E;
-
-// A child's border, drawn by the layer since no desktop frames a child: what
-// shows of its rectangle outside its client area.
-void DrawFrame(Window& window) {
-    if (!window.framePending || window.parent == nullptr || !ShownInTree(window)) {
-        return;
-    }
-    window.framePending = false;
-    if ((window.style & WS_BORDER) == 0) {
-        return;
-    }
-    const POINT origin = ClientOriginInTop(window);
-    Region border = ShownPart(window, true);
-    border.Subtract(PixelRect{origin.x, origin.y, WrapAdd(origin.x, window.client.width),
-                              WrapAdd(origin.y, window.client.height)});
-    Canvas& canvas = TopLevelOf(window).backBuffer;
-    for (const PixelRect& rect : border.Rects()) {
-        canvas.Fill(rect, kBorderColour);
-    }
 }
 
 // A child erases only once no ancestor waits to be painted, so that parents
@@ -79,7 +56,9 @@ bool EraseNow(Window& window) {
     if (!ShownInTree(window) || AncestorWaitsForPaint(window)) {
         return true;
     }
-    DrawFrame(window);
+    if (!PaintNonClient(window)) {
+        return false;
+    }
     if (!window.erasePending || window.update.Empty()) {
         if (window.parent != nullptr) {
             PresentChanges(window);
@@ -389,7 +368,9 @@ HDC WINAPI BeginPaint(HWND hWnd, LPPAINTSTRUCT lpPaint) {
     if (lpPaint == nullptr) {
         return nullptr;
     }
-    winlayer::DrawFrame(*window);
+    if (!winlayer::PaintNonClient(*window)) {
+        return nullptr;
+    }
     const HDC dc = winlayer::gdi::CreatePaintContext(hWnd, window->backBuffer, winlayer::PaintClip(*window, area));
     *lpPaint = PAINTSTRUCT{};
     lpPaint->hdc = dc;

@@ -26,9 +26,5 @@ void ResetPointer();
 struct Window;
 // Has the host show the current cursor over the window.
 void ShowCursorIn(Window& window);
-// Sends WM_SETCURSOR for a mouse message read from the queue, so that the
-// window's procedure (or DefWindowProcA, with the class cursor) picks the
-// cursor for where the pointer is.
-void SetCursorFor(const MSG& mouseMessage);
 
 }  // namespace winlayer

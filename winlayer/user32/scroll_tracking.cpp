@@ -136,32 +136,6 @@ std::optional<POINT> PointerOf(const MSG& msg, const Window& window) {
     return std::nullopt;
 }
 
-// Mouse input that came while the bar had the capture but after its
-// release went to the window as client input; what lies on a bar is
-// non-client input again, as it would have been had it come later.
-void RouteQueuedInputAgain(HWND handle) {
-    ForEachQueued([handle](MSG& msg) {
-        const Window* window = FindWindowRecord(handle);
-        if (window == nullptr || msg.hwnd != handle ||
-            (msg.message != WM_MOUSEMOVE && msg.message != WM_LBUTTONDOWN && msg.message != WM_LBUTTONUP)) {
-            return;
-        }
-        const POINT point{GET_X_LPARAM(msg.lParam), GET_Y_LPARAM(msg.lParam)};
-        const int hit = point.x >= window->client.width || point.y >= window->client.height
-                            ? HitScrollBars(*window, point)
-                            : HTNOWHERE;
-        if (hit == HTNOWHERE) {
-            return;
-        }
-        const PixelRect inside = InsideFrameOnScreen(*window);
-        msg.message = msg.message == WM_LBUTTONDOWN ? WM_NCLBUTTONDOWN
-                      : msg.message == WM_LBUTTONUP ? WM_NCLBUTTONUP
-                                                    : WM_NCMOUSEMOVE;
-        msg.wParam = static_cast<WPARAM>(hit);
-        msg.lParam = MAKELPARAM(static_cast<WORD>(inside.left + point.x), static_cast<WORD>(inside.top + point.y));
-    });
-}
-
 }  // namespace
 
 void TrackScrollBar(HWND handle, bool vertical, POINT screen) {
@@ -239,7 +213,6 @@ void TrackScrollBar(HWND handle, bool vertical, POINT screen) {
     }
     if (GetCapture() == handle) {
         ReleaseCapture();
-        RouteQueuedInputAgain(handle);
     }
     if (thumb && !tracking.Send(SB_THUMBPOSITION, tracking.trackPos)) {
         return;

@@ -4,8 +4,6 @@
 
 namespace winlayer {
 
-namespace {
-
 int64_t NextStop(const TabStops& stops, int64_t x, int64_t space) {
     if (!stops.positions.empty()) {
         for (const int position : stops.positions) {
@@ -17,12 +15,12 @@ int64_t NextStop(const TabStops& stops, int64_t x, int64_t space) {
     }
     const int64_t interval = std::max<int64_t>(1, stops.interval);
     const int64_t offset = x - stops.origin;
-    // The stop after x: floor division, so stops left of the origin count too.
-    const int64_t index = (offset >= 0 ? offset / interval : -((-offset + interval - 1) / interval)) + 1;
+    // The stop after x, its index by division towards zero as the platform
+    // counts it: less than an interval left of the origin, a tab goes past
+    // the origin to the stop after it.
+    const int64_t index = offset / interval + 1;
     return stops.origin + index * interval;
 }
-
-}  // namespace
 
 PlacedLine PlaceWithTabs(const fonts::Font& font, std::string_view text, int64_t left, int64_t top,
                          const TabStops& stops) {

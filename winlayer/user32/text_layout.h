@@ -21,6 +21,10 @@ struct TabStops {
     bool expand = true;
 };
 
+// Where a tab at `x` jumps to: the next stop right of x (past the last
+// given position, `space` further).
+int64_t NextStop(const TabStops& stops, int64_t x, int64_t space);
+
 // The text from `left` on the cell at `top`, each tab blank up to the next
 // stop after the pen.
 PlacedLine PlaceWithTabs(const fonts::Font& font, std::string_view text, int64_t left, int64_t top,

@@ -10,6 +10,7 @@
 #include "scroll_bars.h"
 #include "window_table.h"
 #include "window_tree.h"
+#include "non_client.h"
 
 #include "../geometry/int32_arithmetic.h"
 
@@ -127,7 +128,7 @@ PixelRect InsideFrameOnScreen(const Window& window) {
     if (window.placement == ShowState::Minimized) {
         return PixelRect{window.rect.left, window.rect.top, window.rect.left, window.rect.top};
     }
-    return ClientOf(window.rect, FrameFor(window.style, window.exStyle));
+    return ClientOf(window.rect, FrameOf(window));
 }
 
 PixelRect ClientOnScreen(const Window& window) {
@@ -185,9 +186,25 @@ bool Reposition(Window& window, const PixelRect& outer, const Change& change) {
     const POINT cornerBefore = CornerInTop(window);
     const PixelRect before = ClientPlace(window);
     const PixelRect insideBefore = InsideFrameOnScreen(window);
+    const PixelRect outerBefore = window.rect;
     window.rect = outer;
     if (window.placement == ShowState::Normal) {
         window.normalRect = outer;
+    }
+    // The procedure places the client area in a window whose size or frame
+    // changed; a child that may activate hears that it does.
+    // A change that keeps the place or the size says so, as the
+    // platform's flags do.
+    const bool sized = WrapSub(outer.right, outer.left) != WrapSub(outerBefore.right, outerBefore.left) ||
+                       WrapSub(outer.bottom, outer.top) != WrapSub(outerBefore.bottom, outerBefore.top);
+    const bool placed = outer.left != outerBefore.left || outer.top != outerBefore.top;
+    const UINT flags = change.positionFlags.value_or(SWP_NOZORDER | SWP_NOACTIVATE) | (sized ? 0u : SWP_NOSIZE) |
+                       (placed ? 0u : SWP_NOMOVE);
+    if ((sized || (flags & SWP_FRAMECHANGED) != 0) && !CalcClientForChange(window, outerBefore, before, flags)) {
+        return false;
+    }
+    if (child && (flags & SWP_NOACTIVATE) == 0 && !Send(window, WM_CHILDACTIVATE, 0, 0)) {
+        return false;
     }
     const PixelRect after = ClientPlace(window);
     const ClientSize old = window.client;
@@ -224,8 +241,12 @@ bool Reposition(Window& window, const PixelRect& outer, const Change& change) {
     if (change.tellHost && HasHost() && window.placement == ShowState::Normal && hostChanged) {
         CurrentHost().PlaceWindow(window.hostWindow, ForHost(inside));
     }
-    if (!child && (hostChanged || resized)) {
-        DrawScrollBars(window);
+    // A top-level window's frame is painted again when its size or frame
+    // changes, not when it only moves.
+    const bool insideResized = WrapSub(inside.right, inside.left) != WrapSub(insideBefore.right, insideBefore.left) ||
+                               WrapSub(inside.bottom, inside.top) != WrapSub(insideBefore.bottom, insideBefore.top);
+    if (!child && (insideResized || resized || (flags & SWP_FRAMECHANGED) != 0)) {
+        window.framePending = true;
     }
     const int sizeType = SizeTypeOf(window.placement);
     // What the change uncovered is erased before the procedure hears of it,
@@ -248,7 +269,7 @@ bool Reposition(Window& window, const PixelRect& outer, const Change& change) {
                            outer.top,
                            WrapSub(outer.right, outer.left),
                            WrapSub(outer.bottom, outer.top),
-                           *change.positionFlags | clientFlags};
+                           flags | clientFlags};
         if (!Send(window, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&position))) {
             return false;
         }
@@ -284,7 +305,7 @@ bool ChangePlacement(Window& window, ShowState target, bool tellHost, std::optio
         break;
     }
     if (hostClient && target != ShowState::Minimized) {
-        const FrameInsets frame = FrameFor(window.style, window.exStyle);
+        const FrameInsets frame = FrameOf(window);
         outer.right = outer.left + hostClient->width + frame.left + frame.right;
         outer.bottom = outer.top + hostClient->height + frame.top + frame.bottom;
     }
@@ -303,7 +324,7 @@ void HostResized(Window& window, ClientSize size) {
     // the native window bigger: the layer draws that much and asks the host
     // to bring the native window back to it (a desktop that insists keeps
     // its size, and the layer keeps drawing the part it can).
-    const FrameInsets frame = FrameFor(window.style, window.exStyle);
+    const FrameInsets frame = FrameOf(window);
     const int32_t asked = SaturatingAdd(size.width, frame.left + frame.right);
     const int32_t askedHeight = SaturatingAdd(size.height, frame.top + frame.bottom);
     const int32_t width = std::min(asked, GetSystemMetrics(SM_CXMAXTRACK));
@@ -430,7 +451,8 @@ BOOL WINAPI SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int X, int Y, int cx, 
     }
     // Top-level windows have no Z order among them here; children do.
     const bool restack = window->parent != nullptr && (uFlags & SWP_NOZORDER) == 0;
-    const bool moveOrSize = (uFlags & (SWP_NOSIZE | SWP_NOMOVE)) != (SWP_NOSIZE | SWP_NOMOVE);
+    const bool moveOrSize =
+        (uFlags & (SWP_NOSIZE | SWP_NOMOVE)) != (SWP_NOSIZE | SWP_NOMOVE) || (uFlags & SWP_FRAMECHANGED) != 0;
     // A minimised window keeps its icon's place.
     if (window->placement != ShowState::Minimized && (moveOrSize || restack)) {
         // The procedure hears of the change first and may alter it.
@@ -461,6 +483,10 @@ BOOL WINAPI SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int X, int Y, int cx, 
             change.copyPixels = (uFlags & SWP_NOCOPYBITS) == 0;
             (void)Reposition(*window, Sized(left, top, width, height), change);
         } else if (alive && restacked) {
+            // A child that may activate hears that it does, as when it moves.
+            if ((uFlags & SWP_NOACTIVATE) == 0 && !Send(*window, WM_CHILDACTIVATE, 0, 0)) {
+                return TRUE;
+            }
             WINDOWPOS position{hWnd, nullptr, window->rect.left, window->rect.top,
                                WrapSub(window->rect.right, window->rect.left),
                                WrapSub(window->rect.bottom, window->rect.top), asked.flags | kClientUnchangedFlags};

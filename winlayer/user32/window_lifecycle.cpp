@@ -16,6 +16,7 @@
 #include "scroll_bars.h"
 #include "window_table.h"
 #include "window_tree.h"
+#include "non_client.h"
 
 #include "../geometry/int32_arithmetic.h"
 
@@ -167,9 +168,9 @@ HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindow
     window.normalRect = outer;
     // A top-level window's native window shows its scroll bars too, which
     // take their space from its client area.
-    const PixelRect client = child ? inside : ClientOnScreen(window);
-    const int32_t width = WrapSub(client.right, client.left);
-    const int32_t height = WrapSub(client.bottom, client.top);
+    PixelRect client = child ? inside : ClientOnScreen(window);
+    int32_t width = WrapSub(client.right, client.left);
+    int32_t height = WrapSub(client.bottom, client.top);
     if (!child) {
         CurrentHost().PlaceWindow(window.hostWindow, ForHost(inside));
     }
@@ -179,10 +180,8 @@ HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindow
         RemoveWindow(handle);
         return nullptr;
     }
-    if (!child) {
-        DrawScrollBars(window);
-    }
-    window.framePending = child;
+    window.framePending = true;
+    window.frameWhole = true;
 
     // The procedure sees the placement after the defaults and the tracking
     // sizes, the style as asked and the extended style as the window has it.
@@ -205,6 +204,20 @@ HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindow
     if (accepted == 0) {
         DestroyWindow(handle);
         return nullptr;
+    }
+    if (!CalcClientAtCreation(window)) {
+        return nullptr;
+    }
+    if (window.programFrame) {
+        // The procedure placed the client area itself.
+        client = child ? ClientInParent(window) : ClientOnScreen(window);
+        width = std::max(WrapSub(client.right, client.left), 0);
+        height = std::max(WrapSub(client.bottom, client.top), 0);
+        window.client = ClientSize{width, height};
+        (void)ResizeBackBuffer(window);
+        if (!child) {
+            CurrentHost().PlaceWindow(window.hostWindow, ForHost(InsideFrameOnScreen(window)));
+        }
     }
     LRESULT created = 0;
     bool alive = Send(window, WM_CREATE, 0, reinterpret_cast<LPARAM>(&create), &created);

@@ -99,6 +99,7 @@ BOOL ShowChild(winlayer::Window& window, int command) {
         if (wasVisible != show && Send(window, WM_SHOWWINDOW, show ? TRUE : FALSE, 0)) {
             window.visible = show;
             window.framePending = true;
+            window.frameWhole = true;
             if (show) {
                 InvalidateWithChildren(window, PixelRect{0, 0, window.client.width, window.client.height}, true,
                                        true);
@@ -132,6 +133,7 @@ BOOL ShowChild(winlayer::Window& window, int command) {
     if (!wasVisible && AnnounceShow(window, true)) {
         window.visible = true;
         window.framePending = true;
+        window.frameWhole = true;
         InvalidateWithChildren(window, PixelRect{0, 0, window.client.width, window.client.height}, true, true);
         if (EraseTree(window)) {
             (void)SendShowPosition(window, true, true);
@@ -170,6 +172,8 @@ BOOL WINAPI ShowWindow(HWND hWnd, int nCmdShow) {
             return FALSE;
         }
         window->visible = true;
+        window->framePending = true;
+        window->frameWhole = true;
         winlayer::InvalidateWithChildren(*window, winlayer::PixelRect{0, 0, window->client.width, window->client.height},
                                          true, true);
         winlayer::CurrentHost().Show(window->hostWindow, window->placement);

@@ -97,3 +97,8 @@ BOOL WINAPI IsWindow(HWND hWnd) {
 LRESULT WINAPI SendMessageA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
     return winlayer::CallProcedure(hWnd, Msg, wParam, lParam);
 }
+
+// The procedure a subclass replaced, called as it is; a null one answers 0.
+LRESULT WINAPI CallWindowProcA(WNDPROC lpPrevWndFunc, HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
+    return lpPrevWndFunc != nullptr ? lpPrevWndFunc(hWnd, Msg, wParam, lParam) : 0;
+}

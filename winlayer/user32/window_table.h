@@ -11,9 +11,11 @@
 #include <winlayer/region.h>
 
 #include "../gdi32/raster/canvas.h"
+#include "frame_metrics.h"
 #include "scroll_bar_state.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,7 +54,11 @@ struct Window {
 
     Region update;  // client coordinates, always inside the client area
     bool erasePending = false;
-    bool framePending = false;  // a child's border is to be drawn again (the layer draws children's frames)
+    bool framePending = false;  // WM_NCPAINT is owed: the non-client area is to be painted again
+    bool frameWhole = false;    // and all of it: its wParam is 1 rather than a region
+    // The frame the procedure's WM_NCCALCSIZE answered, where it differs
+    // from the style's.
+    std::optional<FrameInsets> programFrame;
     Canvas backBuffer;          // a child's is a view of its top-level window's
 
     ScrollBarState verticalBar;

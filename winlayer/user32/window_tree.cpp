@@ -73,7 +73,7 @@ bool ShownInTree(const Window& window) {
 }
 
 PixelRect ClientInParent(const Window& window) {
-    return ClientOf(window.rect, FrameFor(window.style, window.exStyle));
+    return ClientOf(window.rect, FrameOf(window));
 }
 
 POINT ClientOriginInTop(const Window& window) {
@@ -135,30 +135,6 @@ void UpdateViews(Window& window) {
             UpdateViews(*record);
         }
     }
-}
-
-Window& WindowAt(Window& top, POINT inTop) {
-    Window* current = &top;
-    for (bool deeper = true; deeper;) {
-        deeper = false;
-        const PixelRect client = ClientInTop(*current);
-        if (inTop.x < client.left || inTop.x >= client.right || inTop.y < client.top || inTop.y >= client.bottom) {
-            break;
-        }
-        for (HWND child : current->children) {
-            Window* candidate = FindWindowRecord(child);
-            if (candidate == nullptr || !candidate->visible) {
-                continue;
-            }
-            const PixelRect rect = RectInTop(*candidate);
-            if (inTop.x >= rect.left && inTop.x < rect.right && inTop.y >= rect.top && inTop.y < rect.bottom) {
-                current = candidate;
-                deeper = true;
-                break;
-            }
-        }
-    }
-    return *current;
 }
 
 void LinkChild(Window& parent, HWND child) {

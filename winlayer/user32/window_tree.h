@@ -39,10 +39,6 @@ Region DrawableClient(const Window& window);
 // the top-level window's back buffer, after a move or a size change.
 void UpdateViews(Window& window);
 
-// The deepest shown child under a point of the top-level window's client
-// area, or the window itself.
-Window& WindowAt(Window& top, POINT inTop);
-
 void LinkChild(Window& parent, HWND child);
 void UnlinkChild(Window& child);
 

@@ -106,26 +106,34 @@ LONG_PTR LongValue(Arguments& a, int index) {
 UINT Message(Arguments& a) {
     return a.OneOf({WM_NULL, WM_MOVE, WM_SIZE, WM_PAINT, WM_CLOSE, WM_QUIT, WM_ERASEBKGND, WM_CONTEXTMENU,
                     WM_KEYDOWN, WM_KEYUP, WM_CHAR, WM_SYSKEYDOWN, WM_SYSKEYUP, WM_SYSCHAR, WM_SYSCOMMAND, WM_TIMER,
-                    WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_LBUTTONUP, WM_USER});
+                    WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_LBUTTONUP, WM_NCHITTEST, WM_NCPAINT, WM_MOUSEACTIVATE,
+                    WM_NCLBUTTONDOWN, WM_USER});
 }
 
-// Message parameters that are only handles or numbers; WM_GETMINMAXINFO,
-// whose lParam points at a structure, is sent with one.
+// Message parameters that are only handles or numbers; WM_GETMINMAXINFO
+// and WM_NCCALCSIZE, whose lParam points at a structure, are sent with one.
 void SendOrPost(Arguments& a, bool send) {
     const HWND window = a.Window();
     UINT message = Message(a);
     WPARAM wParam = message == WM_SYSCOMMAND
-                        ? a.OneOf({SC_CLOSE, SC_KEYMENU, SC_MINIMIZE, SC_MAXIMIZE, SC_RESTORE, 0})
+                        ? a.OneOf({SC_CLOSE, SC_KEYMENU, SC_MINIMIZE, SC_MAXIMIZE, SC_RESTORE, SC_MOVE + HTCAPTION, 0})
                         : static_cast<WPARAM>(a.Raw());
     if (message == WM_ERASEBKGND) {
         wParam = reinterpret_cast<WPARAM>(a.Context());
     }
     LPARAM lParam = static_cast<LPARAM>(static_cast<int32_t>(a.Raw()));
     MINMAXINFO info{};
-    if (send && a.Index(8) == 0) {
+    RECT rect{};
+    const size_t structure = send ? a.Index(8) : 8;
+    if (structure == 0) {
         message = WM_GETMINMAXINFO;
         info.ptMaxTrackSize = POINT{a.Coordinate(), a.Coordinate()};
         lParam = reinterpret_cast<LPARAM>(&info);
+    } else if (structure == 1) {
+        message = WM_NCCALCSIZE;
+        wParam = FALSE;
+        rect = RECT{a.Coordinate(), a.Coordinate(), a.Coordinate(), a.Coordinate()};
+        lParam = reinterpret_cast<LPARAM>(&rect);
     }
     if (message == WM_QUIT && send) {
         message = WM_NULL;
@@ -543,6 +551,16 @@ const Call kCalls[] = {
     }),
     FUZZ_CALL(SetCaretBlinkTime, SetCaretBlinkTime(a.OneOf({0, 1, 500, INFINITE, a.Raw()}))),
     FUZZ_CALL(GetCaretBlinkTime, GetCaretBlinkTime()),
+    FUZZ_CALL(CallWindowProcA, {
+        const HWND window = a.Window();
+        const UINT message = Message(a);
+        CallWindowProcA(a.Bool() ? DefWindowProcA : nullptr, window, message == WM_QUIT ? WM_NULL : message, 0, 0);
+    }),
+    FUZZ_CALL(GetClassNameA, {
+        char name[8];
+        const HWND window = a.Window();
+        GetClassNameA(window, a.Bool() ? name : nullptr, static_cast<int>(a.OneOf({0xFFFFFFFF, 0, 1, 8})));
+    }),
 };
 
 }  // namespace

@@ -17,6 +17,7 @@
 //   SetCursor           recorded (Cursor())
 //   Screen              the options' screen and work area
 //   PlaceWindow         recorded (Placed()) and taken as the normal size
+//   BeginMove           counted (MovesBegun()); the window stays where it is
 //   Sleep               moves the virtual clock on
 //   KeyDown, KeyUp      scripted, by virtual key or by physical key
 //   ButtonDown, ButtonUp  scripted, any button, alone or as a click
@@ -109,6 +110,8 @@ public:
     // The pointer shape the layer last asked for over the window (the
     // arrow before it asked).
     CursorShape Cursor(HostWindow window) const;
+    // How often the layer asked to have the window moved by the pointer.
+    int MovesBegun(HostWindow window) const;
 
     uint64_t NowMs() override { return now_; }
     HostWindow OpenWindow(const char* title, int32_t width, int32_t height, bool resizable) override;
@@ -119,6 +122,7 @@ public:
     void SetCursor(HostWindow window, CursorShape shape) override;
     ScreenGeometry Screen() override { return options_.screen; }
     void PlaceWindow(HostWindow window, const PixelRect& client) override;
+    void BeginMove(HostWindow window) override;
     void Sleep(uint32_t ms) override { now_ += ms; }
 
 private:
@@ -128,6 +132,7 @@ private:
         PixelRect placed;
         ShowState state = ShowState::Hidden;
         CursorShape cursor = CursorShape::Arrow;
+        int movesBegun = 0;
     };
     struct Entry {
         std::function<void(std::vector<HostEvent>&)> fire;

@@ -156,6 +156,12 @@ public:
     // does nothing, for hosts that cannot place their windows.
     virtual void PlaceWindow(HostWindow window, const PixelRect& client);
 
+    // Lets the user move the window with the pointer while the button that
+    // was just pressed over it stays held (a caption's drag): the desktop's
+    // own move, which reports the new place with Moved. The default does
+    // nothing, for hosts whose desktop cannot be asked.
+    virtual void BeginMove(HostWindow window);
+
     // Blocks the caller for about `ms` milliseconds of the host's clock
     // without looking at events (kernel32's Sleep). The default sleeps in
     // real time; a host with a clock of its own moves that clock on.

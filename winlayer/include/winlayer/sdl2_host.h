@@ -16,6 +16,7 @@
 //   Screen              the first display's bounds and usable area, and the
 //                       bounding box of all displays
 //   PlaceWindow         position and size
+//   BeginMove           the default: nothing (SDL cannot hand a drag over)
 //   Sleep               SDL_Delay
 //   KeyDown, KeyUp      SDL scancodes: physical key, repeat, NumLock, and the
 //                       character from the text event after the press

@@ -22,6 +22,7 @@
 //   Screen              the first output in surface-local units, all of it
 //                       work area
 //   PlaceWindow         the size only: a client cannot place its window
+//   BeginMove           the compositor's move (xdg_toplevel.move)
 //   Sleep               the default: real time
 //   KeyDown, KeyUp      xkbcommon: physical key, repeat, NumLock, character
 //   ButtonDown, ButtonUp  the left, right and middle buttons in the client

@@ -26,6 +26,8 @@
 //                       size other than the one placed comes as Resized
 //                       (a box is centred over the page's canvas where it
 //                       is first placed, and moved from there as placed)
+//   BeginMove           the default: nothing (the page places the canvas; a
+//                       box's caption drags it in the host)
 //   Sleep               yields to the browser
 //   KeyDown, KeyUp      KeyboardEvent.code: physical key, repeat, NumLock,
 //                       character

@@ -21,6 +21,7 @@
 //                       also draw), a blank cursor for Hidden
 //   Screen              the first screen and _NET_WORKAREA, read at start-up
 //   PlaceWindow         position and size
+//   BeginMove           the window manager's move (_NET_WM_MOVERESIZE)
 //   Sleep               the default: real time
 //   KeyDown, KeyUp      xkbcommon: physical key, repeat, NumLock, character
 //   ButtonDown, ButtonUp  the left, middle and right buttons, with the
