@@ -95,36 +95,50 @@
     toProgram({ visible: !frozen && !document.hidden });
   }
 
-  // A box's canvas, centred over the page's canvas.
-  function centre(box) {
+  // Where a box's canvas, its frame included, lies centred over the page's
+  // canvas, as a box is centred on the screen (the odd pixel to the left
+  // and top).
+  function centred(box) {
     var over = canvas.getBoundingClientRect();
-    box.canvas.style.width = box.width + "px";
-    box.canvas.style.height = box.height + "px";
-    box.canvas.style.left = Math.floor(over.left + (over.width - box.width) / 2) + "px";
-    box.canvas.style.top = Math.floor(over.top + (over.height - box.height) / 2) + "px";
+    return [Math.floor(over.left + (over.width - box.width) / 2), Math.floor(over.top + (over.height - box.height) / 2)];
   }
 
-  // Mouse events on a box's canvas go to its window, at positions in it.
+  // A box's canvas at its size, moved from centred by the program's offset.
+  function place(box) {
+    var at = centred(box);
+    box.canvas.style.width = box.width + "px";
+    box.canvas.style.height = box.height + "px";
+    box.canvas.style.left = at[0] + box.dx + "px";
+    box.canvas.style.top = at[1] + box.dy + "px";
+  }
+
+  // Mouse events on a box's canvas go to its window, at positions from
+  // where it lies centred (the program knows how far it has moved it).
   function boxMouse(box, kind) {
     return function (event) {
       if (kind !== 5 && event.button > 2) return;
-      var at = box.canvas.getBoundingClientRect();
-      send([kind, kind === 5 ? 0 : event.button, 0, 0, 0, Math.floor(event.clientX - at.left),
-            Math.floor(event.clientY - at.top)], box.window);
+      var at = centred(box);
+      send([kind, kind === 5 ? 0 : event.button, 0, 0, 0, Math.floor(event.clientX - at[0]),
+            Math.floor(event.clientY - at[1])], box.window);
     };
   }
 
   // Opens a box's canvas and hands it to the program (transferred to the
   // worker as an OffscreenCanvas when the program runs there).
   function openBox(window, width, height) {
-    var box = { window: window, width: width, height: height, canvas: document.createElement("canvas") };
+    var box = { window: window, width: width, height: height, dx: 0, dy: 0, canvas: document.createElement("canvas") };
     box.canvas.className = "message-box";
     box.canvas.dataset.window = window;
     box.canvas.width = width;
     box.canvas.height = height;
     box.canvas.style.position = "fixed";
     box.canvas.style.imageRendering = "pixelated";
-    centre(box);
+    place(box);
+    // The box keeps the pointer while a button is held, as a window does
+    // that captures it: the release reaches it wherever it happens.
+    box.canvas.addEventListener("pointerdown", function (event) {
+      box.canvas.setPointerCapture(event.pointerId);
+    });
     box.canvas.addEventListener("mousedown", boxMouse(box, 3));
     box.canvas.addEventListener("mouseup", boxMouse(box, 4));
     box.canvas.addEventListener("mousemove", boxMouse(box, 5));
@@ -161,7 +175,9 @@
       if (placed < 0) return;
       boxes[placed].width = message.placeBox[1];
       boxes[placed].height = message.placeBox[2];
-      centre(boxes[placed]);
+      boxes[placed].dx = message.placeBox[3];
+      boxes[placed].dy = message.placeBox[4];
+      place(boxes[placed]);
     } else if (message.closeBox !== undefined) {
       var closed = boxOf(message.closeBox);
       if (closed < 0) return;
@@ -186,6 +202,9 @@
       send([7, 0, 0, 0, 0, 0, 0]);
     });
     new ResizeObserver(function () {
+      // The boxes stay where they lie from centred, which moves with the
+      // canvas's size.
+      boxes.forEach(place);
       var now = size();
       if (now[0] === sentWidth && now[1] === sentHeight) return;
       sentWidth = now[0];

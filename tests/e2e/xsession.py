@@ -160,6 +160,11 @@ class XSession:
     def resize(self, window, width, height):
         self.run("xdotool", "windowsize", "--sync", window, str(width), str(height), check=False)
 
+    def resize_unsynced(self, window, width, height):
+        """Asks for the size without waiting for it (a window that never
+        takes it would keep a synced resize waiting)."""
+        self.run("xdotool", "windowsize", window, str(width), str(height), check=False)
+
     def minimize(self, window):
         self.run("xdotool", "windowminimize", "--sync", window, check=False)
 

@@ -1,19 +1,28 @@
 #!/usr/bin/env python3
-"""The message-box program's Linux build (on winlayer's X11 host, or on its
-Wayland host under weston) and its Windows build (under Wine), each run in
-one private session: every box is screenshotted once it has settled and
-compared with the other build's (the same size; the lines of text, its own
-and its buttons' labels, on the same rows and starting at the same columns
+"""The message-box program's Linux build (on winlayer's X11 host, on its
+Wayland host under weston, or its web build in headless Chromium) and its
+Windows build (under Wine), each run in one private session: every box is
+screenshotted once it is painted at its size under Wine and compared with
+the other build's (the same size; the lines of text, its own, its buttons'
+labels and its caption's, on the same rows and starting at the same columns
 within the two pixels the faces' glyphs may differ by; every other pixel
 the same, the icon's aside, which each draws its own way), then answered
 with the same keys or clicks; what each MessageBoxA returned must be what
 the input chose.
 
-    compare.py [--host x11|wayland] LINUX_PROGRAM WINE WINDOWS_PROGRAM
-On Wayland the box's client area, inside the frame the host draws, is found
-in weston's output by the Windows build's box of the same run. Exit 77
-(skipped) when the Linux program has not been built."""
+    compare.py [--host x11|wayland|web|web-page-thread]... LINUX_PROGRAM WINE WINDOWS_PROGRAM
+On X11 and Wayland the box's client area is compared, the desktop drawing
+the frame under Wine; on Wayland it is found, inside the frame the host
+draws, in weston's output by the Windows build's box of the same run. In
+the web page (LINUX_PROGRAM is then the page's directory; the program runs
+in a worker, or on the page's thread in a browser made to lack
+OffscreenCanvas) the whole box is compared, frame and caption included,
+with Wine drawing its own frames, and its place on the page's canvas, as
+large as Wine's screen, with Wine's place on the screen; one box is closed
+with its caption's close button there. Exit 77 (skipped) when the Linux
+program has not been built."""
 
+import concurrent.futures
 import os
 import subprocess
 import sys
@@ -21,15 +30,12 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "e2e"))
-from program_pair import SKIPPED, settled_shot  # noqa: E402
+from box_pictures import (BUTTON_ROW, CLIENT_ONLY, DIALOG_FRAME, button_centre, compare, outer_size,  # noqa: E402
+                          painted_shot)
+from program_pair import SKIPPED  # noqa: E402
 from wayland_session import WaylandSession  # noqa: E402
 from wayland_shots import area_by_row  # noqa: E402
-from xsession import EVENT_TIMEOUT, FONTS_CONF, WINE_START_TIMEOUT, XSession  # noqa: E402
-
-TEXT = (0, 0, 0)  # the colour of the text and the labels
-SLACK = 2  # pixels a line's edge may move with the face's glyph shapes
-BUTTON_ROW = 32  # the buttons' top edge, above the client area's bottom
-ICON_RIGHT = 46  # the icon, and the margins round it, end at this column
+from xsession import FONTS_CONF, WINE_START_TIMEOUT, XSession  # noqa: E402
 
 
 def key(*names):
@@ -40,162 +46,125 @@ def click(button):
     return [("click", button)]
 
 
-# Each box: whether it has an icon, the input that answers it (("key",
-# names...); ("click", n) for its n-th button; ("press", n), ("move", x, y)
-# to a point of the box and ("release",) for the left button; or "shot"
-# for a second screenshot to compare) and what MessageBoxA must return.
+# Each box: whether it has an icon, its client size under Wine and its
+# number of buttons, the input
+# that answers it (("key", names...); ("click", n) for its n-th button, or
+# its caption's close button for "close"; ("press", n), ("move", x, y) to
+# a point of the client area and ("release",) for the left button; or
+# "shot" for a second screenshot to compare) and what MessageBoxA must
+# return.
 BOXES = [
-    (False, key("Return"), 1),                      # MB_OK: Enter
-    (False, key("Tab") + ["shot"] + key("Return"), 2),  # MB_OKCANCEL: Tab moves the default to Cancel
-    (False, key("r"), 4),                           # MB_ABORTRETRYIGNORE: the mnemonic of &Retry
-    (False, key("Return"), 7),                      # MB_YESNOCANCEL | MB_DEFBUTTON2: Enter
-    (False, key("alt+y"), 6),                       # MB_YESNO: Alt and the mnemonic
-    (False, key("Escape"), 2),                      # MB_RETRYCANCEL: Escape
-    (False, key("Right") + key("space"), 10),       # MB_CANCELTRYCONTINUE: Right, then Space
-    (True, click(0), 1),                            # MB_ICONHAND: a click on OK
-    (True, click(1), 7),                            # MB_ICONQUESTION: a click on No
+    (False, (92, 60, 1), key("Return"), 1),                      # MB_OK: Enter
+    # MB_OKCANCEL: Tab moves the default to Cancel.
+    (False, (214, 60, 2), key("Tab") + ["shot"] + key("Return"), 2),
+    (False, (278, 60, 3), key("r"), 4),                           # MB_ABORTRETRYIGNORE: the mnemonic of &Retry
+    (False, (304, 60, 3), key("Return"), 7),                      # MB_YESNOCANCEL | MB_DEFBUTTON2: Enter
+    (False, (156, 60, 2), key("alt+y"), 6),                       # MB_YESNO: Alt and the mnemonic
+    (False, (214, 60, 2), key("Escape"), 2),                      # MB_RETRYCANCEL: Escape
+    (False, (418, 60, 3), key("Right") + key("space"), 10),       # MB_CANCELTRYCONTINUE: Right, then Space
+    (True, (215, 80, 1), click(0), 1),                            # MB_ICONHAND: a click on OK
+    (True, (188, 80, 2), click(1), 7),                            # MB_ICONQUESTION: a click on No
     # MB_ICONEXCLAMATION: pressed on OK and released off it, then a click on Cancel.
-    (True, [("press", 0), ("move", 4, 4), ("release",)] + click(1), 2),
-    (True, key("Return"), 1),                       # MB_ICONASTERISK, two lines
-    (False, key("n"), 7),                           # a long text that wraps
+    (True, (214, 80, 2), [("press", 0), ("move", 4, 4), ("release",)] + click(1), 2),
+    (True, (253, 80, 1), key("Return"), 1),                       # MB_ICONASTERISK, two lines
+    (False, (304, 96, 3), key("n"), 7),                           # a long text that wraps
 ]
+# Where the whole box is compared (the web page), the MB_RETRYCANCEL box is
+# closed with its caption's close button instead: pushed in while held,
+# raised again once the pointer leaves the box, and not closing it when let
+# go there; then clicked.
+WHOLE_BOX_STEPS = {5: [("press", "close"), "shot", ("move", 300, 100), "shot", ("release",), "shot",
+                       ("click", "close")]}
 
+class Process:
+    """The program as a process whose output is read once it has ended."""
 
-def buttons(shot):
-    """The buttons' column spans, from the row of their top edges."""
-    width, height, rows = shot
-    row = rows[height - BUTTON_ROW]
-    face = tuple(row[0:3])
-    spans, start = [], None
-    for x in range(width + 1):
-        inside = x < width and tuple(row[3 * x:3 * x + 3]) != face
-        if inside and start is None:
-            start = x
-        elif not inside and start is not None:
-            spans.append((start, x))
-            start = None
-    return spans
+    def __init__(self, command, env):
+        self.output = tempfile.TemporaryFile("w+")
+        self.process = subprocess.Popen(command, env=env, stdout=self.output, stderr=subprocess.DEVNULL, text=True)
 
-
-def painted(shot):
-    """Whether the box is painted whole: its text above the buttons and a
-    label on each of them (a program may show a box before it has painted
-    all of it, and a loaded machine may hold that a while)."""
-    width, height, rows = shot
-    spans = buttons(shot)
-
-    def has_text(top, bottom, left, right):
-        return any(tuple(rows[y][3 * x:3 * x + 3]) == TEXT for y in range(top, bottom) for x in range(left, right))
-
-    return bool(spans) and has_text(0, height - BUTTON_ROW, 0, width) and all(
-        has_text(height - BUTTON_ROW, height, left, right) for left, right in spans)
-
-
-def painted_shot(session, window):
-    """A settled screenshot of the box once it is painted whole."""
-    deadline = time.monotonic() + EVENT_TIMEOUT
-    shot = settled_shot(session, window)
-    while not painted(shot) and time.monotonic() < deadline:
-        time.sleep(0.1)
-        shot = settled_shot(session, window)
-    return shot
-
-
-def icon_area(shot, icon):
-    width, height, _ = shot
-    return (0, height - BUTTON_ROW - 6, 0, ICON_RIGHT) if icon else (0, 0, 0, 0)
-
-
-def inside(box, x, y):
-    top, bottom, left, right = box
-    return top <= y < bottom and left <= x < right
-
-
-def text_lines(shot, icon):
-    """The bands of rows holding text pixels (outside the icon), each as
-    [top, bottom, left, right)."""
-    width, height, rows = shot
-    skip = icon_area(shot, icon)
-    bands = []
-    for y in range(height):
-        row = rows[y]
-        xs = [x for x in range(width) if tuple(row[3 * x:3 * x + 3]) == TEXT and not inside(skip, x, y)]
-        if not xs:
-            continue
-        if bands and bands[-1][1] == y:
-            band = bands[-1]
-            band[1], band[2], band[3] = y + 1, min(band[2], xs[0]), max(band[3], xs[-1] + 1)
-        else:
-            bands.append([y, y + 1, xs[0], xs[-1] + 1])
-    return bands
-
-
-def compare(name, ours, theirs, icon):
-    if ours[:2] != theirs[:2]:
-        return [f"{name}: sizes differ: winlayer {ours[:2]}, Wine {theirs[:2]}"]
-    problems = []
-    our_lines, their_lines = text_lines(ours, icon), text_lines(theirs, icon)
-    print(f"{name}: {ours[0]} x {ours[1]}, {len(their_lines)} lines of text under Wine, {len(our_lines)} on winlayer")
-    for mine, wine in zip(our_lines, their_lines):
-        print(f"  rows {wine[0]}-{wine[1]} / {mine[0]}-{mine[1]}, columns {wine[2]}-{wine[3]} / {mine[2]}-{mine[3]}")
-        if any(abs(mine[i] - wine[i]) > SLACK for i in range(3)):
-            problems.append(f"{name}: the line at rows {wine[0]}-{wine[1]}, column {wine[2]} under Wine is at rows "
-                            f"{mine[0]}-{mine[1]}, column {mine[2]}")
-    if len(our_lines) != len(their_lines):
-        problems.append(f"{name}: the number of lines differs")
-    width, height, _ = ours
-    skip = [icon_area(ours, icon)] + [(t - SLACK, b + SLACK, l - SLACK, r + 2 * SLACK)
-                                      for t, b, l, r in our_lines + their_lines]
-    differing = [(x, y) for y in range(height) for x in range(width)
-                 if not any(inside(box, x, y) for box in skip)
-                 and ours[2][y][3 * x:3 * x + 3] != theirs[2][y][3 * x:3 * x + 3]]
-    if differing:
-        problems.append(f"{name}: {len(differing)} pixels outside the text differ, the first at {differing[0]}")
-    return problems
-
-
-def button_centre(shot, number):
-    """Where a click on the box's button `number` lands, in the box."""
-    left, right = buttons(shot)[number]
-    return (left + right) // 2, shot[1] - BUTTON_ROW + 12
+    def finish(self, wait):
+        """What it printed, once it has ended after its last box (`wait`),
+        or at once."""
+        try:
+            self.process.wait(timeout=60 if wait else 0)
+        except subprocess.TimeoutExpired:
+            if wait:
+                print("the program did not end after its last box")
+        finally:
+            if self.process.poll() is None:
+                self.process.kill()
+                self.process.wait()
+        self.output.seek(0)
+        lines = self.output.read().split("\n")
+        self.output.close()
+        return lines
 
 
 class OnX11:
     """The boxes in the private X session: found by their captions, driven
-    with xdotool."""
+    with xdotool; their client areas screenshotted, or the whole box once
+    Wine draws its frames itself (draw_frames)."""
 
     def __init__(self):
         self.session = XSession(window_manager_keys=False)
         self.env = self.session.env
+        self.frame = CLIENT_ONLY
+        # Whether a box left at the size it was created with is given its
+        # size (Wine's boxes, see painted_shot).
+        self.resize_stuck = False
+
+    def draw_frames(self, wine):
+        """Has Wine draw its windows' frames and captions itself, the
+        desktop none (this first Wine command also creates the prefix)."""
+        subprocess.run([wine, "reg", "add", r"HKCU\Software\Wine\X11 Driver", "/v", "Decorated", "/t", "REG_SZ",
+                        "/d", "N", "/f"], env=self.env, capture_output=True, check=True, timeout=WINE_START_TIMEOUT)
+        self.session.fresh_wine_server()
+        self.frame = DIALOG_FRAME
+
+    def launch(self, command):
+        return Process(command, self.env)
 
     def find(self, index):
         return self.session.find_window(f"Box {index}", WINE_START_TIMEOUT)
 
-    def shot(self, window):
-        return painted_shot(self.session, window)
+    def shot(self, window, size):
+        resize = self.session.resize_unsynced if self.resize_stuck else None
+        return painted_shot(self.session, window, size, self.frame, resize)
 
-    def answer(self, window, shot, steps, shots):
+    def place(self, window):
+        """The whole box's top-left corner on the screen; None for a client
+        area, which the window manager's frame puts where it likes."""
+        if self.frame == CLIENT_ONLY:
+            return None
+        geometry = self.session.run("xdotool", "getwindowgeometry", "--shell", window).stdout
+        fields = dict(line.split("=", 1) for line in geometry.split())
+        return int(fields["X"]), int(fields["Y"])
+
+    def answer(self, window, shot, steps, shots, size):
         """Sends a box its input; "shot" steps add a screenshot to `shots`."""
         session = self.session
         session.activate(window)
         for step in steps:
             if step == "shot":
-                shots.append(self.shot(window))
+                shots.append(self.shot(window, size))
                 continue
             kind, *args = step
             if kind == "key":
                 session.run("xdotool", "key", *args)
             elif kind in ("click", "press"):
-                x, y = button_centre(shot, args[0])
+                x, y = button_centre(shot, args[0], self.frame)
                 session.run("xdotool", "mousemove", "--window", window, str(x), str(y),
                             "click" if kind == "click" else "mousedown", "1")
             elif kind == "move":
-                session.run("xdotool", "mousemove", "--window", window, *map(str, args))
+                session.run("xdotool", "mousemove", "--window", window, str(args[0] + self.frame[0]),
+                            str(args[1] + self.frame[1]))
             else:
                 session.run("xdotool", "mouseup", "1")
             # Each step reaches the server before the next (a reply on the same
-            # connection; the box may be gone, so not a screenshot of it).
-            session.run("xdotool", "getmouselocation")
+            # connection; the box may be gone, so not a screenshot of it, and
+            # an error about a window gone under the pointer is a reply too).
+            session.run("xdotool", "getmouselocation", check=False)
 
     def close(self):
         self.session.close()
@@ -219,6 +188,13 @@ class OnWayland:
         self.session = WaylandSession(width=1280, height=1024)
         self.env = dict(self.session.env)
         self.env.setdefault("FONTCONFIG_FILE", FONTS_CONF)
+        self.frame = CLIENT_ONLY
+
+    def launch(self, command):
+        return Process(command, self.env)
+
+    def place(self, area):
+        return None
 
     def find(self, index):
         if index >= len(self.theirs):
@@ -236,22 +212,22 @@ class OnWayland:
         self.session.move_pointer(self.session.width - 3, self.session.height - 3)
         self.session.pass_on_input()
 
-    def shot(self, area):
+    def shot(self, area, size):
         self.park_pointer()
-        return painted_shot(self.session, area)
+        return painted_shot(self.session, area, size, self.frame)
 
-    def answer(self, area, shot, steps, shots):
+    def answer(self, area, shot, steps, shots, size):
         session, (left, top, _, _) = self.session, area
         for step in steps:
             if step == "shot":
-                shots.append(self.shot(area))
+                shots.append(self.shot(area, size))
                 continue
             kind, *args = step
             if kind == "key":
                 session.keys(*args)
                 continue
             if kind in ("click", "press"):
-                x, y = button_centre(shot, args[0])
+                x, y = button_centre(shot, args[0], self.frame)
                 (session.click if kind == "click" else session.press)(left + x, top + y)
             elif kind == "move":
                 session.move_pointer(left + args[0], top + args[1])
@@ -263,70 +239,121 @@ class OnWayland:
         self.session.close()
 
 
-def run(host, command):
-    """Shows every box of the program on `host`, answering each; returns
-    the screenshots of each box and what the program printed."""
-    shots = []
-    with tempfile.TemporaryFile("w+") as output:
-        process = subprocess.Popen(command, env=host.env, stdout=output, stderr=subprocess.DEVNULL, text=True)
-        try:
-            for index, (_, steps, _) in enumerate(BOXES):
-                window = host.find(index)
-                if window is None:
-                    print(f"box {index} did not appear")
-                    break
-                box_shots = [host.shot(window)]
-                host.answer(window, box_shots[0], steps, box_shots)
+def run(host, command, label):
+    """Shows every box of the program on `host` (named `label` in what it
+    prints), answering each; returns
+    the screenshots of each box, where each was placed (None where the host
+    cannot tell) and what the program printed."""
+    shots, places = [], []
+    program = host.launch(command)
+    shown = False
+    try:
+        for index, (_, size, steps, _) in enumerate(BOXES):
+            if host.frame != CLIENT_ONLY:
+                steps = WHOLE_BOX_STEPS.get(index, steps)
+            window = host.find(index)
+            if window is None:
+                print(f"{label}: box {index} did not appear")
+                break
+            box_shots = [host.shot(window, size)]
+            places.append(host.place(window))
+            if box_shots[0][:2] != outer_size(size, host.frame):
+                # Not at its size however long it was waited for: each
+                # box after it would wait as long.
+                print(f"{label}: box {index}: {box_shots[0][0]} x {box_shots[0][1]}, not its size under Wine")
                 shots.append(box_shots)
-            process.wait(timeout=60)
-        except subprocess.TimeoutExpired:
-            print("the program did not end after its last box")
-        finally:
-            if process.poll() is None:
-                process.kill()
-                process.wait()
-        output.seek(0)
-        return shots, output.read().split("\n")
+                break
+            host.answer(window, box_shots[0], steps, box_shots, size)
+            shots.append(box_shots)
+        shown = True
+    finally:
+        # After a failure, the program is not waited for.
+        output = program.finish(shown)
+    return shots, places, output
+
+
+LABELS = {"x11": "X11", "wayland": "Wayland", "web": "the web page", "web-page-thread": "the web page, on its own thread"}
+
+
+def on_host(name, linux, theirs):
+    """The Linux build's run on a host with a display of its own: weston,
+    finding each box by Wine's screenshot of it in `theirs`, or the web page
+    in the worker ("web") or on the page's thread ("web-page-thread")."""
+    if name == "wayland":
+        host = OnWayland(theirs[0])
+    else:
+        from on_web import OnWeb
+        host = OnWeb(linux, "worker" if name == "web" else "page")
+    try:
+        return run(host, [linux], LABELS[name])
+    finally:
+        host.close()
 
 
 def main(argv):
-    on = "x11"
-    if argv[1] == "--host":
-        on = argv[2]
+    # Each line as it comes: a run that ends in a timeout still says how far it got.
+    sys.stdout.reconfigure(line_buffering=True)
+    hosts = []
+    while argv[1] == "--host":
+        hosts.append(argv[2])
         del argv[1:3]
+    hosts = hosts or ["x11"]
+    whole_box = hosts[0].startswith("web")
+    if any(name.startswith("web") != whole_box for name in hosts):
+        print("the web page's hosts cannot be compared in the same run as the desktop's")
+        return 1
     linux, wine, windows = argv[1:4]
     if not os.path.exists(linux):
         print(f"skipped: {linux} is not built")
         return SKIPPED
-    x11 = OnX11()
-    try:
-        if on == "x11":
-            ours, our_output = run(x11, [linux])
-            x11.session.fresh_wine_server()
-        theirs, their_output = run(x11, [wine, windows])
-    finally:
-        x11.close()
-    if on == "wayland":
-        wayland = OnWayland(theirs)
+    if whole_box:
+        # Selenium, in Debian's python3 alone.
+        sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "web"))
+    ours = {}
+    with concurrent.futures.ThreadPoolExecutor() as pool:
+        # The web page's runs need nothing of Wine's, so they go on beside it.
+        pages = {LABELS[name]: pool.submit(on_host, name, linux, None) for name in hosts if name.startswith("web")}
+        x11 = OnX11()
         try:
-            ours, our_output = run(wayland, [linux])
+            if "x11" in hosts:
+                ours["X11"] = run(x11, [linux], "X11")
+                x11.session.fresh_wine_server()
+            if whole_box:
+                x11.draw_frames(wine)
+            x11.resize_stuck = True
+            theirs = run(x11, [wine, windows], "Wine")
         finally:
-            wayland.close()
+            x11.close()
+        if "wayland" in hosts:
+            ours["Wayland"] = on_host("wayland", linux, theirs)
+        ours.update({label: page.result() for label, page in pages.items()})
     problems = []
-    for index, (icon, _, chosen) in enumerate(BOXES):
-        expected = f"box {index} returned {chosen}"
-        for build, output in (("winlayer", our_output), ("Wine", their_output)):
-            if expected not in output:
-                problems.append(f"{build}: '{expected}' not printed")
-        if index < len(ours) and index < len(theirs):
-            for turn, (mine, wine_shot) in enumerate(zip(ours[index], theirs[index])):
-                problems += compare(f"box {index}" + (" after its keys" if turn else ""), mine, wine_shot, icon)
-        else:
-            problems.append(f"box {index}: not shown by both builds")
+    for label, (our_shots, our_places, our_output) in ours.items():
+        problems += [f"{label}: {problem}" for problem in judge(our_shots, our_places, our_output, theirs, x11.frame)]
     for problem in problems:
         print(f"  {problem}")
-    print(f"message boxes on {'Wayland' if on == 'wayland' else 'X11'} " + ("FAILED" if problems else "passed"))
+    print(f"message boxes on {', '.join(ours)} " + ("FAILED" if problems else "passed"))
     return 1 if problems else 0
+
+
+def judge(our_shots, our_places, our_output, theirs, frame):
+    """The problems of one host's run against Wine's."""
+    their_shots, their_places, their_output = theirs
+    problems = []
+    for index, (icon, _, _, chosen) in enumerate(BOXES):
+        expected = f"box {index} returned {chosen}"
+        for build, output in (("winlayer", our_output), ("Wine", their_output)):
+            if not any(expected in line for line in output):
+                problems.append(f"{build}: '{expected}' not printed")
+        if index >= len(our_shots) or index >= len(their_shots):
+            problems.append(f"box {index}: not shown by both builds")
+            continue
+        for turn, (mine, wine_shot) in enumerate(zip(our_shots[index], their_shots[index])):
+            problems += compare(f"box {index}" + (f" after its input ({turn})" if turn else ""), mine, wine_shot,
+                                icon, frame)
+        if our_places[index] is not None and our_places[index] != their_places[index]:
+            problems.append(f"box {index}: placed at {our_places[index]}, under Wine at {their_places[index]}")
+    return problems
 
 
 if __name__ == "__main__":

@@ -1,7 +1,7 @@
 // A program for the web test of message boxes: a window, then a box with OK
-// and one with OK and Cancel over it, the second only once the first has
-// been closed; the window is then filled with a colour whose red is what
-// the first returned and whose green is what the second returned.
+// and two with OK and Cancel over it, each only once the one before has
+// been closed; the window is then filled with a colour whose red, green and
+// blue are what the three returned.
 #include <windows.h>
 
 namespace {
@@ -44,7 +44,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show) {
     UpdateWindow(window);
     const int first = MessageBoxA(window, "first", "Probe", MB_OK);
     const int second = MessageBoxA(window, "second", "Probe", MB_OKCANCEL);
-    answers = RGB(first, second, 0);
+    const int third = MessageBoxA(window, "third", "Probe", MB_OKCANCEL);
+    answers = RGB(first, second, third);
     InvalidateRect(window, nullptr, FALSE);
     MSG message;
     while (GetMessageA(&message, nullptr, 0, 0) > 0) {

@@ -82,19 +82,20 @@ TEST_F(WindowFrameTest, PictureShowsTheCaptionTitleAndButtons) {
     EXPECT_EQ(PixelAt(frame, 0, 0), 0xE3E3E3u) << "the raised edge's outer light";
     EXPECT_EQ(PixelAt(frame, 1, 1), 0xFFFFFFu) << "and its inner highlight";
     EXPECT_EQ(PixelAt(frame, 307, 27), 0x6A6A6Au) << "its dark shadow at the bottom right";
-    EXPECT_EQ(PixelAt(frame, 4, 20), 0x3296FAu) << "the active caption in COLOR_ACTIVECAPTION";
+    EXPECT_EQ(PixelAt(frame, 4, 20), 0x3296FAu) << "the active caption in its system colour";
     int text = 0;
     for (int32_t y = 4; y < 22; ++y) {
         for (int32_t x = 4; x < 100; ++x) {
             text += PixelAt(frame, x, y) == 0x000000u ? 1 : 0;
         }
     }
-    EXPECT_GT(text, 40) << "the title in COLOR_CAPTIONTEXT, black";
+    EXPECT_GT(text, 40) << "the title in the caption text's black";
     EXPECT_EQ(PixelAt(frame, 288, 6), 0xE3E3E3u) << "the close button raised: light top-left";
 
     ASSERT_TRUE(frame.Update(kClientWidth, "Frame title", false, false, FramePart::CloseButton));
     EXPECT_EQ(PixelAt(frame, 4, 20), 0x808080u) << "the inactive caption starts grey";
-    EXPECT_EQ(PixelAt(frame, 288, 6), 0x6A6A6Au) << "the pressed close button is sunken";
+    EXPECT_EQ(PixelAt(frame, 288, 6), 0xA6A6A6u) << "the pressed close button is sunken: shadow top-left";
+    EXPECT_EQ(PixelAt(frame, 289, 7), 0x6A6A6Au) << "and its dark shadow inside";
 
     ASSERT_TRUE(frame.Update(kClientWidth, "Frame title", true, true, FramePart::Client));
     EXPECT_EQ(frame.Picture().Width(), kClientWidth) << "a maximised window has no side edges";
@@ -106,6 +107,21 @@ TEST_F(WindowFrameTest, PictureShowsTheCaptionTitleAndButtons) {
     EXPECT_TRUE(frame.Update(kClientWidth, "Frame title", true, true, FramePart::Client))
         << "a new system colour paints the same state again";
     EXPECT_EQ(PixelAt(frame, 0, 10), 0x010203u) << "in the new caption colour";
+}
+
+TEST_F(WindowFrameTest, ADialogsCaptionHasTheCloseButtonAlone) {
+    // Outer 306 x 225: a 3-pixel dialog frame, the close button from
+    // column 285, where a window with all three has its maximise button
+    // from 267 and its minimise button from 251.
+    WindowFrame dialog(false, winlayer::CaptionButtons::Close);
+    ASSERT_TRUE(dialog.Update(kClientWidth, "Box", true, false, FramePart::Client));
+    EXPECT_EQ(dialog.PartAt(294, 10, kClientWidth, kClientHeight, false), FramePart::CloseButton);
+    for (const int32_t x : {260, 276}) {
+        EXPECT_EQ(dialog.PartAt(x, 10, kClientWidth, kClientHeight, false), FramePart::Caption) << x;
+        EXPECT_EQ(PixelAt(dialog, x, 5), 0x3296FAu) << "no button drawn at column " << x;
+    }
+    EXPECT_EQ(PixelAt(dialog, 285, 5), 0xE3E3E3u) << "the close button's raised edge";
+    EXPECT_EQ(PixelAt(dialog, 284, 5), 0x3296FAu) << "and the caption left of it";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "mapping.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 

@@ -12,26 +12,28 @@
 // with the physical key (KeyboardEvent.code as a USB HID usage), NumLock and
 // the typed character; the page losing focus; the left button and mouse
 // motion in canvas pixels; later windows (the layer's message boxes) as
-// canvases of their own that the page centres over its canvas and removes
-// on close, with the page's keys and their own clicks while they are up
-// (transferred to the worker as OffscreenCanvases before OpenWindow
-// returns); Sleep as a yield to the
-// browser; a hidden or frozen page, during which the program waits.
-// Presentation converts only the changed rectangles of the back buffer
-// (0x00RRGGBB words) to RGBA bytes with alpha 255 in one canvas-sized copy
-// in wasm memory, and puts each rectangle of that copy into the canvas with
-// putImageData through one ImageData over it; the canvas's backing store
-// is the back buffer's size, so a size change redraws the whole canvas
-// once. WaitForEvents hands control back to the browser (ASYNCIFY) until
+// canvases of their own at the box's outer size, with the classic dialog
+// frame and a caption with its close button drawn round the client area
+// (WindowFrame), which the page centres over its canvas, as a box is
+// centred on the screen, and removes on close; they get the page's keys
+// and their own clicks while they are up, the close button's click as a
+// close request, and move with the pointer held on the caption (transferred to the worker as OffscreenCanvases before
+// OpenWindow returns); Sleep as a yield to the browser; a hidden or frozen
+// page, during which the program waits. Presentation: see web_canvas.cpp;
+// a box's place and the pointer on its frame: web_box.cpp.
+// WaitForEvents hands control back to the browser (ASYNCIFY) until
 // input arrives or the deadline, with one setTimeout, never spinning.
 // devicePixelRatio above 1 is handled as a desktop scales a program that is
 // not DPI-aware: the program sees CSS pixels, and the browser shows each of
 // them as a block of device pixels (image-rendering: pixelated).
 // Does not support: a second top-level window of a program's own (it gets a
 // box's canvas), a message box before the program's first window (it
-// takes the page's canvas), moving, hiding, minimising or
-// maximising (the canvas stays as the page lays it out), closing (the page
-// lives until it is left), other mouse buttons, the wheel, touch.
+// takes the page's canvas), moving the page's canvas, hiding, minimising
+// or maximising (the canvas stays as the page lays it out), closing (the
+// page lives until it is left), other mouse buttons, the wheel, touch.
+#include "web_box.h"
+#include "web_canvas.h"
+
 #include <winlayer/surface.h>
 #include <winlayer/web_host.h>
 
@@ -41,6 +43,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -84,19 +87,11 @@ EM_JS(int, winlayer_web_height, (), { return WinlayerWeb.size()[1]; });
 EM_JS(int, winlayer_web_screen_width, (), { return WinlayerWeb.screen[0]; });
 EM_JS(int, winlayer_web_screen_height, (), { return WinlayerWeb.screen[1]; });
 EM_JS(void, winlayer_web_placed, (int width, int height), { WinlayerWeb.placed(width, height); });
-EM_JS(void, winlayer_web_set_backing_size, (int window, int width, int height),
-      { WinlayerWeb.setBackingSize(window, width, height); });
-EM_JS(void, winlayer_web_put,
-      (int window, const uint32_t* pixels, int canvasWidth, int canvasHeight, int left, int top, int width,
-       int height),
-      { WinlayerWeb.put(window, pixels, canvasWidth, canvasHeight, left, top, width, height); });
 EM_JS(int, winlayer_web_next_event, (PageEvent* out), { return WinlayerWeb.next(out); });
 EM_JS(int, winlayer_web_pending, (), { return WinlayerWeb.pending(); });
 EM_ASYNC_JS(void, winlayer_web_wait, (double timeoutMs), { await WinlayerWeb.wait(timeoutMs); });
 EM_ASYNC_JS(int, winlayer_web_open_box, (int window, int width, int height),
             { return await WinlayerWeb.openBox(window, width, height); });
-EM_JS(void, winlayer_web_place_box, (int window, int width, int height),
-      { WinlayerWeb.post({placeBox : [ window, width, height ]}); });
 EM_JS(void, winlayer_web_close_box, (int window), { WinlayerWeb.closeBox(window); });
 
 namespace winlayer {
@@ -106,21 +101,6 @@ namespace {
 constexpr HostWindow kCanvasWindow = 1;
 // More than any frame and caption the layer puts around a client area.
 constexpr int32_t kFrameRoom = 100;
-
-// 0x00RRGGBB words, as they lie in memory (B, G, R, 0), to the canvas's
-// R, G, B, A bytes with A = 255.
-uint32_t CanvasPixel(uint32_t pixel) {
-    return 0xFF000000u | ((pixel & 0xFFu) << 16) | (pixel & 0xFF00u) | ((pixel >> 16) & 0xFFu);
-}
-
-// What the page has presented of one window's back buffer.
-struct Presented {
-    int32_t backingWidth = -1;
-    int32_t backingHeight = -1;
-    // The back buffer in the canvas's byte order (R, G, B, A), as far as it
-    // has been presented.
-    std::vector<uint32_t> canvasPixels;
-};
 
 class WebHost final : public Host {
 public:
@@ -133,17 +113,17 @@ public:
         if (!open_) {
             open_ = true;
             winlayer_web_set_title(title);
-            presented_[kCanvasWindow] = {};
+            page_.emplace(kCanvasWindow, nullptr, "");
             return kCanvasWindow;
         }
-        const HostWindow box = nextBox_++;
-        const ClientSize size{std::max(width, 1), std::max(height, 1)};
-        if (winlayer_web_open_box(static_cast<int>(box), size.width, size.height) == 0) {
+        const HostWindow window = nextBox_++;
+        web::WebBox box(window, ClientSize{std::max(width, 1), std::max(height, 1)}, title != nullptr ? title : "");
+        const ClientSize outer = box.Outer();
+        if (winlayer_web_open_box(static_cast<int>(window), outer.width, outer.height) == 0) {
             return 0;
         }
-        boxes_[box] = size;
-        presented_[box] = {};
-        return box;
+        boxes_.emplace(window, std::move(box));
+        return window;
     }
 
     ClientSize Show(HostWindow window, ShowState) override {
@@ -151,7 +131,7 @@ public:
             return ClientSize{winlayer_web_width(), winlayer_web_height()};
         }
         const auto box = boxes_.find(window);
-        return box == boxes_.end() ? ClientSize{} : box->second;
+        return box == boxes_.end() ? ClientSize{} : box->second.Client();
     }
 
     // The device's screen in CSS pixels, but never too small for the
@@ -165,15 +145,14 @@ public:
 
     // The canvas stays as the page lays it out; when that is another size
     // than the layer placed, a Resized event says so. A box's canvas takes
-    // the size placed and stays centred over the page's canvas.
+    // the size placed, with its frame, centred over the page's canvas where
+    // the layer first placed it, and moved from there as the layer moves
+    // it.
     void PlaceWindow(HostWindow window, const PixelRect& client) override {
-        const int32_t width = client.right - client.left;
-        const int32_t height = client.bottom - client.top;
         if (window == kCanvasWindow) {
-            winlayer_web_placed(width, height);
-        } else if (const auto box = boxes_.find(window); box != boxes_.end() && width > 0 && height > 0) {
-            box->second = ClientSize{width, height};
-            winlayer_web_place_box(static_cast<int>(window), width, height);
+            winlayer_web_placed(client.right - client.left, client.bottom - client.top);
+        } else if (const auto box = boxes_.find(window); box != boxes_.end() && !client.Empty()) {
+            box->second.Place(client);
         }
     }
 
@@ -183,29 +162,17 @@ public:
     void CloseWindow(HostWindow window) override {
         if (window == kCanvasWindow) {
             open_ = false;
+            page_.reset();
         } else if (boxes_.erase(window) != 0) {
             winlayer_web_close_box(static_cast<int>(window));
         }
-        presented_.erase(window);
     }
 
     void Present(HostWindow window, const Surface& backBuffer, std::span<const PixelRect> changed) override {
-        const auto found = presented_.find(window);
-        if (found == presented_.end() || !backBuffer.HasPixels()) {
-            return;
-        }
-        Presented& presented = found->second;
-        if (backBuffer.Width() != presented.backingWidth || backBuffer.Height() != presented.backingHeight) {
-            // A new backing store starts blank: all of it is drawn once.
-            presented.backingWidth = backBuffer.Width();
-            presented.backingHeight = backBuffer.Height();
-            winlayer_web_set_backing_size(static_cast<int>(window), presented.backingWidth, presented.backingHeight);
-            presented.canvasPixels.assign(static_cast<size_t>(backBuffer.Bounds().Area()), 0);
-            Put(window, presented, backBuffer, backBuffer.Bounds());
-            return;
-        }
-        for (const PixelRect& rect : changed) {
-            Put(window, presented, backBuffer, Intersect(rect, backBuffer.Bounds()));
+        if (window == kCanvasWindow && page_) {
+            page_->Present(backBuffer, changed);
+        } else if (const auto box = boxes_.find(window); box != boxes_.end()) {
+            box->second.Canvas().Present(backBuffer, changed);
         }
     }
 
@@ -231,23 +198,7 @@ public:
     }
 
 private:
-    // Converts `rect` into the canvas-ordered copy and puts it.
-    static void Put(HostWindow window, Presented& presented, const Surface& backBuffer, const PixelRect& rect) {
-        if (rect.Empty()) {
-            return;
-        }
-        const int32_t width = rect.right - rect.left;
-        for (int32_t y = rect.top; y < rect.bottom; ++y) {
-            const uint32_t* row = backBuffer.Row(y) + rect.left;
-            std::transform(row, row + width,
-                           presented.canvasPixels.data() + static_cast<size_t>(y) * presented.backingWidth + rect.left,
-                           CanvasPixel);
-        }
-        winlayer_web_put(static_cast<int>(window), presented.canvasPixels.data(), presented.backingWidth,
-                         presented.backingHeight, rect.left, rect.top, width, rect.bottom - rect.top);
-    }
-
-    static void Translate(const PageEvent& page, std::vector<HostEvent>& events) {
+    void Translate(const PageEvent& page, std::vector<HostEvent>& events) {
         // Window 0 from the page is its own canvas.
         const HostWindow window = page.window == 0 ? kCanvasWindow : static_cast<HostWindow>(page.window);
         HostEvent event{HostEvent::Kind::Exposed, window};
@@ -288,14 +239,19 @@ private:
         }
         event.x = page.x;
         event.y = page.y;
-        events.push_back(event);
+        const bool pointer = event.kind == HostEvent::Kind::ButtonDown || event.kind == HostEvent::Kind::ButtonUp ||
+                             event.kind == HostEvent::Kind::MouseMove || event.kind == HostEvent::Kind::Wheel;
+        const auto box = boxes_.find(window);
+        if (!pointer || box == boxes_.end() || box->second.Pointer(event, events)) {
+            events.push_back(event);
+        }
     }
 
     bool open_ = false;
     // The next message box's window; the page's canvas is 1.
     HostWindow nextBox_ = kCanvasWindow + 1;
-    std::map<HostWindow, ClientSize> boxes_;
-    std::map<HostWindow, Presented> presented_;
+    std::optional<web::WebCanvas> page_;
+    std::map<HostWindow, web::WebBox> boxes_;
 };
 
 }  // namespace

@@ -39,10 +39,14 @@ enum class FramePart {
     BottomRight,
 };
 
+// The buttons on the caption: all three, or the close button alone (a
+// window without WS_MINIMIZEBOX and WS_MAXIMIZEBOX, such as a dialog).
+enum class CaptionButtons { All, Close };
+
 class WindowFrame {
 public:
     // `sizable`: a sizing frame, else the fixed dialog frame.
-    explicit WindowFrame(bool sizable);
+    explicit WindowFrame(bool sizable, CaptionButtons buttons = CaptionButtons::All);
     ~WindowFrame();
     WindowFrame(const WindowFrame&) = delete;
     WindowFrame& operator=(const WindowFrame&) = delete;
