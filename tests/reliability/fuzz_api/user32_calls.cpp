@@ -387,12 +387,16 @@ const Call kCalls[] = {
         // Enter, pressed by the host in the modal loop, ends the box: one
         // without Cancel ignores the close the host asks for at the end.
         // The modifiers go up first: under Alt, Enter is a system key the
-        // box leaves alone.
+        // box leaves alone. Where Help is the default, Enter leaves the box
+        // open; Tab then moves on to the first button, which the second
+        // Enter chooses.
         for (const UINT modifier : {VK_MENU, VK_CONTROL, VK_SHIFT}) {
             a.host().KeyUp(a.host().NowMs(), modifier);
         }
-        a.host().KeyDown(a.host().NowMs(), VK_RETURN);
-        a.host().KeyUp(a.host().NowMs(), VK_RETURN);
+        for (const UINT key : {VK_RETURN, VK_TAB, VK_RETURN}) {
+            a.host().KeyDown(a.host().NowMs(), key);
+            a.host().KeyUp(a.host().NowMs(), key);
+        }
         MessageBoxA(window, a.Bool() ? "text" : nullptr, a.Bool() ? "caption" : nullptr,
                     a.OneOf({0, 1, 0x10, 0x30, 0x3, 0x6, 0x7, 0x24, 0x40, 0x104, 0x302, 0xFFFFFFFF}));
     }),
