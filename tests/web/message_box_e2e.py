@@ -16,6 +16,7 @@ and its canvas are gone.
 
 import os
 import sys
+import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "message_boxes"))
@@ -24,6 +25,7 @@ from box_pictures import DIALOG_FRAME, button_centre  # noqa: E402
 from page import Page, Server, _decode_png  # noqa: E402
 from checks import check, failures  # noqa: E402
 from web_e2e import NO_OFFSCREEN_CANVAS  # noqa: E402
+from xsession import EVENT_TIMEOUT  # noqa: E402
 
 IDOK, IDCANCEL = 1, 2
 BOX = "document.querySelector('canvas.message-box')"
@@ -57,9 +59,17 @@ def box_shot(page):
 
 
 def box_drawn(page):
-    """Whether the box's canvas shows more than one colour (the layer drew it)."""
-    _, _, rows = box_shot(page)
-    return len({row[i:i + 3] for row in rows for i in range(0, len(row), 3)}) > 1
+    """Whether the box's canvas comes to show more than one colour (the layer
+    drew it): a worker's drawing reaches the page some frames after the
+    canvas has its size."""
+    deadline = time.monotonic() + EVENT_TIMEOUT
+    while True:
+        _, _, rows = box_shot(page)
+        if len({row[i:i + 3] for row in rows for i in range(0, len(row), 3)}) > 1:
+            return True
+        if time.monotonic() >= deadline:
+            return False
+        time.sleep(0.05)
 
 
 def mouse(page, kind, x, y, held):
