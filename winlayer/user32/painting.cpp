@@ -115,21 +115,11 @@ void InvalidateInTop(Window& window, const Region& area, bool erase, bool allChi
     Region local = area;
     local.Offset(WrapSub(0, origin.x), WrapSub(0, origin.y));
     Invalidate(window, local, erase);
-    if (!allChildren && (window.style & WS_CLIPCHILDREN) != 0) {
-        return;
-    }
-    for (HWND child : window.children) {
-        Window* record = FindWindowRecord(child);
-        if (record == nullptr || !record->visible) {
-            continue;
-        }
-        const Region covered = Region::Combine(area, ShownPart(*record, true, false), RegionOp::And);
-        if (!covered.Empty()) {
-            // A child the area reaches is always erased, whatever the
-            // caller asked of its parent, as Wine does.
-            record->framePending = true;
-            InvalidateInTop(*record, covered, true, allChildren);
-        }
+    for (const ChildReached& reached : ChildrenReached(window, &area, allChildren)) {
+        // A child the area reaches is always erased, whatever the caller
+        // asked of its parent, as Wine does.
+        reached.child->framePending = true;
+        InvalidateInTop(*reached.child, reached.covered, true, allChildren);
     }
 }
 
@@ -141,18 +131,8 @@ void ValidateInTop(Window& window, const Region& area, bool keepErase, bool allC
     if (!keepErase || window.update.Empty()) {
         window.erasePending = false;
     }
-    if (!allChildren && (window.style & WS_CLIPCHILDREN) != 0) {
-        return;
-    }
-    for (HWND child : window.children) {
-        Window* record = FindWindowRecord(child);
-        if (record == nullptr || !record->visible) {
-            continue;
-        }
-        const Region covered = Region::Combine(area, ShownPart(*record, true, false), RegionOp::And);
-        if (!covered.Empty()) {
-            ValidateInTop(*record, covered, keepErase, allChildren);
-        }
+    for (const ChildReached& reached : ChildrenReached(window, &area, allChildren)) {
+        ValidateInTop(*reached.child, reached.covered, keepErase, allChildren);
     }
 }
 

@@ -24,22 +24,8 @@ namespace {
 // children to those it covers.
 void MarkInternalPaint(Window& window, const Region* area, bool owed, bool allChildren) {
     window.internalPaint = owed;
-    if (!allChildren && (window.style & WS_CLIPCHILDREN) != 0) {
-        return;
-    }
-    for (HWND child : window.children) {
-        Window* record = FindWindowRecord(child);
-        if (record == nullptr || !record->visible) {
-            continue;
-        }
-        if (area != nullptr) {
-            const Region covered = Region::Combine(*area, ShownPart(*record, true, false), RegionOp::And);
-            if (!covered.Empty()) {
-                MarkInternalPaint(*record, &covered, owed, allChildren);
-            }
-        } else {
-            MarkInternalPaint(*record, nullptr, owed, allChildren);
-        }
+    for (const ChildReached& reached : ChildrenReached(window, area, allChildren)) {
+        MarkInternalPaint(*reached.child, area != nullptr ? &reached.covered : nullptr, owed, allChildren);
     }
 }
 

@@ -127,6 +127,28 @@ Region ShownPart(const Window& window, bool frame, bool siblings) {
     return shown;
 }
 
+std::vector<ChildReached> ChildrenReached(const Window& window, const Region* area, bool allChildren) {
+    std::vector<ChildReached> reached;
+    if (!allChildren && (window.style & WS_CLIPCHILDREN) != 0) {
+        return reached;
+    }
+    for (HWND child : window.children) {
+        Window* record = FindWindowRecord(child);
+        if (record == nullptr || !record->visible) {
+            continue;
+        }
+        Region shown = ShownPart(*record, true, false);
+        if (area != nullptr) {
+            shown = Region::Combine(*area, shown, RegionOp::And);
+            if (shown.Empty()) {
+                continue;
+            }
+        }
+        reached.push_back(ChildReached{record, std::move(shown)});
+    }
+    return reached;
+}
+
 Region DrawableClient(const Window& window) {
     Region drawable = ShownPart(window, false);
     const POINT origin = ClientOriginInTop(window);

@@ -9,6 +9,8 @@
 
 #include "window_table.h"
 
+#include <vector>
+
 namespace winlayer {
 
 Window* ParentOf(const Window& window);
@@ -35,6 +37,17 @@ POINT ClientOriginOnScreen(const Window& window);
 // shown children when it clips them (WS_CLIPCHILDREN). With `siblings`
 // false, no sibling is taken away.
 Region ShownPart(const Window& window, bool frame, bool siblings = true);
+
+// A shown child that an area reaches, and the part of the area it covers
+// (its window rectangle, siblings above it left out).
+struct ChildReached {
+    Window* child;
+    Region covered;
+};
+// The shown children of `window` that `area` (top coordinates) reaches, or
+// all of them for a null `area`; none when the window clips its children
+// (WS_CLIPCHILDREN) and `allChildren` does not say otherwise.
+std::vector<ChildReached> ChildrenReached(const Window& window, const Region* area, bool allChildren);
 // Where the window's device contexts draw, in its client coordinates.
 Region DrawableClient(const Window& window);
 
