@@ -67,25 +67,25 @@ def outer_size(size, frame):
     return size[0] + frame[0] + frame[2], size[1] + frame[1] + frame[3]
 
 
-def painted_shot(session, window, size, frame, resize=None):
+def painted_shot(session, window, size, frame, resize=None, timeout=EVENT_TIMEOUT):
     """A screenshot once two in a row, a little apart, are the same
     (settled_shot), that shows the box painted whole at its expected client
     size: a window may be painted before its last resize has reached the
-    display server. With `resize`, a window that shows itself painted at
-    another size is given the expected size once by resize(window, width,
-    height) (under Wine the resize sometimes never reaches the server, and
-    the window keeps the size it was created with). The last one after
-    EVENT_TIMEOUT otherwise."""
+    display server. With `resize`, a window that has settled at another
+    size is given the expected size by resize(window, width, height), again
+    at each settled shot that still shows another (under Wine the resize
+    sometimes never reaches the server, and the window keeps the size it
+    was created with, painted or not). The last one after `timeout`
+    seconds otherwise."""
     expected = outer_size(size, frame)
-    deadline = time.monotonic() + EVENT_TIMEOUT
+    deadline = time.monotonic() + timeout
     while True:
         shot = settled_shot(session, window)
         whole = painted(shot, frame, size[2])
         if (shot[:2] == expected and whole) or time.monotonic() >= deadline:
             return shot
-        if resize is not None and whole:
+        if resize is not None and shot[:2] != expected:
             resize(window, *expected)
-            resize = None
         time.sleep(0.1)
 
 

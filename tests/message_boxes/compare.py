@@ -31,11 +31,15 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "e2e"))
 from box_pictures import (BUTTON_ROW, CLIENT_ONLY, DIALOG_FRAME, button_centre, compare, outer_size,  # noqa: E402
-                          painted_shot)
+                          painted, painted_shot)
 from program_pair import SKIPPED  # noqa: E402
 from wayland_session import WaylandSession  # noqa: E402
 from wayland_shots import area_by_row  # noqa: E402
 from xsession import FONTS_CONF, WINE_START_TIMEOUT, XSession  # noqa: E402
+
+# How long a box under Wine may take to be painted whole at its size before
+# Wine's run starts over (it paints one in well under a second unloaded).
+WINE_BOX_TIMEOUT = 40
 
 
 def key(*names):
@@ -129,8 +133,10 @@ class OnX11:
         return self.session.find_window(f"Box {index}", WINE_START_TIMEOUT)
 
     def shot(self, window, size):
-        resize = self.session.resize_unsynced if self.resize_stuck else None
-        return painted_shot(self.session, window, size, self.frame, resize)
+        if self.resize_stuck:
+            return painted_shot(self.session, window, size, self.frame, self.session.resize_unsynced,
+                                WINE_BOX_TIMEOUT)
+        return painted_shot(self.session, window, size, self.frame)
 
     def place(self, window):
         """The whole box's top-left corner on the screen; None for a client
@@ -239,11 +245,16 @@ class OnWayland:
         self.session.close()
 
 
-def run(host, command, label):
+class WineStuck(Exception):
+    """Under Wine, a box that was never painted whole at its size."""
+
+
+def run(host, command, label, stuck_raises=False):
     """Shows every box of the program on `host` (named `label` in what it
     prints), answering each; returns
     the screenshots of each box, where each was placed (None where the host
-    cannot tell) and what the program printed."""
+    cannot tell) and what the program printed. With `stuck_raises`, a box
+    never painted whole at its size raises WineStuck."""
     shots, places = [], []
     program = host.launch(command)
     shown = False
@@ -256,6 +267,9 @@ def run(host, command, label):
                 print(f"{label}: box {index} did not appear")
                 break
             box_shots = [host.shot(window, size)]
+            if stuck_raises and not (box_shots[0][:2] == outer_size(size, host.frame) and
+                                     painted(box_shots[0], host.frame, size[2])):
+                raise WineStuck(f"box {index} was not painted whole at its size")
             places.append(host.place(window))
             if box_shots[0][:2] != outer_size(size, host.frame):
                 # Not at its size however long it was waited for: each
@@ -321,7 +335,15 @@ def main(argv):
             if whole_box:
                 x11.draw_frames(wine)
             x11.resize_stuck = True
-            theirs = run(x11, [wine, windows], "Wine")
+            try:
+                theirs = run(x11, [wine, windows], "Wine", stuck_raises=True)
+            except WineStuck as stuck:
+                # Under load Wine now and then leaves a box unpainted or at
+                # the size it was created with for good; its run, the
+                # reference, starts over once with a fresh Wine server.
+                print(f"Wine: {stuck}; Wine's run starts over")
+                x11.session.fresh_wine_server()
+                theirs = run(x11, [wine, windows], "Wine")
         finally:
             x11.close()
         if "wayland" in hosts:
