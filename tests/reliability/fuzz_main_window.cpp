@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "tests/reliability/pointer_messages.h"
 #include "tests/support/main_window_on_host.h"
 
 namespace {
@@ -46,7 +47,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const uint16_t selector = Read<uint16_t>(data + at);
         const UINT message = selector < 0xF000 ? kMessages[selector % std::size(kMessages)] : selector & 0x0FFF;
         const auto wParam = static_cast<WPARAM>(Read<uint32_t>(data + at + 2));
-        const auto lParam = static_cast<LPARAM>(Read<int32_t>(data + at + 6));
+        // A message whose lParam is a pointer (WM_NCCALCSIZE and the like)
+        // gets NULL: only valid pointers or NULL are passed.
+        const auto lParam = CarriesPointer(message) ? 0 : static_cast<LPARAM>(Read<int32_t>(data + at + 6));
         MainWndProc(window, message, wParam, lParam);
         if (winlayer::LiveGdiObjectCount() != 0 && message == WM_PAINT) {
             __builtin_trap();  // a paint left a drawing object alive

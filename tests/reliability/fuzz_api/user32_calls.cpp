@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "calls.h"
+#include "tests/reliability/pointer_messages.h"
 
 namespace fuzz_api {
 
@@ -108,23 +109,6 @@ UINT Message(Arguments& a) {
                     WM_KEYDOWN, WM_KEYUP, WM_CHAR, WM_SYSKEYDOWN, WM_SYSKEYUP, WM_SYSCHAR, WM_SYSCOMMAND, WM_TIMER,
                     WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_LBUTTONUP, WM_NCHITTEST, WM_NCPAINT, WM_MOUSEACTIVATE,
                     WM_NCLBUTTONDOWN, WM_USER});
-}
-
-// Whether a message's lParam points at something a procedure may read or
-// write.
-bool CarriesPointer(UINT message) {
-    switch (message) {
-    case WM_CREATE:
-    case WM_NCCREATE:
-    case WM_GETMINMAXINFO:
-    case WM_NCCALCSIZE:
-    case WM_WINDOWPOSCHANGING:
-    case WM_WINDOWPOSCHANGED:
-    case WM_HELP:
-        return true;
-    default:
-        return false;
-    }
 }
 
 // Message parameters that are only handles or numbers; WM_GETMINMAXINFO
